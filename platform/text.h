@@ -1,0 +1,59 @@
+#pragma once
+// Text of the platform: UTF-16 strings, counted names, ordinal comparison and case mapping.
+
+#include <algorithm>
+#include <compare>
+#include <cstddef>
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+using String = std::u16string;
+using StringView = std::u16string_view;
+
+// A name of at most 255 UTF-16 code units; longer text is cut on construction.
+class ShortString {
+public:
+  static constexpr std::size_t MaxLength = 255;
+
+  ShortString() = default;
+  ShortString(StringView text) : FText(text.substr(0, std::min(text.size(), MaxLength))) {}
+  ShortString(const char16_t* text) : ShortString(StringView(text)) {}
+  ShortString(const String& text) : ShortString(StringView(text)) {}
+
+  const String& str() const noexcept { return FText; }
+  StringView view() const noexcept { return FText; }
+  operator StringView() const noexcept { return FText; }
+  std::size_t size() const noexcept { return FText.size(); }
+  bool empty() const noexcept { return FText.empty(); }
+
+  friend bool operator==(const ShortString& a, const ShortString& b) noexcept { return a.FText == b.FText; }
+  friend bool operator==(const ShortString& a, StringView b) noexcept { return a.view() == b; }
+  friend auto operator<=>(const ShortString& a, const ShortString& b) noexcept { return a.FText <=> b.FText; }
+
+private:
+  String FText;
+};
+
+// UTF-8 <-> UTF-16 at the edges; malformed input becomes U+FFFD, never an error.
+std::string ToUtf8(StringView text);
+String FromUtf8(std::string_view text);
+
+// Ordinal, case-sensitive comparison of UTF-16 code units: negative, zero or positive.
+int CompareStr(StringView a, StringView b) noexcept;
+
+// Upper-case form by the Unicode simple case mapping, independent of the process locale.
+String AnsiUpperCase(StringView text);
+char16_t UpperChar(char16_t c) noexcept;
+
+// Equality without regard to letter case (simple upper-case mapping of each code unit).
+bool SameText(StringView a, StringView b) noexcept;
+
+// Prints UTF-8 to a narrow stream; also serves GoogleTest as the printer of String.
+void PrintTo(const String& text, std::ostream* os);
+std::ostream& operator<<(std::ostream& os, const ShortString& text);
+
+} // namespace platform
