@@ -1,0 +1,71 @@
+#pragma once
+// TPropertyList: the ordered property objects of one object, the node type of the tree.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "PropList/property.h"
+
+namespace proplist {
+
+class TPropertyList : public platform::TObject {
+  PLATFORM_CLASS_NO_TYPEINFO(TPropertyList, platform::TObject)
+public:
+  // An empty list; AOwner is the property whose nested list it is, null for a top-level list.
+  explicit TPropertyList(TProperty* AOwner);
+  ~TPropertyList() override;
+
+  // Makes (does not add) a property object for this list's root and instance.
+  virtual std::unique_ptr<TProperty> CreateProperty(platform::PPropInfo APropInfo, TCustomPropData* APropData);
+  // Appends the set element items or the variant type item of P.
+  virtual void AddEmulated(TProperty* P);
+  // Rebuilds the list from the instance's published properties (and, at the top level, the
+  // custom property registry), then sorts it. Errors pass on; items made before stay.
+  virtual void Update();
+  // The order of the list; nested lists hand the comparison up to the top-level list.
+  virtual int32_t Compare(TProperty* P1, TProperty* P2);
+  // Whether a newly made property object goes into the list; the base accepts all.
+  virtual bool Filter(TProperty* P);
+
+  // Position of Item, or -1.
+  int32_t IndexOf(const TProperty* Item) const noexcept;
+  // Position of the first item with exactly that name, or -1.
+  int32_t IndexOfName(platform::StringView Name) const noexcept;
+  // The property at a name or dotted path ("FormFactor.Width"), or null.
+  TProperty* FindProperty(platform::StringView Name) const noexcept;
+
+  TPropertyList* OwnerList() const noexcept;
+  int32_t Level() const noexcept;
+  int32_t Count() const noexcept { return static_cast<int32_t>(FProperties.size()); }
+  TProperty* Owner() const noexcept { return FOwner; }
+  platform::TComponent* Root() const noexcept { return FRoot; }
+  // Stores another root and rebuilds; the same root does nothing.
+  void SetRoot(platform::TComponent* Value);
+  platform::TObject* Instance() const noexcept { return FInstance; }
+  // Stores another instance and rebuilds; the same instance does nothing.
+  void SetInstance(platform::TObject* Value);
+  // The item at AIndex, or null when AIndex is out of range.
+  TProperty* Properties(int32_t AIndex) const noexcept { return GetProperty(AIndex); }
+  TProperty* GetProperty(int32_t AIndex) const noexcept;
+
+protected:
+  // Frees every item, from position 0 upward, and empties the list.
+  void Clear() noexcept;
+  // Orders the items by Compare.
+  void Sort();
+
+private:
+  friend class TProperty;  // sets the root of a nested list without a rebuild
+
+  void EnumProperties(platform::TObject* Instance);
+  // Appends P when Filter accepts it.
+  void AddFiltered(std::unique_ptr<TProperty> P);
+
+  TProperty* FOwner;
+  std::vector<std::unique_ptr<TProperty>> FProperties;
+  platform::TComponent* FRoot = nullptr;
+  platform::TObject* FInstance = nullptr;
+};
+
+} // namespace proplist

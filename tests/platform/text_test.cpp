@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include "platform/text.h"
+
+namespace platform {
+namespace {
+
+TEST(Text, ShortStringCutsAt255) {
+  const String long_text(300, u'x');
+  EXPECT_EQ(ShortString(long_text).size(), 255u);
+  EXPECT_EQ(ShortString(u"abc").str(), u"abc");
+}
+
+TEST(Text, CompareStrIsOrdinal) {
+  EXPECT_LT(CompareStr(u"Z", u"a"), 0);
+  EXPECT_GT(CompareStr(u"b", u"B"), 0);
+  EXPECT_EQ(CompareStr(u"abc", u"abc"), 0);
+  EXPECT_LT(CompareStr(u"ab", u"abc"), 0);
+}
+
+TEST(Text, UpperCaseUsesUnicodeMappingWithoutLocale) {
+  EXPECT_EQ(AnsiUpperCase(u"caption"), u"CAPTION");
+  EXPECT_EQ(AnsiUpperCase(u"\u00e9t\u00e9 \u0101 \u03b1 \u0436"), u"\u00c9T\u00c9 \u0100 \u0391 \u0416");
+  EXPECT_EQ(AnsiUpperCase(u"123_-"), u"123_-");
+  EXPECT_TRUE(SameText(u"Caption", u"CAPTION"));
+  EXPECT_FALSE(SameText(u"Caption", u"Captio"));
+}
+
+TEST(Text, Utf8RoundTripAndBadInput) {
+  const String text = u"a\u00e9\u20ac\U0001F600";
+  EXPECT_EQ(FromUtf8(ToUtf8(text)), text);
+  EXPECT_EQ(FromUtf8("\xff" "a"), u"\ufffda");
+  EXPECT_EQ(FromUtf8("\xe2\x82"), u"\ufffd\ufffd");
+  EXPECT_EQ(ToUtf8(String(1, char16_t(0xD800))), "\xef\xbf\xbd");
+}
+
+} // namespace
+} // namespace platform
