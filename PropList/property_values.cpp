@@ -1,42 +1,173 @@
-// Typed value access of TProperty.
-#include "PropList/property.h"
+// Typed value access of TProperty. Every accessor reaches the value through the
+// type-information service with the property's instance and property information; an
+// accessor asked of a kind it does not serve, or of a property that lacks either (a custom or
+// emulated property, or one whose instance was taken away), reads its empty value and ignores
+// writes. Errors of the service pass to the caller.
+#include <cmath>
 
+#include "PropList/interface_access.h"
+#include "PropList/property.h"
 #include "PropList/property_list.h"
+#include "platform/numbers.h"
 
 namespace proplist {
 
 using namespace platform;
 
-long double TProperty::GetAsFloat() const { return 0; }
-void TProperty::SetAsFloat(long double) {}
-TMethod TProperty::GetAsMethod() const { return {}; }
-void TProperty::SetAsMethod(const TMethod&) {}
-int32_t TProperty::GetAsInteger() const { return 0; }
-void TProperty::SetAsInteger(int32_t) {}
-char16_t TProperty::GetAsChar() const { return 0; }
-void TProperty::SetAsChar(char16_t) {}
-bool TProperty::GetAsBoolean() const { return false; }
-void TProperty::SetAsBoolean(bool) {}
+namespace {
 
-TObject* TProperty::GetAsObject() const {
-  if (TypeKind() == tkClass && FPropInfo) return GetObjectProp(FInstance, FPropInfo);
-  return nullptr;
+// Whether the service can be asked about the property at all.
+bool Reachable(const TProperty& P) noexcept { return P.PropInfo() != nullptr && P.Instance() != nullptr; }
+
+bool IsOrdinalKind(TTypeKind Kind) noexcept {
+  return Kind == tkInteger || Kind == tkChar || Kind == tkEnumeration || Kind == tkSet || Kind == tkClass ||
+         Kind == tkWChar;
 }
 
-void TProperty::SetAsObject(TObject*) {}
-double TProperty::GetAsDateTime() const { return 0; }
-void TProperty::SetAsDateTime(double) {}
-double TProperty::GetAsDate() const { return 0; }
-void TProperty::SetAsDate(double) {}
-double TProperty::GetAsTime() const { return 0; }
-void TProperty::SetAsTime(double) {}
+bool IsCharKind(TTypeKind Kind) noexcept { return Kind == tkChar || Kind == tkWChar; }
+
+// A set element item (or the variant type item): neither property information nor record.
+bool IsEmulatedItem(const TProperty& P) noexcept { return P.Emulated() && !P.Custom(); }
+
+// The bit of the owner property's value that an emulated item stands for: the item at
+// position I is the element MinValue + I, and the element of value v is bit v. -1 when the
+// item is not in its list or the element lies outside the 32 bits of a set value.
+int32_t ElementBit(const TProperty& Item, const TProperty& OwnerProperty) noexcept {
+  const int32_t position = Item.Owner()->IndexOf(&Item);
+  if (position < 0) return -1;
+  const int64_t bit = int64_t{OwnerProperty.MinValue()} + position;
+  return bit >= 0 && bit < 32 ? static_cast<int32_t>(bit) : -1;
+}
+
+long double WholePart(long double Value) noexcept { return std::trunc(Value); }
+long double FractionalPart(long double Value) noexcept { return Value - std::trunc(Value); }
+
+} // namespace
+
+long double TProperty::GetAsFloat() const {
+  if (TypeKind() != tkFloat || !Reachable(*this)) return 0;
+  return GetFloatProp(FInstance, FPropInfo);
+}
+
+void TProperty::SetAsFloat(long double Value) {
+  if (TypeKind() != tkFloat || !Reachable(*this)) return;
+  SetFloatProp(FInstance, FPropInfo, Value);
+}
+
+TMethod TProperty::GetAsMethod() const {
+  if (TypeKind() != tkMethod || !Reachable(*this)) return {};
+  return GetMethodProp(FInstance, FPropInfo);
+}
+
+void TProperty::SetAsMethod(const TMethod& Value) {
+  if (TypeKind() != tkMethod || !Reachable(*this)) return;
+  SetMethodProp(FInstance, FPropInfo, Value);
+}
+
+int32_t TProperty::GetAsInteger() const {
+  if (!IsOrdinalKind(TypeKind()) || !Reachable(*this)) return 0;
+  return GetOrdProp(FInstance, FPropInfo);
+}
+
+void TProperty::SetAsInteger(int32_t Value) {
+  if (!IsOrdinalKind(TypeKind()) || !Reachable(*this)) return;
+  SetOrdProp(FInstance, FPropInfo, Value);
+}
+
+char16_t TProperty::GetAsChar() const {
+  if (!IsCharKind(TypeKind())) return 0;
+  return static_cast<char16_t>(static_cast<uint32_t>(GetAsInteger()) & 0xFFFFu);
+}
+
+void TProperty::SetAsChar(char16_t Value) {
+  if (!IsCharKind(TypeKind())) return;
+  SetAsInteger(static_cast<int32_t>(Value));
+}
+
+bool TProperty::GetAsBoolean() const {
+  if (IsEmulatedItem(*this)) {
+    const TProperty* owner = OwnerProperty();
+    if (!owner) return false;
+    const int32_t bit = ElementBit(*this, *owner);
+    if (bit < 0) return false;
+    return ((static_cast<uint32_t>(owner->GetAsInteger()) >> bit) & 1u) != 0;
+  }
+  if (!IsOrdinalKind(TypeKind())) return false;
+  return GetAsInteger() != 0;
+}
+
+void TProperty::SetAsBoolean(bool Value) {
+  if (IsEmulatedItem(*this)) {
+    TProperty* owner = OwnerProperty();
+    if (!owner) return;
+    const int32_t bit = ElementBit(*this, *owner);
+    if (bit < 0) return;
+    uint32_t bits = static_cast<uint32_t>(owner->GetAsInteger());
+    if (Value)
+      bits |= 1u << bit;
+    else
+      bits &= ~(1u << bit);
+    owner->SetAsInteger(static_cast<int32_t>(bits));
+    return;
+  }
+  if (!IsOrdinalKind(TypeKind())) return;
+  SetAsInteger(Value ? 1 : 0);
+}
+
+// A custom property names its object by object number: 0 is none, and a number that no live
+// object bears is an error, so text can never forge a reference.
+TObject* TProperty::GetAsObject() const {
+  if (Custom()) {
+    const int32_t number = StrToInt(GetStringValue());
+    if (number == 0) return nullptr;
+    TObject* object = TObject::FindObject(number);
+    if (!object) throw Exception(u"No live object has the number " + IntToStr(number));
+    return object;
+  }
+  if (TypeKind() != tkClass || !Reachable(*this)) return nullptr;
+  return GetObjectProp(FInstance, FPropInfo);
+}
+
+void TProperty::SetAsObject(TObject* Value) {
+  if (TypeKind() != tkClass || !Reachable(*this)) return;
+  SetObjectProp(FInstance, FPropInfo, Value);
+}
+
+double TProperty::GetAsDateTime() const { return static_cast<double>(GetAsFloat()); }
+void TProperty::SetAsDateTime(double Value) { SetAsFloat(Value); }
+
+double TProperty::GetAsDate() const { return static_cast<double>(WholePart(GetAsFloat())); }
+void TProperty::SetAsDate(double Value) { SetAsFloat(WholePart(Value)); }
+
+double TProperty::GetAsTime() const { return static_cast<double>(FractionalPart(GetAsFloat())); }
+void TProperty::SetAsTime(double Value) { SetAsFloat(FractionalPart(Value)); }
+
 String TProperty::GetAsString() const { return GetStringValue(); }
+
 void TProperty::SetAsString(const String& Value) {
   if (GetAsString() != Value) SetStringValue(Value);
 }
-Variant TProperty::GetAsVariant() const { return {}; }
-void TProperty::SetAsVariant(const Variant&) {}
-IInterfacePtr TProperty::GetAsInterface() const { return {}; }
-void TProperty::SetAsInterface(const IInterfacePtr&) {}
+
+// Read by name for every kind, so that a custom property reads the published property of the
+// same name when there is one (and the service's error when there is none).
+Variant TProperty::GetAsVariant() const {
+  if (IsEmulatedItem(*this) || !FInstance) return {};
+  return GetPropValue(FInstance, Name(), false);
+}
+
+void TProperty::SetAsVariant(const Variant& Value) {
+  if (TypeKind() != tkVariant || !Reachable(*this)) return;
+  SetVariantProp(FInstance, FPropInfo, Value);
+}
+
+IInterfacePtr TProperty::GetAsInterface() const {
+  if (TypeKind() != tkInterface || !Reachable(*this)) return {};
+  return detail::GetInterfaceProperty(FInstance, FPropInfo);
+}
+
+void TProperty::SetAsInterface(const IInterfacePtr& Value) {
+  if (TypeKind() != tkInterface || !Reachable(*this)) return;
+  detail::SetInterfaceProperty(FInstance, FPropInfo, Value);
+}
 
 } // namespace proplist

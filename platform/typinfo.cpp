@@ -163,8 +163,11 @@ Variant GetPropValue(TObject* instance, StringView name, bool preferStrings) {
   switch (type->Kind) {
   case tkInteger:
   case tkChar:
-  case tkWChar:
-    return Variant::FromInteger(GetOrdProp(instance, propInfo));
+  case tkWChar: {
+    const int32_t v = GetOrdProp(instance, propInfo);
+    if (type->Data.OrdType == otULong) return Variant::FromLongWord(static_cast<uint32_t>(v));
+    return Variant::FromInteger(v);
+  }
   case tkEnumeration: {
     const int32_t v = GetOrdProp(instance, propInfo);
     if (type == TypeInfo<bool>()) return Variant::FromBoolean(v != 0);

@@ -35,14 +35,23 @@ struct ValueTraits {
   static_assert(AlwaysFalse<V>, "Property: this C++ type has no value form");
 };
 
-// Whole numbers, characters and Boolean: int32_t, range-checked on the way in.
+// Whole numbers, characters and Boolean: int32_t, range-checked on the way in. A char is
+// an 8-bit character code from 0 to 255, whatever the signedness of the C++ type.
 template <class V>
   requires Integral32<V> || std::is_same_v<V, bool>
 struct ValueTraits<V> {
-  static TPropValue To(V v) { return static_cast<int32_t>(v); }
+  static TPropValue To(V v) {
+    if constexpr (std::is_same_v<V, char>)
+      return static_cast<int32_t>(static_cast<unsigned char>(v));
+    else
+      return static_cast<int32_t>(v);
+  }
   static V From(const TPropValue& value) {
     const int32_t v = Take<V, int32_t>(value);
-    if constexpr (std::is_same_v<V, bool>) {
+    if constexpr (std::is_same_v<V, char>) {
+      if (v < 0 || v > 255) ThrowOutOfRange(TypeInfo<V>(), Decimal(int64_t{v}));
+      return static_cast<char>(static_cast<unsigned char>(v));
+    } else if constexpr (std::is_same_v<V, bool>) {
       if (v != 0 && v != 1) ThrowOutOfRange(TypeInfo<V>(), Decimal(int64_t{v}));
       return v != 0;
     } else if constexpr (std::is_same_v<V, uint32_t>) {
