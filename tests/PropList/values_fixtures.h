@@ -1,0 +1,101 @@
+#pragma once
+// Small published classes for the typed value tests: one host component with a property of
+// every kind the accessors serve, a counted interface, and a property class whose text is
+// fixed by the test.
+
+#include <array>
+#include <memory>
+
+#include "PropList/property.h"
+#include "PropList/property_list.h"
+#include "platform/registration.h"
+
+namespace valuestest {
+
+enum TBorderIcon : uint8_t { biSystemMenu, biMinimize, biMaximize, biHelp };
+PLATFORM_ENUM(TBorderIcon, biSystemMenu, biMinimize, biMaximize, biHelp)
+PLATFORM_SET(TBorderIcons, TBorderIcon)
+PLATFORM_EVENT(TNotifyEvent, void(platform::TObject* Sender))
+
+struct ICounter : virtual platform::IInterface {
+  PLATFORM_INTERFACE(ICounter, platform::IInterface, "{6A1F0C2E-3B4D-4E5F-8A9B-0C1D2E3F4A5B}")
+  virtual int32_t Id() const = 0;
+};
+
+// A counted object that records its destruction in *Destroyed.
+class TCounter : public platform::TInterfacedObject, public ICounter {
+  PLATFORM_CLASS(TCounter, platform::TInterfacedObject)
+public:
+  TCounter(int32_t AId, int32_t* ADestroyed) : FId(AId), FDestroyed(ADestroyed) {}
+  ~TCounter() override { ++*FDestroyed; }
+  int32_t Id() const override { return FId; }
+
+private:
+  int32_t FId;
+  int32_t* FDestroyed;
+};
+
+// A sub-object that is no component.
+class TSub : public platform::TPersistent {
+  PLATFORM_CLASS(TSub, platform::TPersistent)
+public:
+  int32_t FSize = 4;
+};
+
+class THost : public platform::TComponent {
+  PLATFORM_CLASS(THost, platform::TComponent)
+public:
+  using TComponent::TComponent;
+
+  int32_t FInt = 0;
+  uint32_t FCardinal = 0;
+  double FFloat = 0;
+  platform::TDateTime FStamp;
+  char16_t FWide = 0;
+  char FAnsi = 0;
+  bool FFlag = false;
+  TBorderIcons FIcons;
+  platform::Variant FValue;
+  TNotifyEvent FOnClick;
+  TSub* FSub = nullptr;
+  platform::String FCaption;
+  int64_t FBig = 0;
+  platform::TIntfPtr<ICounter> FFieldIntf;
+  platform::TIntfPtr<ICounter> FGetterIntf;
+  std::array<platform::TIntfPtr<ICounter>, 3> FSlots;
+
+  virtual platform::TIntfPtr<ICounter> GetGetterIntf() const { return FGetterIntf; }
+  void SetGetterIntf(platform::TIntfPtr<ICounter> Value) { FGetterIntf = std::move(Value); }
+  platform::TIntfPtr<ICounter> GetSlot(int32_t Index) const { return FSlots.at(static_cast<std::size_t>(Index)); }
+  void SetSlot(int32_t Index, platform::TIntfPtr<ICounter> Value) { FSlots.at(static_cast<std::size_t>(Index)) = std::move(Value); }
+  void Clicked(platform::TObject*) { ++FClicks; }
+
+  int32_t FClicks = 0;
+};
+
+// True when every published value of A equals that of B.
+bool SameValues(const THost& A, const THost& B);
+
+// A property whose text is Text, and which counts the texts written to it.
+class TFixedTextProperty : public proplist::TProperty {
+public:
+  using TProperty::TProperty;
+  platform::String GetStringValue() const override { return Text; }
+  void SetStringValue(const platform::String& Value) override {
+    ++Writes;
+    Text = Value;
+  }
+
+  platform::String Text;
+  int32_t Writes = 0;
+};
+
+// A top-level property object of AInstance's published property AName, owned by the caller.
+template <class P = proplist::TProperty>
+std::unique_ptr<P> MakeProperty(proplist::TPropertyList& AList, THost& AInstance, platform::StringView AName) {
+  platform::PPropInfo info = platform::GetPropInfo(&AInstance, AName);
+  if (!info) throw platform::Exception(u"THost has no property " + platform::String(AName));
+  return proplist::TProperty::Create<P>(&AList, &AInstance, &AInstance, info, nullptr);
+}
+
+} // namespace valuestest
