@@ -27,6 +27,8 @@ struct VariantNameRow {
   const char16_t* Name;
 };
 
+std::ostream& operator<<(std::ostream& os, const VariantNameRow& row) { return os << ToUtf8(row.Name); }
+
 class VariantNameRows : public ::testing::TestWithParam<VariantNameRow> {};
 
 TEST_P(VariantNameRows, NameAndCodeConvertBothWays) {
@@ -57,6 +59,8 @@ struct ModalRow {
   int32_t Value;
   const char16_t* Text;
 };
+
+std::ostream& operator<<(std::ostream& os, const ModalRow& row) { return os << ToUtf8(row.Text); }
 
 class ModalResultText : public ::testing::TestWithParam<ModalRow> {};
 
@@ -90,6 +94,10 @@ struct ShortCutRow {
   TShiftState Shift;
   uint16_t Expected;
 };
+
+std::ostream& operator<<(std::ostream& os, const ShortCutRow& row) {
+  return os << "key " << row.Key << " shift " << row.Shift.Bits();
+}
 
 class ShortCutCodes : public ::testing::TestWithParam<ShortCutRow> {};
 

@@ -194,6 +194,8 @@ struct SplitRow {
   double Time;
 };
 
+std::ostream& operator<<(std::ostream& os, const SplitRow& row) { return os << row.Value; }
+
 class DateTimeSplit : public TypedValues, public ::testing::WithParamInterface<SplitRow> {};
 
 TEST_P(DateTimeSplit, AsDateAndAsTimeSplitAndWriteOnlyTheirPart) {
