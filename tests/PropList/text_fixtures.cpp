@@ -1,0 +1,160 @@
+#include "PropList/text_fixtures.h"
+
+#include "PropList/custom_property_data.h"
+#include "platform/numbers.h"
+
+namespace texttest {
+
+using namespace platform;
+using proplist::TProperty;
+using proplist::TPropertyList;
+
+PLATFORM_PUBLISH(TCounter, .Implements<ICounter>())
+PLATFORM_PUBLISH(TCounterComponent, .Implements<ICounter>())
+PLATFORM_PUBLISH(TButton)
+PLATFORM_PUBLISH(TPadding,
+  .Property<&TPadding::FLeft>(u"Left")
+  .Property<&TPadding::FSide>(u"Side")
+  .Property<&TPadding::FEdges>(u"Edges")
+  .Property<&TPadding::FNote>(u"Note"))
+PLATFORM_PUBLISH(TTextHost,
+  .Property<&TTextHost::FInt>(u"Int")
+  .Property<&TTextHost::FByte>(u"Byte")
+  .Property<&TTextHost::FSmall>(u"Small")
+  .Property<&TTextHost::FCardinal>(u"Cardinal")
+  .Property<&TTextHost::FColor>(u"Color")
+  .Property<&TTextHost::FCursor>(u"Cursor")
+  .Property<&TTextHost::FModalResult>(u"ModalResult")
+  .Property<&TTextHost::FShortCut>(u"ShortCut")
+  .Property<&TTextHost::FDouble>(u"Double")
+  .Property<&TTextHost::FSingle>(u"Single")
+  .Property<&TTextHost::FExtended>(u"Extended")
+  .Property<&TTextHost::FStamp>(u"Stamp")
+  .Property<&TTextHost::FDay>(u"Day")
+  .Property<&TTextHost::FClock>(u"Clock")
+  .Property<&TTextHost::FWide>(u"Wide")
+  .Property<&TTextHost::FAnsi>(u"Ansi")
+  .Property<&TTextHost::FFlag>(u"Flag")
+  .Property<&TTextHost::FAlign>(u"Align")
+  .Property<&TTextHost::FBorderIcons>(u"BorderIcons")
+  .Property<&TTextHost::FCaption>(u"Caption")
+  .Property<&TTextHost::FShort>(u"Short")
+  .Property<&TTextHost::FAnsiText>(u"AnsiText")
+  .Property<&TTextHost::FWideText>(u"WideText")
+  .Property<&TTextHost::FValue>(u"Value")
+  .Property<&TTextHost::FOnClick>(u"OnClick")
+  .Property<&TTextHost::FOnCloseQuery>(u"OnCloseQuery")
+  .Property<&TTextHost::FPadding>(u"Padding")
+  .Property<&TTextHost::FLink>(u"Link")
+  .Property<&TTextHost::FButton>(u"Button")
+  .Property<&TTextHost::FMenu>(u"Menu")
+  .Property<&TTextHost::FBig>(u"Big")
+  .Property<&TTextHost::FCounter>(u"Counter")
+  .Method<&TTextHost::Clicked>(u"Clicked")
+  .Method<&TTextHost::CloseQuery>(u"CloseQuery"))
+PLATFORM_PUBLISH(TCustomHost, .Property<&TCustomHost::FLevel>(u"Level"))
+
+// Written out by hand: the registration builder only knows interfaces a class implements
+// itself, and a delegator hands out the interface of its target.
+TClass TDelegator::StaticClass() {
+  static const TClass cls = [] {
+    TClassInfo::Members members;
+    members.UnitName = u"text_fixtures";
+    members.Interfaces.push_back(TInterfaceEntry{detail::InterfaceTypeInfo<ICounter>(), [](TObject& self) -> IInterface* {
+                                                   return static_cast<TDelegator&>(self).Target.get();
+                                                 }});
+    TClassInfo& record = detail::ClassRecord<TDelegator>();
+    record.Publish(std::move(members));
+    return static_cast<TClass>(&record);
+  }();
+  return cls;
+}
+
+namespace {
+
+TProperty& Sibling(TProperty* Prop, StringView Name) {
+  TProperty* level = Prop->Owner()->FindProperty(Name);
+  if (!level) throw Exception(u"No property " + String(Name));
+  return *level;
+}
+
+String GetMirror(TObject*, TProperty* Prop) { return Sibling(Prop, u"Level").GetAsString(); }
+void SetMirror(TObject*, TProperty* Prop, const String& Value) { Sibling(Prop, u"Level").SetStringValue(Value); }
+
+String GetDoubled(TObject* Instance, TProperty*) {
+  return IntToStr(int64_t{static_cast<TCustomHost*>(Instance)->FLevel} * 2);
+}
+void SetDoubled(TObject* Instance, TProperty*, const String& Value) {
+  const int32_t value = StrToInt(Value);
+  if (value % 2 != 0) throw Exception(u"Doubled takes even numbers only");
+  static_cast<TCustomHost*>(Instance)->FLevel = value / 2;
+}
+
+} // namespace
+
+TCustomRegistration::TCustomRegistration() {
+  proplist::RegisterCustomProperty(TCustomHost::StaticClass(), u"Mirror", TypeInfo<int32_t>(), false, &GetMirror,
+                                   &SetMirror);
+  proplist::RegisterCustomProperty(TCustomHost::StaticClass(), u"Doubled", TypeInfo<int32_t>(), false, &GetDoubled,
+                                   &SetDoubled);
+}
+
+TCustomRegistration::~TCustomRegistration() { proplist::UnregisterCustomProperties(); }
+
+TTextWorld::TTextWorld() : Host(std::make_unique<TTextHost>(nullptr)) {
+  Host->SetName(u"Form1");
+  Button1 = new TButton(Host.get());
+  Button1->SetName(u"Button1");
+  Menu1 = new TMenuItem(Host.get());
+  Menu1->SetName(u"Menu1");
+  Counter1 = new TCounterComponent(Host.get());
+  Counter1->SetName(u"Counter1");
+  SharedCounter = TIntfPtr<ICounter>(new TCounter(1));
+  Shared1 = new TDelegator(Host.get());
+  Shared1->SetName(u"Shared1");
+  Shared1->Target = SharedCounter;
+  Shared2 = new TDelegator(Host.get());
+  Shared2->SetName(u"Shared2");
+  Shared2->Target = SharedCounter;
+  Host->FButton = Button1;
+  Host->FMenu = Menu1;
+  List = std::make_unique<TPropertyList>(nullptr);
+  List->SetRoot(Host.get());
+  List->SetInstance(Host.get());
+}
+
+TTextWorld::~TTextWorld() { List.reset(); }
+
+TProperty& TTextWorld::At(StringView Path) const {
+  TProperty* p = List->FindProperty(Path);
+  if (!p) throw Exception(u"No property " + String(Path));
+  return *p;
+}
+
+TCustomWorld::TCustomWorld() : Host(std::make_unique<TCustomHost>(nullptr)) {
+  Host->SetName(u"Custom1");
+  List = std::make_unique<TPropertyList>(nullptr);
+  List->SetRoot(Host.get());
+  List->SetInstance(Host.get());
+}
+
+TCustomWorld::~TCustomWorld() { List.reset(); }
+
+TProperty& TCustomWorld::At(StringView Path) const {
+  TProperty* p = List->FindProperty(Path);
+  if (!p) throw Exception(u"No property " + String(Path));
+  return *p;
+}
+
+std::vector<TProperty*> AllProperties(const TPropertyList& AList) {
+  std::vector<TProperty*> out;
+  for (int32_t i = 0; i < AList.Count(); ++i) {
+    TProperty* p = AList.Properties(i);
+    out.push_back(p);
+    const std::vector<TProperty*> nested = AllProperties(*p->Properties());
+    out.insert(out.end(), nested.begin(), nested.end());
+  }
+  return out;
+}
+
+} // namespace texttest

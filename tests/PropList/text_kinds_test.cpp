@@ -1,0 +1,224 @@
+// Rendering and parsing of real properties, by kind and well-known type.
+#include <gtest/gtest.h>
+
+#include "PropList/text_fixtures.h"
+
+namespace texttest {
+namespace {
+
+using namespace platform;
+using proplist::EPropertyException;
+using proplist::TProperty;
+
+// A property's text after its host was given a value directly.
+struct RenderRow {
+  const char* Label;
+  const char16_t* Path;
+  void (*Setup)(TTextHost&);
+  const char16_t* Expected;
+};
+
+std::ostream& operator<<(std::ostream& os, const RenderRow& row) { return os << row.Label; }
+
+class Render : public ::testing::TestWithParam<RenderRow> {};
+
+TEST_P(Render, ReadsTheValueAsText) {
+  const RenderRow& row = GetParam();
+  TTextWorld world;
+  row.Setup(*world.Host);
+  EXPECT_EQ(world.At(row.Path).GetStringValue(), String(row.Expected));
+}
+
+const RenderRow RenderRows[] = {
+    {"IntNegative", u"Int", [](TTextHost& h) { h.FInt = -17; }, u"-17"},
+    {"IntLowest", u"Int", [](TTextHost& h) { h.FInt = INT32_MIN; }, u"-2147483648"},
+    {"CardinalAboveInt32ReadsSigned", u"Cardinal", [](TTextHost& h) { h.FCardinal = 0xFFFFFFFFu; }, u"-1"},
+    {"ModalResultName", u"ModalResult", [](TTextHost& h) { h.FModalResult = TModalResult{14}; }, u"mrYesToAll"},
+    {"ModalResultWithoutName", u"ModalResult", [](TTextHost& h) { h.FModalResult = TModalResult{100}; }, u"100"},
+    {"ModalResultNegative", u"ModalResult", [](TTextHost& h) { h.FModalResult = TModalResult{-1}; }, u"-1"},
+    {"WideChar", u"Wide", [](TTextHost& h) { h.FWide = u'A'; }, u"A"},
+    {"AnsiCharHigh", u"Ansi", [](TTextHost& h) { h.FAnsi = '\xE9'; }, u"\u00E9"},
+    {"BooleanTrue", u"Flag", [](TTextHost& h) { h.FFlag = true; }, u"True"},
+    {"Enumeration", u"Align", [](TTextHost& h) { h.FAlign = alClient; }, u"alClient"},
+    {"SetTwoMembers", u"BorderIcons", [](TTextHost& h) { h.FBorderIcons = {biSystemMenu, biMinimize}; },
+     u"[biSystemMenu,biMinimize]"},
+    {"SetEmpty", u"BorderIcons", [](TTextHost& h) { h.FBorderIcons = {}; }, u"[]"},
+    {"SetAll", u"BorderIcons", [](TTextHost& h) { h.FBorderIcons = {biHelp, biMaximize, biMinimize, biSystemMenu}; },
+     u"[biSystemMenu,biMinimize,biMaximize,biHelp]"},
+    {"String", u"Caption", [](TTextHost& h) { h.FCaption = u" two words "; }, u" two words "},
+    {"ShortString", u"Short", [](TTextHost& h) { h.FShort = u"s"; }, u"s"},
+    {"AnsiString", u"AnsiText", [](TTextHost& h) { h.FAnsiText.Value = "caf\xC3\xA9"; }, u"caf\u00E9"},
+    {"WideString", u"WideText", [](TTextHost& h) { h.FWideText.Value = u"w"; }, u"w"},
+    {"VariantInteger", u"Value", [](TTextHost& h) { h.FValue = Variant::FromInteger(12); }, u"12"},
+    {"VariantText", u"Value", [](TTextHost& h) { h.FValue = Variant::FromText(u"abc"); }, u"abc"},
+    {"VariantNullIsEmpty", u"Value", [](TTextHost& h) { h.FValue = Variant::Null(); }, u""},
+    {"Int64IsEmpty", u"Big", [](TTextHost& h) { h.FBig = 123; }, u""},
+    {"ComponentName", u"Link", [](TTextHost& h) { h.FLink = h.FButton; }, u"Button1"},
+    {"NoComponentIsEmpty", u"Link", [](TTextHost& h) { h.FLink = nullptr; }, u""},
+    {"MenuItemName", u"Menu", [](TTextHost&) {}, u"Menu1"},
+    {"NoObjectIsZero", u"Padding", [](TTextHost& h) { h.FPadding = nullptr; }, u"0"},
+    {"MethodName", u"OnClick", [](TTextHost& h) { h.FOnClick.SetMethod(TMethod{h.MethodAddress(u"Clicked"), &h}); },
+     u"Clicked"},
+    {"NoHandlerIsEmpty", u"OnClick", [](TTextHost&) {}, u""},
+    {"NoInterfaceIsEmpty", u"Counter", [](TTextHost&) {}, u""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Kinds, Render, ::testing::ValuesIn(RenderRows),
+                         [](const auto& info) { return std::string(info.param.Label); });
+
+// A text written to a property: what it reads afterwards, or nullptr when the write is
+// refused with EPropertyException and the value stays as it was.
+struct WriteRow {
+  const char* Label;
+  const char16_t* Path;
+  const char16_t* Input;
+  const char16_t* Expected;
+};
+
+std::ostream& operator<<(std::ostream& os, const WriteRow& row) { return os << row.Label; }
+
+class Write : public ::testing::TestWithParam<WriteRow> {};
+
+TEST_P(Write, ParsesOrRefusesTheText) {
+  const WriteRow& row = GetParam();
+  TTextWorld world;
+  TProperty& p = world.At(row.Path);
+  const String before = p.GetStringValue();
+  if (row.Expected) {
+    p.SetStringValue(row.Input);
+    EXPECT_EQ(p.GetStringValue(), String(row.Expected));
+  } else {
+    EXPECT_THROW(p.SetStringValue(row.Input), EPropertyException);
+    EXPECT_EQ(p.GetStringValue(), before);
+  }
+}
+
+const WriteRow WriteRows[] = {
+    {"IntRoundTrip", u"Int", u"-2147483648", u"-2147483648"},
+    {"IntPlusSign", u"Int", u"+5", u"5"},
+    {"IntOutOfRange", u"Int", u"2147483648", nullptr},
+    {"IntBlank", u"Int", u" 1", nullptr},
+    {"IntEmpty", u"Int", u"", nullptr},
+    {"IntFloatText", u"Int", u"1.5", nullptr},
+    {"ByteTop", u"Byte", u"255", u"255"},
+    {"ByteOutOfRange", u"Byte", u"256", nullptr},
+    {"SmallOutOfRange", u"Small", u"-32769", nullptr},
+    {"CardinalNegativeOneIsAllBits", u"Cardinal", u"-1", u"-1"},
+    {"ModalResultName", u"ModalResult", u"mrOk", u"mrOk"},
+    {"ModalResultNameInCapitals", u"ModalResult", u"MROK", u"mrOk"},
+    {"ModalResultNumberWithName", u"ModalResult", u"7", u"mrNo"},
+    {"ModalResultNumber", u"ModalResult", u"100", u"100"},
+    {"ModalResultBadName", u"ModalResult", u"mrMaybe", nullptr},
+    {"CharFirstCharacterOnly", u"Wide", u"xyz", u"x"},
+    {"CharSurrogateUnit", u"Wide", u"\U0001F600", u"\xD83D"},
+    {"AnsiCharLatin1", u"Ansi", u"\u00E9", u"\u00E9"},
+    {"AnsiCharBeyond8Bits", u"Ansi", u"\u4E2D", nullptr},
+    {"BooleanTrue", u"Flag", u"True", u"True"},
+    {"BooleanLowerCase", u"Flag", u"true", u"True"},
+    {"BooleanNeither", u"Flag", u"yes", nullptr},
+    {"EnumerationName", u"Align", u"alBottom", u"alBottom"},
+    {"EnumerationWrongCase", u"Align", u"ALCLIENT", u"alClient"},
+    {"EnumerationUnknown", u"Align", u"alLeft", nullptr},
+    {"EnumerationEmpty", u"Align", u"", nullptr},
+    {"SetRoundTrip", u"BorderIcons", u"[biMinimize,biHelp]", u"[biMinimize,biHelp]"},
+    {"SetWithoutBrackets", u"BorderIcons", u"biMaximize,biSystemMenu", u"[biSystemMenu,biMaximize]"},
+    {"SetOneNameLeavesOnlyIt", u"BorderIcons", u"biMinimize", u"[biMinimize]"},
+    {"SetOpeningBracketOnly", u"BorderIcons", u"[biHelp", u"[biHelp]"},
+    {"SetClosingBracketOnly", u"BorderIcons", u"biHelp]", u"[biHelp]"},
+    {"SetNamesIgnoreCase", u"BorderIcons", u"[BIHELP]", u"[biHelp]"},
+    {"SetRepeatedName", u"BorderIcons", u"[biHelp,biHelp]", u"[biHelp]"},
+    {"SetEmptyBracketsChangeNothing", u"BorderIcons", u"[]", u"[biSystemMenu,biMinimize]"},
+    {"SetShortTextChangesNothing", u"BorderIcons", u"ab", u"[biSystemMenu,biMinimize]"},
+    {"SetOpeningBracketChangesNothing", u"BorderIcons", u"[", u"[biSystemMenu,biMinimize]"},
+    {"SetBlankAfterComma", u"BorderIcons", u"[biHelp, biMinimize]", nullptr},
+    {"SetTrailingComma", u"BorderIcons", u"[biHelp,]", nullptr},
+    {"SetCommaOnly", u"BorderIcons", u"[,]", nullptr},
+    {"SetUnknownName", u"BorderIcons", u"[biClose]", nullptr},
+    {"SetDoubleBrackets", u"BorderIcons", u"[[biHelp]]", nullptr},
+    {"StringAsIs", u"Caption", u"  any text, 100% ", u"  any text, 100% "},
+    {"StringEmpty", u"Caption", u"", u""},
+    {"AnsiStringUtf8", u"AnsiText", u"caf\u00E9 \u4E2D", u"caf\u00E9 \u4E2D"},
+    {"WideStringAsIs", u"WideText", u"x\u00FF", u"x\u00FF"},
+    {"VariantBecomesText", u"Value", u"12", u"12"},
+    {"VariantEmptyText", u"Value", u"", u""},
+    {"Int64IgnoresWrites", u"Big", u"5", u""},
+    {"ComponentByName", u"Link", u"Button1", u"Button1"},
+    {"ComponentNameIgnoresCase", u"Link", u"button1", u"Button1"},
+    {"ComponentUnknownNameClears", u"Button", u"Nobody", u""},
+    {"ComponentEmptyNameClears", u"Button", u"", u""},
+    {"ComponentOfAnotherClass", u"Button", u"Menu1", nullptr},
+    {"MenuItemIsNotSetFromText", u"Menu", u"Button1", u"Menu1"},
+    {"ObjectNumberZeroSetsNone", u"Padding", u"0", u"0"},
+    {"ObjectNumberNotANumber", u"Padding", u"Padding", nullptr},
+    {"ObjectNumberOfNothing", u"Padding", u"2147483647", nullptr},
+    {"MethodByName", u"OnClick", u"Clicked", u"Clicked"},
+    {"MethodNameIgnoresCase", u"OnClick", u"clicked", u"Clicked"},
+    {"MethodUnknownNameWritesNoHandler", u"OnClick", u"Vanished", u""},
+    {"MethodOfAnotherSignature", u"OnClick", u"CloseQuery", nullptr},
+    {"MethodWithVarParameter", u"OnCloseQuery", u"CloseQuery", u"CloseQuery"},
+    {"InterfaceOfComponent", u"Counter", u"Counter1", u"Counter1"},
+    {"InterfaceUnknownNameChangesNothing", u"Counter", u"Nobody", u""},
+    {"InterfaceOfComponentWithoutIt", u"Counter", u"Button1", u""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Kinds, Write, ::testing::ValuesIn(WriteRows),
+                         [](const auto& info) { return std::string(info.param.Label); });
+
+TEST(TextKinds, ShortStringIsCutAt255) {
+  TTextWorld world;
+  world.At(u"Short").SetStringValue(String(300, u'x'));
+  EXPECT_EQ(world.Host->FShort.str(), String(255, u'x'));
+}
+
+TEST(TextKinds, Int64IgnoresWritesWithoutError) {
+  TTextWorld world;
+  EXPECT_NO_THROW(world.At(u"Big").SetStringValue(u"not a number"));
+  EXPECT_EQ(world.Host->FBig, 64);
+}
+
+TEST(TextKinds, EnumerationRangeErrorHasAnEmptyCause) {
+  TTextWorld world;
+  try {
+    world.At(u"Flag").SetStringValue(u"maybe");
+    FAIL() << "the write was accepted";
+  } catch (const EPropertyException& e) {
+    EXPECT_EQ(e.Message(), String(u"Invalid property value. "));
+  }
+  EXPECT_FALSE(world.Host->FFlag);
+}
+
+TEST(TextKinds, FailureMessageNamesTheCause) {
+  TTextWorld world;
+  try {
+    world.At(u"Int").SetStringValue(u"12x");
+    FAIL() << "the write was accepted";
+  } catch (const EPropertyException& e) {
+    EXPECT_EQ(e.Message(), String(u"Invalid property value. '12x' is not a valid integer value"));
+  }
+}
+
+TEST(TextKinds, EmptyCharReadsAsOneCharacter) {
+  TTextWorld world;
+  TProperty& p = world.At(u"Wide");
+  p.SetStringValue(u"");
+  EXPECT_EQ(world.Host->FWide, u'\0');
+  EXPECT_EQ(p.GetStringValue(), String(1, u'\0'));
+}
+
+TEST(TextKinds, VariantWrittenWithNumberTextHoldsOleStr) {
+  TTextWorld world;
+  world.At(u"Value").SetStringValue(u"12");
+  EXPECT_EQ(world.Host->FValue.VType(), varOleStr);
+  EXPECT_EQ(world.Host->FValue.Text(), String(u"12"));
+  EXPECT_EQ(world.At(u"Value.Type").GetStringValue(), String(u"OleStr"));
+}
+
+TEST(TextKinds, MethodWriteUsesTheRootAsDataObject) {
+  TTextWorld world;
+  world.At(u"OnClick").SetStringValue(u"Clicked");
+  EXPECT_EQ(world.Host->FOnClick.Method().Data, world.Host.get());
+  EXPECT_EQ(world.Host->FOnClick.Method().Code, world.Host->MethodAddress(u"Clicked"));
+}
+
+} // namespace
+} // namespace texttest
