@@ -101,6 +101,7 @@ String InterfaceOwnerName(const TProperty& P) {
   const TComponent* root = P.Root();
   if (!root) return {};
   const IInterfacePtr held = P.GetAsInterface();
+  if (!held) return {};
   const TGUID guid = P.GUID();
   String name;
   for (int32_t i = 0; i < root->ComponentCount(); ++i) {

@@ -80,6 +80,48 @@ TEST(VariantTypeItem, BetweenPlainCodesKeepsThePayload) {
   EXPECT_EQ(world.At(u"Value").GetStringValue(), String(u"7"));
 }
 
+struct VariantTypeRow {
+  const char* Label;
+  Variant (*Before)();
+  const char16_t* Name;
+  const char16_t* ExpectedText;  // the owner's text afterwards; nullptr: refused
+};
+
+std::ostream& operator<<(std::ostream& os, const VariantTypeRow& row) { return os << row.Label; }
+
+class VariantTypeWrite : public ::testing::TestWithParam<VariantTypeRow> {};
+
+TEST_P(VariantTypeWrite, ConvertsWhereAReferenceIsInvolved) {
+  const VariantTypeRow& row = GetParam();
+  TTextWorld world;
+  world.Host->FValue = row.Before();
+  const Variant before = world.Host->FValue;
+  if (row.ExpectedText) {
+    world.At(u"Value.Type").SetStringValue(row.Name);
+    EXPECT_TRUE(SameText(world.At(u"Value.Type").GetStringValue(), row.Name));
+    EXPECT_EQ(world.At(u"Value").GetStringValue(), String(row.ExpectedText));
+  } else {
+    EXPECT_THROW(world.At(u"Value.Type").SetStringValue(row.Name), EPropertyException);
+    EXPECT_EQ(world.Host->FValue, before);
+  }
+}
+
+const VariantTypeRow VariantTypeRows[] = {
+    {"TextToInteger", [] { return Variant::FromText(u"12", varOleStr); }, u"Integer", u"12"},
+    {"TextToDouble", [] { return Variant::FromText(u"2.5", varOleStr); }, u"Double", u"2.5"},
+    {"TextThatIsNoNumber", [] { return Variant::FromText(u"abc", varOleStr); }, u"Integer", nullptr},
+    {"IntegerToString", [] { return Variant::FromInteger(7); }, u"String", u"7"},
+    {"IntegerToOleStr", [] { return Variant::FromInteger(-7); }, u"OleStr", u"-7"},
+    {"TextToText", [] { return Variant::FromText(u"x", varOleStr); }, u"String", u"x"},
+    {"SameCodeKeepsTheText", [] { return Variant::FromText(u"x", varOleStr); }, u"OLESTR", u"x"},
+    {"NullToText", [] { return Variant::Null(); }, u"OleStr", nullptr},
+    {"TextToNull", [] { return Variant::FromText(u"x", varOleStr); }, u"Null", u""},
+    {"IntegerToUnknown", [] { return Variant::FromInteger(1); }, u"Unknown", nullptr},
+};
+
+INSTANTIATE_TEST_SUITE_P(Families, VariantTypeWrite, ::testing::ValuesIn(VariantTypeRows),
+                         [](const auto& info) { return std::string(info.param.Label); });
+
 TEST(VariantTypeItem, UnknownNameFailsAndKeepsTheValue) {
   TTextWorld world;
   for (const char16_t* name : {u"Bogus", u"", u"Word"}) {

@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "PropList/text_fixtures.h"
+#include "platform/colors.h"
+#include "platform/cursors.h"
+#include "platform/menu_service.h"
+#include "platform/platform_services.h"
 
 namespace texttest {
 namespace {
@@ -36,6 +40,27 @@ const RenderRow RenderRows[] = {
     {"ModalResultName", u"ModalResult", [](TTextHost& h) { h.FModalResult = TModalResult{14}; }, u"mrYesToAll"},
     {"ModalResultWithoutName", u"ModalResult", [](TTextHost& h) { h.FModalResult = TModalResult{100}; }, u"100"},
     {"ModalResultNegative", u"ModalResult", [](TTextHost& h) { h.FModalResult = TModalResult{-1}; }, u"-1"},
+    {"ColorName", u"Color", [](TTextHost& h) { h.FColor = clRed; }, u"clRed"},
+    {"ColorSystemName", u"Color", [](TTextHost& h) { h.FColor = clBtnFace; }, u"clBtnFace"},
+    {"ColorWithoutName", u"Color", [](TTextHost& h) { h.FColor = TColor(0x123456); }, u"$00123456"},
+    {"CursorName", u"Cursor", [](TTextHost& h) { h.FCursor = crHandPoint; }, u"crHandPoint"},
+    {"CursorWithoutName", u"Cursor", [](TTextHost& h) { h.FCursor = TCursor(-30); }, u"-30"},
+    {"ShortCutText", u"ShortCut", [](TTextHost& h) { h.FShortCut = TShortCut(scCtrl | 'A'); }, u"Ctrl+A"},
+    {"ShortCutZeroIsNone", u"ShortCut", [](TTextHost& h) { h.FShortCut = TShortCut(0); }, u"(None)"},
+    {"ShortCutWithoutTextIsNone", u"ShortCut", [](TTextHost& h) { h.FShortCut = TShortCut(0x1041); }, u"(None)"},
+    {"DoubleZero", u"Double", [](TTextHost& h) { h.FDouble = 0; }, u"0"},
+    {"DoubleShortestRoundTrip", u"Double", [](TTextHost& h) { h.FDouble = 0.1 + 0.2; }, u"0.30000000000000004"},
+    {"DoubleHoldingASingleValue", u"Double", [](TTextHost& h) { h.FDouble = double{0.1f}; }, u"0.10000000149011612"},
+    {"SingleShortest", u"Single", [](TTextHost& h) { h.FSingle = 0.1f; }, u"0.1"},
+    {"Extended", u"Extended", [](TTextHost& h) { h.FExtended = 2.5L; }, u"2.5"},
+    {"DateTimeZeroIsEmpty", u"Stamp", [](TTextHost& h) { h.FStamp = TDateTime{0}; }, u""},
+    {"DateTimeNegativeZeroIsEmpty", u"Stamp", [](TTextHost& h) { h.FStamp = TDateTime{-0.0}; }, u""},
+    {"DateZeroIsEmpty", u"Day", [](TTextHost& h) { h.FDay = TDate{0}; }, u""},
+    {"TimeZeroIsEmpty", u"Clock", [](TTextHost& h) { h.FClock = TTime{0}; }, u""},
+    {"DateTime", u"Stamp", [](TTextHost& h) { h.FStamp = TDateTime{45000.5}; }, u"2023-03-15 12:00:00"},
+    {"DateOfAFractionIsDayZero", u"Day", [](TTextHost& h) { h.FDay = TDate{0.5}; }, u"1899-12-30"},
+    {"TimeOfAWholeDayIsMidnight", u"Clock", [](TTextHost& h) { h.FClock = TTime{1.0}; }, u"00:00:00"},
+    {"TimeOfDay", u"Clock", [](TTextHost& h) { h.FClock = TTime{45000.75}; }, u"18:00:00"},
     {"WideChar", u"Wide", [](TTextHost& h) { h.FWide = u'A'; }, u"A"},
     {"AnsiCharHigh", u"Ansi", [](TTextHost& h) { h.FAnsi = '\xE9'; }, u"\u00E9"},
     {"BooleanTrue", u"Flag", [](TTextHost& h) { h.FFlag = true; }, u"True"},
@@ -109,6 +134,40 @@ const WriteRow WriteRows[] = {
     {"ModalResultNumberWithName", u"ModalResult", u"7", u"mrNo"},
     {"ModalResultNumber", u"ModalResult", u"100", u"100"},
     {"ModalResultBadName", u"ModalResult", u"mrMaybe", nullptr},
+    {"ColorName", u"Color", u"clBlue", u"clBlue"},
+    {"ColorNameIgnoresCase", u"Color", u"CLBLUE", u"clBlue"},
+    {"ColorHexWithName", u"Color", u"$FF", u"clRed"},
+    {"ColorDecimal", u"Color", u"1193046", u"$00123456"},
+    {"ColorHexTooLong", u"Color", u"$123456789", nullptr},
+    {"ColorUnknownName", u"Color", u"red", nullptr},
+    {"CursorName", u"Cursor", u"crArrow", u"crArrow"},
+    {"CursorNumber", u"Cursor", u"-30", u"-30"},
+    {"CursorBeyond16Bits", u"Cursor", u"32768", nullptr},
+    {"CursorUnknownName", u"Cursor", u"crBogus", nullptr},
+    {"ShortCutText", u"ShortCut", u"Shift+Ctrl+F12", u"Shift+Ctrl+F12"},
+    {"ShortCutNoneWritesZero", u"ShortCut", u"(None)", u"(None)"},
+    {"ShortCutUnknownTextWritesZero", u"ShortCut", u"Hyper+Q", u"(None)"},
+    {"DoubleRoundTrip", u"Double", u"0.1", u"0.1"},
+    {"DoubleNegativeZero", u"Double", u"-0", u"-0"},
+    {"DoubleExponent", u"Double", u"1e300", u"1e+300"},
+    {"DoubleOverflow", u"Double", u"1e999", nullptr},
+    {"DoubleNaN", u"Double", u"NaN", nullptr},
+    {"DoubleEmpty", u"Double", u"", nullptr},
+    {"DoubleCommaSeparator", u"Double", u"1,5", nullptr},
+    {"SingleRoundTrip", u"Single", u"0.1", u"0.1"},
+    {"SingleLargest", u"Single", u"3.4028235e38", u"3.4028235e+38"},
+    {"SingleOverflow", u"Single", u"1e39", nullptr},
+    {"ExtendedBeyondDouble", u"Extended", u"1e999", u"1e+999"},
+    {"DateTimeRoundTrip", u"Stamp", u"2024-02-29 13:45:10", u"2024-02-29 13:45:10"},
+    {"DateTimeDateOnly", u"Stamp", u"2024-02-29", u"2024-02-29"},
+    {"DateTimeEmptyFails", u"Stamp", u"", nullptr},
+    {"DateTimeImpossibleDate", u"Stamp", u"2023-02-29", nullptr},
+    {"DateRoundTrip", u"Day", u"2024-02-29", u"2024-02-29"},
+    {"DateEmptyFails", u"Day", u"", nullptr},
+    {"DateWithTime", u"Day", u"2024-02-29 13:45:10", nullptr},
+    {"TimeRoundTrip", u"Clock", u"13:45:10", u"13:45:10"},
+    {"TimeEmptyFails", u"Clock", u"", nullptr},
+    {"TimeHour24", u"Clock", u"24:00:00", nullptr},
     {"CharFirstCharacterOnly", u"Wide", u"xyz", u"x"},
     {"CharSurrogateUnit", u"Wide", u"\U0001F600", u"\xD83D"},
     {"AnsiCharLatin1", u"Ansi", u"\u00E9", u"\u00E9"},
@@ -218,6 +277,33 @@ TEST(TextKinds, MethodWriteUsesTheRootAsDataObject) {
   world.At(u"OnClick").SetStringValue(u"Clicked");
   EXPECT_EQ(world.Host->FOnClick.Method().Data, world.Host.get());
   EXPECT_EQ(world.Host->FOnClick.Method().Code, world.Host->MethodAddress(u"Clicked"));
+}
+
+// Takes the menu service away for the life of the guard.
+class TNoMenuService {
+public:
+  TNoMenuService() {
+    TPlatformServices::Current().GetPlatformService(IMenuService::IID, FSaved);
+    TPlatformServices::Current().RemovePlatformService(IMenuService::IID);
+  }
+  ~TNoMenuService() {
+    if (FSaved) TPlatformServices::Current().AddPlatformService(IMenuService::IID, FSaved);
+  }
+  TNoMenuService(const TNoMenuService&) = delete;
+  TNoMenuService& operator=(const TNoMenuService&) = delete;
+
+private:
+  IInterfacePtr FSaved;
+};
+
+TEST(TextKinds, WithoutAMenuServiceNoShortCutHasAText) {
+  TTextWorld world;
+  world.Host->FShortCut = TShortCut(scCtrl | 'A');
+  TNoMenuService none;
+  TProperty& p = world.At(u"ShortCut");
+  EXPECT_EQ(p.GetStringValue(), String(u"(None)"));
+  p.SetStringValue(u"Ctrl+B");
+  EXPECT_EQ(world.Host->FShortCut, TShortCut(0));
 }
 
 } // namespace
