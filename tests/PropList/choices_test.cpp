@@ -171,6 +171,10 @@ TEST_F(ValuesListTest, ValuesList_OtherIntegerTypesFetchAndReleaseTheMenuService
 TEST_F(ValuesListTest, ValuesList_WithoutMenuServiceOffersOnlyNoneForShortCuts) {
   TMenuServiceScope scope(nullptr);
   EXPECT_EQ(Form.Choices(u"ShortCut"), Texts{u"(None)"});
+  Form.Root.FShortCut = TShortCut(0x4041);
+  Form.Prop(u"ShortCut").SetStringValue(u"(None)");
+  EXPECT_EQ(Form.Prop(u"ShortCut").GetStringValue(), u"(None)");
+  EXPECT_EQ(Form.Root.FShortCut, TShortCut(0));
   EXPECT_EQ(Form.Choices(u"ModalResult").size(), 15u);
   EXPECT_TRUE(Form.Choices(u"Int").empty());
 }
