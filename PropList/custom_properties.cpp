@@ -1,1 +1,96 @@
-// Filled in by the property-model work.
+// The custom property registry: its records, the two look-ups and registration.
+#include "PropList/custom_properties.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/exception.h"
+
+namespace proplist {
+
+using namespace platform;
+
+TCustomPropData::TCustomPropData(TClass AInstanceType, const ShortString& APropName, PTypeInfo APropType,
+                                 bool ADescendants, TGetPropertyValue AGetProc, TSetPropertyValue ASetProc)
+    : InstanceType(AInstanceType),
+      PropName(APropName),
+      PropType(APropType),
+      Descendants(ADescendants),
+      GetProc(AGetProc),
+      SetProc(ASetProc) {}
+
+namespace detail {
+namespace {
+
+// Both look-ups match names as their upper-case forms would: the wanted name is first cut
+// to a counted string's 255 characters. SameText maps each code unit as AnsiUpperCase does,
+// so no upper-cased copy is made.
+bool SameName(const TCustomPropData& record, StringView wanted) noexcept {
+  return SameText(record.PropName.view(), wanted.substr(0, std::min(wanted.size(), ShortString::MaxLength)));
+}
+
+// Owns the registry for the whole process; at process end it frees the records in order.
+struct Registry {
+  TCustomPropertiesList List;
+  ~Registry() { List.Clear(); }
+};
+
+} // namespace
+
+TCustomPropData* TCustomPropertiesList::Items(int32_t index) const noexcept {
+  return index >= 0 && index < Count() ? FItems[static_cast<std::size_t>(index)].get() : nullptr;
+}
+
+int32_t TCustomPropertiesList::Add(std::unique_ptr<TCustomPropData> record) {
+  FItems.push_back(std::move(record));
+  return Count() - 1;
+}
+
+void TCustomPropertiesList::Clear() noexcept {
+  for (auto& record : FItems) record.reset();
+  FItems.clear();
+}
+
+TCustomPropData* TCustomPropertiesList::GetPropertyData(TClass AInstanceType, StringView APropName) const {
+  for (TClass type = AInstanceType; type; type = type->ClassParent()) {
+    for (const auto& record : FItems) {
+      if (record->InstanceType == type && SameName(*record, APropName) &&
+          (type == AInstanceType || record->Descendants))
+        return record.get();
+    }
+  }
+  return nullptr;
+}
+
+TCustomPropData* TCustomPropertiesList::FindProperty(TClass AInstanceType, StringView APropName) const {
+  for (const auto& record : FItems)
+    if (record->InstanceType == AInstanceType && SameName(*record, APropName)) return record.get();
+  return nullptr;
+}
+
+TCustomPropertiesList& CustomProperties() {
+  static Registry registry;
+  return registry.List;
+}
+
+} // namespace detail
+
+TCustomPropData* RegisterCustomProperty(TClass AInstanceType, const ShortString& APropName, PTypeInfo APropType,
+                                        bool ADescendants, TGetPropertyValue AGetProc, TSetPropertyValue ASetProc) {
+  const String name = APropName.str();
+  if (!AInstanceType) throw Exception(u"The custom property " + name + u" names no class");
+  if (APropName.empty()) throw Exception(u"A custom property of " + AInstanceType->ClassName().str() + u" has no name");
+  if (!APropType) throw Exception(u"The custom property " + name + u" has no type information");
+  if (!AGetProc || !ASetProc) throw Exception(u"The custom property " + name + u" needs a reader and a writer");
+  detail::TCustomPropertiesList& registry = detail::CustomProperties();
+  if (registry.FindProperty(AInstanceType, APropName))
+    throw Exception(u"The class " + AInstanceType->ClassName().str() + u" already has a custom property " + name);
+  auto record = std::make_unique<TCustomPropData>(AInstanceType, APropName, APropType, ADescendants, AGetProc, ASetProc);
+  TCustomPropData* result = record.get();
+  registry.Add(std::move(record));
+  return result;
+}
+
+void UnregisterCustomProperties() { detail::CustomProperties().Clear(); }
+
+} // namespace proplist

@@ -29,9 +29,9 @@ public:
   TSetPropertyValue SetProc;
 };
 
-// Appends a record to the registry and returns it. Raises platform::Exception when a
-// class, type or routine is missing, or when the class already has a record of that name
-// (letter case ignored). Lists show the record after their next Update.
+// Appends a record to the registry and returns it. Raises platform::Exception when the
+// class, name, type or a routine is missing, or when the class already has a record of that
+// name (letter case ignored). Lists show the record after their next Update.
 TCustomPropData* RegisterCustomProperty(platform::TClass AInstanceType, const platform::ShortString& APropName,
                                         platform::PTypeInfo APropType, bool ADescendants, TGetPropertyValue AGetProc,
                                         TSetPropertyValue ASetProc);

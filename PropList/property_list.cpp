@@ -1,1 +1,177 @@
-// Filled in by the property-model work.
+// Property lists: filling from type information and the registry, ordering and look-up.
+#include "PropList/property_list.h"
+
+#include <utility>
+#include <vector>
+
+#include "PropList/custom_properties.h"
+
+namespace proplist {
+
+using namespace platform;
+
+namespace {
+
+using TItems = std::vector<std::unique_ptr<TProperty>>;
+
+// Sorts Items between L and R inclusive. The pivot is the middle item itself, which swaps
+// move without changing; Compare always gets the item under test first and the pivot
+// second. The left part is sorted by recursion, the right part by iteration. The scans stay
+// inside L..R, so a Compare that contradicts itself cannot walk off the list; for any
+// consistent Compare the bounds are never reached and the order is the same.
+template <class TCompare>
+void QuickSort(TItems& Items, int32_t L, int32_t R, const TCompare& Compare) {
+  auto at = [&Items](int32_t i) { return Items[static_cast<std::size_t>(i)].get(); };
+  for (;;) {
+    int32_t I = L;
+    int32_t J = R;
+    TProperty* const P = at((L + R) >> 1);
+    do {
+      while (I < R && Compare(at(I), P) < 0) ++I;
+      while (J > L && Compare(at(J), P) > 0) --J;
+      if (I <= J) {
+        std::swap(Items[static_cast<std::size_t>(I)], Items[static_cast<std::size_t>(J)]);
+        ++I;
+        --J;
+      }
+    } while (I <= J);
+    if (L < J) QuickSort(Items, L, J, Compare);
+    L = I;
+    if (I >= R) return;
+  }
+}
+
+} // namespace
+
+TPropertyList::TPropertyList(TProperty* AOwner) : FOwner(AOwner) {}
+
+TPropertyList::~TPropertyList() { Clear(); }
+
+std::unique_ptr<TProperty> TPropertyList::CreateProperty(PPropInfo APropInfo, TCustomPropData* APropData) {
+  return TProperty::Create(this, FRoot, FInstance, APropInfo, APropData);
+}
+
+void TPropertyList::AddEmulated(TProperty* P) {
+  if (!P) return;
+  switch (P->TypeKind()) {
+  case tkSet:
+    for (int64_t value = P->MinValue(); value <= P->MaxValue(); ++value)
+      FProperties.push_back(TProperty::Create(this, nullptr, nullptr, nullptr, nullptr));
+    break;
+  case tkVariant:
+    FProperties.push_back(TProperty::Create(this, nullptr, nullptr, nullptr, nullptr));
+    break;
+  default:
+    break;
+  }
+}
+
+void TPropertyList::Update() {
+  Clear();
+  if (FInstance && FInstance->ClassType()->ClassInfo()) {
+    EnumProperties(FInstance);
+    Sort();
+  }
+}
+
+// Lists the instance's published properties; at the top level a registered custom property
+// takes the place of a published one of its name, and the registry's remaining names are
+// added after them. An exception leaves the items made so far in the list.
+void TPropertyList::EnumProperties(TObject* Instance) {
+  if (!Instance) return;
+  const TClass cls = Instance->ClassType();
+  const PTypeInfo info = cls->ClassInfo();
+  std::vector<PPropInfo> Props(static_cast<std::size_t>(GetTypeData(info)->PropCount));
+  const int32_t count = GetPropList(info, tkAny, Props, true);
+  const bool topLevel = OwnerList() == nullptr;
+  detail::TCustomPropertiesList& registry = detail::CustomProperties();
+
+  for (int32_t i = 0; i < count; ++i) {
+    const PPropInfo propInfo = Props[static_cast<std::size_t>(i)];
+    TCustomPropData* propData = topLevel ? registry.GetPropertyData(cls, propInfo->Name) : nullptr;
+    AddFiltered(propData ? CreateProperty(nullptr, propData) : CreateProperty(propInfo, nullptr));
+  }
+
+  if (!topLevel) return;
+  const int32_t records = registry.Count();
+  for (int32_t r = 0; r < records; ++r) {
+    const TCustomPropData* record = registry.Items(r);
+    if (!record || FindProperty(record->PropName)) continue;
+    if (TCustomPropData* propData = registry.GetPropertyData(cls, record->PropName))
+      AddFiltered(CreateProperty(nullptr, propData));
+  }
+}
+
+void TPropertyList::AddFiltered(std::unique_ptr<TProperty> P) {
+  if (P && Filter(P.get())) FProperties.push_back(std::move(P));
+}
+
+void TPropertyList::Sort() {
+  if (FProperties.empty()) return;
+  QuickSort(FProperties, 0, Count() - 1, [this](TProperty* P1, TProperty* P2) { return Compare(P1, P2); });
+}
+
+int32_t TPropertyList::Compare(TProperty* P1, TProperty* P2) {
+  if (TPropertyList* owner = OwnerList()) return owner->Compare(P1, P2);
+  return CompareStr(P1 ? P1->Name() : StringView(), P2 ? P2->Name() : StringView());
+}
+
+bool TPropertyList::Filter(TProperty*) { return true; }
+
+int32_t TPropertyList::IndexOf(const TProperty* Item) const noexcept {
+  for (std::size_t i = 0; i < FProperties.size(); ++i)
+    if (Item && FProperties[i].get() == Item) return static_cast<int32_t>(i);
+  return -1;
+}
+
+int32_t TPropertyList::IndexOfName(StringView Name) const noexcept {
+  for (std::size_t i = 0; i < FProperties.size(); ++i)
+    if (FProperties[i] && FProperties[i]->Name() == Name) return static_cast<int32_t>(i);
+  return -1;
+}
+
+// Walks the dotted path one segment at a time; a segment is a view into Name, so nothing is
+// copied. An empty segment (an empty text, a leading, doubled or trailing dot) finds nothing
+// unless an item has the empty name.
+TProperty* TPropertyList::FindProperty(StringView Name) const noexcept {
+  const TPropertyList* list = this;
+  for (;;) {
+    if (Name.empty()) return nullptr;
+    const std::size_t dot = Name.find(u'.');
+    TProperty* result = list->GetProperty(list->IndexOfName(Name.substr(0, dot)));
+    if (!result || dot == StringView::npos) return result;
+    Name.remove_prefix(dot + 1);
+    list = result->Properties();
+  }
+}
+
+TPropertyList* TPropertyList::OwnerList() const noexcept { return FOwner ? FOwner->Owner() : nullptr; }
+
+int32_t TPropertyList::Level() const noexcept {
+  int32_t level = 0;
+  for (const TPropertyList* list = OwnerList(); list; list = list->OwnerList()) ++level;
+  return level;
+}
+
+void TPropertyList::SetRoot(TComponent* Value) {
+  if (Value == FRoot) return;
+  FRoot = Value;
+  Update();
+}
+
+void TPropertyList::SetInstance(TObject* Value) {
+  if (Value == FInstance) return;
+  FInstance = Value;
+  Update();
+}
+
+TProperty* TPropertyList::GetProperty(int32_t AIndex) const noexcept {
+  return AIndex >= 0 && AIndex < Count() ? FProperties[static_cast<std::size_t>(AIndex)].get() : nullptr;
+}
+
+void TPropertyList::Clear() noexcept {
+  for (auto& item : FProperties) item.reset();
+  FProperties.clear();
+}
+
+} // namespace proplist

@@ -108,8 +108,8 @@ struct MethodTypeMaker<R(Args...)> {
     info.Kind = tkMethod;
     info.Name = name;
     const auto names = SignatureParamNames(signatureText);
-    std::size_t i = 0;
-    auto nameAt = [&](std::size_t k) { return k < names.size() ? names[k] : ShortString(); };
+    [[maybe_unused]] std::size_t i = 0;  // unused by a method type without parameters
+    [[maybe_unused]] auto nameAt = [&](std::size_t k) { return k < names.size() ? names[k] : ShortString(); };
     (info.Data.Params.push_back(MakeParam<Args>(nameAt(i++))), ...);
     info.Data.ParamCount = static_cast<uint8_t>(sizeof...(Args));
     info.Data.MethodKind = std::is_void_v<R> ? mkProcedure : mkFunction;
