@@ -55,7 +55,6 @@ TForm::TForm(TComponent* AOwner)
   FWindow = std::make_unique<TFormWindow>(*this);
   FFill->SetOnChange([this] { ApplyBackground(); });
   FPadding->SetOnChange([this] { ApplyPadding(); });
-  QObject::connect(qApp, &QApplication::focusChanged, FWindow.get(), [this](QWidget*, QWidget* now) { FocusChanged(now); });
   ApplyWindowFlags();
 }
 
@@ -114,19 +113,25 @@ void TForm::RemoveControl(TControl* AControl) noexcept {
   if (FActiveControl == AControl) FActiveControl = nullptr;
 }
 
-void TForm::UpdateTabOrder() {
+std::vector<TControl*> TForm::TabChain() const {
   std::vector<TControl*> chain;
   for (TControl* c : FControls)
     if (c->Widget() && (c->Widget()->focusPolicy() & Qt::TabFocus)) chain.push_back(c);
   auto key = [](const TControl* c) { return c->TabOrder() < 0 ? std::numeric_limits<int32_t>::max() : c->TabOrder(); };
   std::stable_sort(chain.begin(), chain.end(), [&](const TControl* a, const TControl* b) { return key(a) < key(b); });
+  return chain;
+}
+
+void TForm::UpdateTabOrder() {
+  const std::vector<TControl*> chain = TabChain();
   for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1]->Widget(), chain[i]->Widget());
 }
 
-void TForm::FocusChanged(QWidget* ANow) {
-  if (!ANow || !FWindow->isAncestorOf(ANow)) return;
-  for (TControl* c : FControls)
-    if (c->Widget() && (c->Widget() == ANow || c->Widget()->isAncestorOf(ANow))) FActiveControl = c;
+TControl* TForm::ActiveControl() const {
+  if (const QWidget* focus = FWindow->focusWidget())
+    for (TControl* c : FControls)
+      if (c->Widget() && (c->Widget() == focus || c->Widget()->isAncestorOf(focus))) return c;
+  return FActiveControl;
 }
 
 void TForm::SetActiveControl(TControl* AValue) {
@@ -273,9 +278,14 @@ void TForm::SetVisible(bool AValue) {
     return;
   }
   if (FWindow->isVisible()) return;
+  TControl* focus = ActiveControl();
+  if (!focus) {
+    const std::vector<TControl*> chain = TabChain();
+    if (!chain.empty()) focus = chain.front();
+  }
   ApplyPosition();
   FWindow->show();
-  if (FActiveControl) FActiveControl->SetFocus();
+  if (focus) focus->SetFocus();
 }
 
 TWindowState TForm::WindowState() const {

@@ -52,7 +52,8 @@ public:
   // Asks the window to close, as the user would: OnCloseQuery and OnClose decide.
   void Close();
 
-  TControl* ActiveControl() const noexcept { return FActiveControl; }
+  // The control that has (or, while the window is hidden, will get) the focus, or null.
+  TControl* ActiveControl() const;
   // Gives the control the focus; null takes the focus from every control. Raises Exception for
   // a control placed on another form.
   void SetActiveControl(TControl* AValue);
@@ -129,7 +130,8 @@ private:
   void ApplyPadding();
   void ApplyPosition();
   void ApplyHint();
-  void FocusChanged(QWidget* ANow);
+  // The controls that take the focus by Tab, in focus order.
+  std::vector<TControl*> TabChain() const;
   // Runs OnCloseQuery and OnClose; true when the window may close (hide).
   bool CloseQuery();
 
