@@ -2,6 +2,7 @@
 // TComponent: named objects that own other components and free them.
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/object.h"
@@ -38,6 +39,11 @@ public:
 
   // Called by the form reader once every property of the description has been set.
   virtual void Loaded() {}
+  // Called by the form reader with the component whose object block encloses this one's.
+  virtual void SetParentComponent(TComponent* AParent) { (void)AParent; }
+  // The second construction phase, run by NewComponent once the object is complete, so that
+  // it reaches a descendant's overrides; a failure passes to NewComponent's caller.
+  virtual void AfterConstruction() {}
 
 private:
   void Insert(TComponent* component);
@@ -54,6 +60,20 @@ class EComponentError : public Exception {
 public:
   using Exception::Exception;
 };
+
+// Makes a component of class T owned by AOwner and runs its AfterConstruction; when either
+// raises, the component is freed (leaving its owner) and the error passes on.
+template <class T, class... Args>
+T* NewComponent(TComponent* AOwner, Args&&... args) {
+  T* component = new T(AOwner, std::forward<Args>(args)...);
+  try {
+    component->AfterConstruction();
+  } catch (...) {
+    delete component;
+    throw;
+  }
+  return component;
+}
 
 // True when the text is a valid identifier: a letter or "_", then letters, digits or "_".
 bool IsValidIdent(StringView text) noexcept;

@@ -267,7 +267,7 @@ public:
   // Fills the class record and returns it.
   TClass Build() && {
     if constexpr (std::is_constructible_v<T, TComponent*> && !std::is_abstract_v<T> && std::derived_from<T, TComponent>)
-      FMembers.Create = [](TComponent* owner) -> TComponent* { return new T(owner); };
+      FMembers.Create = [](TComponent* owner) -> TComponent* { return NewComponent<T>(owner); };
     TClassInfo& record = detail::ClassRecord<T>();
     record.Publish(std::move(FMembers));
     return &record;

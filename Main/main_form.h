@@ -1,0 +1,44 @@
+#pragma once
+// The demonstration window: type the name or dotted path of one of the window's own published
+// properties and press Find.
+
+#include "PropIntf/property_interface.h"
+#include "platform/ui/combo_edit.h"
+#include "platform/ui/form.h"
+#include "platform/ui/std_controls.h"
+
+namespace demo {
+
+class TfrmMain : public platform::ui::TForm {
+  PLATFORM_CLASS(TfrmMain, platform::ui::TForm)
+public:
+  using TForm::TForm;
+
+  // Filled from the form description.
+  propintf::TPropertyInterface* cmpPropertyInterface = nullptr;
+  platform::ui::TLabel* lblPropertyName = nullptr;
+  platform::ui::TEdit* edtName = nullptr;
+  platform::ui::TButton* btnFind = nullptr;
+  platform::ui::TLabel* lblValue = nullptr;
+  platform::ui::TButton* btnValue = nullptr;
+  platform::ui::TComboEdit* cmbValue = nullptr;
+
+  // Looks up the name in edtName; a missing property empties the value box and is reported.
+  // The value controls are enabled exactly when a property was found.
+  void btnFindClick(platform::TObject* Sender);
+  void btnValueClick(platform::TObject* Sender);
+
+  // The property the last Find found, or null.
+  proplist::TProperty* FoundProperty() const noexcept { return P; }
+
+protected:
+  platform::StringView FormDescription() const override;
+
+private:
+  proplist::TProperty* P = nullptr;
+};
+
+// The one main window, made by the application object.
+extern TfrmMain* frmMain;
+
+} // namespace demo

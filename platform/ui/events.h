@@ -1,0 +1,16 @@
+#pragma once
+// The event types of forms and controls.
+
+#include "platform/types.h"
+
+namespace platform::ui {
+
+// What a form does once it may close.
+enum TCloseAction : uint8_t { caNone, caHide, caFree, caMinimize };
+PLATFORM_ENUM(TCloseAction, caNone, caHide, caFree, caMinimize)
+
+PLATFORM_EVENT(TNotifyEvent, void(TObject* Sender))
+PLATFORM_EVENT(TCloseEvent, void(TObject* Sender, TCloseAction& Action))
+PLATFORM_EVENT(TCloseQueryEvent, void(TObject* Sender, Boolean& CanClose))
+
+} // namespace platform::ui

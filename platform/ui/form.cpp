@@ -1,0 +1,332 @@
+#include "platform/ui/form.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+
+#include "platform/form_reader.h"
+#include "platform/registration.h"
+#include "platform/ui/application.h"
+#include "platform/ui/event_guard.h"
+#include "platform/ui/qt_convert.h"
+
+namespace platform::ui {
+
+// The form's Qt window: passes showing, resizing and closing to the form's events.
+class TFormWindow : public QWidget {
+public:
+  explicit TFormWindow(TForm& AForm) : FForm(AForm) {}
+
+protected:
+  void showEvent(QShowEvent* event) override {
+    QWidget::showEvent(event);
+    if (!event->spontaneous()) GuardEvent([this] { FForm.FOnShow(&FForm); });
+  }
+  void resizeEvent(QResizeEvent* event) override {
+    QWidget::resizeEvent(event);
+    GuardEvent([this] { FForm.FOnResize(&FForm); });
+  }
+  void closeEvent(QCloseEvent* event) override {
+    bool mayClose = false;
+    GuardEvent([&] { mayClose = FForm.CloseQuery(); });
+    if (mayClose)
+      event->accept();
+    else
+      event->ignore();
+  }
+
+private:
+  TForm& FForm;
+};
+
+TForm::TForm(TComponent* AOwner)
+    : TComponent(AOwner),
+      FFill(std::make_unique<TBrush>()),
+      FFormFactor(std::make_unique<TFormFactor>()),
+      FPadding(std::make_unique<TBounds>()) {
+  if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+    throw Exception(u"A form needs the application object: call Application.Initialize first");
+  FWindow = std::make_unique<TFormWindow>(*this);
+  FFill->SetOnChange([this] { ApplyBackground(); });
+  FPadding->SetOnChange([this] { ApplyPadding(); });
+  ApplyWindowFlags();
+}
+
+TForm::~TForm() {
+  while (ComponentCount() > 0) delete Components(ComponentCount() - 1);
+  for (TControl* control : std::vector<TControl*>(FControls)) control->SetParent(nullptr);
+  FWindow.reset();
+}
+
+void TForm::AfterConstruction() {
+  if (const StringView description = FormDescription(); !description.empty()) ReadForm(*this, description);
+  GuardEvent([this] { FOnCreate(this); });
+}
+
+void TForm::Loaded() { UpdateTabOrder(); }
+
+void TForm::Show() {
+  SetVisible(true);
+  FWindow->raise();
+  FWindow->activateWindow();
+}
+
+void TForm::Hide() { SetVisible(false); }
+
+void TForm::Close() { FWindow->close(); }
+
+bool TForm::CloseQuery() {
+  Boolean canClose = true;
+  FOnCloseQuery(this, canClose);
+  if (!canClose) return false;
+  TCloseAction action = caHide;
+  FOnClose(this, action);
+  switch (action) {
+  case caNone:
+    return false;
+  case caMinimize:
+    FWindow->showMinimized();
+    return false;
+  case caFree: {
+    const int32_t number = ObjectNumber();
+    QTimer::singleShot(0, qApp, [number] { delete ObjectAs<TForm>(TObject::FindObject(number)); });
+    return true;
+  }
+  default:
+    return true;
+  }
+}
+
+void TForm::InsertControl(TControl* AControl) {
+  FControls.push_back(AControl);
+  UpdateTabOrder();
+}
+
+void TForm::RemoveControl(TControl* AControl) noexcept {
+  std::erase(FControls, AControl);
+  if (FActiveControl == AControl) FActiveControl = nullptr;
+}
+
+std::vector<TControl*> TForm::TabChain() const {
+  std::vector<TControl*> chain;
+  for (TControl* c : FControls)
+    if (c->Widget() && (c->Widget()->focusPolicy() & Qt::TabFocus)) chain.push_back(c);
+  auto key = [](const TControl* c) { return c->TabOrder() < 0 ? std::numeric_limits<int32_t>::max() : c->TabOrder(); };
+  std::stable_sort(chain.begin(), chain.end(), [&](const TControl* a, const TControl* b) { return key(a) < key(b); });
+  return chain;
+}
+
+void TForm::UpdateTabOrder() {
+  const std::vector<TControl*> chain = TabChain();
+  for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1]->Widget(), chain[i]->Widget());
+}
+
+TControl* TForm::ActiveControl() const {
+  if (const QWidget* focus = FWindow->focusWidget())
+    for (TControl* c : FControls)
+      if (c->Widget() && (c->Widget() == focus || c->Widget()->isAncestorOf(focus))) return c;
+  return FActiveControl;
+}
+
+void TForm::SetActiveControl(TControl* AValue) {
+  if (AValue && AValue->Parent() != this)
+    throw Exception(u"The control " + AValue->Name() + u" is not placed on the form " + Name());
+  FActiveControl = AValue;
+  if (AValue)
+    AValue->SetFocus();
+  else if (QWidget* focus = FWindow->focusWidget())
+    focus->clearFocus();
+}
+
+bool TForm::Resizable() const noexcept { return FBorderStyle == bsSizeable || FBorderStyle == bsSizeToolWin; }
+
+void TForm::ApplyWindowFlags() {
+  Qt::WindowFlags flags = Qt::Window;
+  const bool tool = FBorderStyle == bsToolWindow || FBorderStyle == bsSizeToolWin;
+  if (tool) flags = Qt::Tool;
+  if (FBorderStyle == bsNone) {
+    flags |= Qt::FramelessWindowHint;
+  } else {
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (FBorderIcons.Contains(biSystemMenu)) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (FBorderIcons.Contains(biMinimize) && !tool) flags |= Qt::WindowMinimizeButtonHint;
+    if (FBorderIcons.Contains(biMaximize) && !tool && Resizable()) flags |= Qt::WindowMaximizeButtonHint;
+    if (FBorderIcons.Contains(biHelp)) flags |= Qt::WindowContextHelpButtonHint;
+  }
+  const bool visible = FWindow->isVisible();
+  FWindow->setWindowFlags(flags);
+  if (visible) FWindow->show();
+}
+
+void TForm::ApplyClientSize(int32_t AWidth, int32_t AHeight) {
+  AWidth = std::max(AWidth, 0);
+  AHeight = std::max(AHeight, 0);
+  if (Resizable()) {
+    FWindow->setMinimumSize(0, 0);
+    FWindow->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    FWindow->resize(AWidth, AHeight);
+  } else {
+    FWindow->setFixedSize(AWidth, AHeight);
+  }
+}
+
+void TForm::ApplyBackground() {
+  const QColor color = FFill->Kind() == bkSolid ? AlphaColorToQColor(FFill->Color()) : ToQColor(FColor);
+  QPalette palette = FWindow->palette();
+  palette.setColor(QPalette::Window, color.isValid() ? color : QApplication::palette(FWindow.get()).color(QPalette::Window));
+  FWindow->setPalette(palette);
+  FWindow->setAutoFillBackground(color.isValid());
+}
+
+void TForm::ApplyPadding() {
+  auto round = [](float v) { return static_cast<int>(std::lround(v)); };
+  FWindow->setContentsMargins(round(FPadding->Left()), round(FPadding->Top()), round(FPadding->Right()),
+                              round(FPadding->Bottom()));
+}
+
+void TForm::ApplyPosition() {
+  QScreen* screen = FWindow->screen() ? FWindow->screen() : QGuiApplication::primaryScreen();
+  QRect area;
+  auto formArea = [](const TForm* form) { return form && form->Visible() ? form->FWindow->frameGeometry() : QRect(); };
+  switch (FPosition) {
+  case poScreenCenter: area = screen ? screen->availableGeometry() : QRect(); break;
+  case poDesktopCenter: area = screen ? screen->availableVirtualGeometry() : QRect(); break;
+  case poMainFormCenter: area = Application.MainForm() != this ? formArea(Application.MainForm()) : QRect(); break;
+  case poOwnerFormCenter: area = formArea(ObjectAs<TForm>(Owner())); break;
+  default: return;
+  }
+  if (area.isEmpty() && screen) area = screen->availableGeometry();
+  if (area.isEmpty()) return;
+  const QSize size = FWindow->frameGeometry().size();
+  FWindow->move(area.center().x() - size.width() / 2, area.center().y() - size.height() / 2);
+}
+
+void TForm::ApplyHint() { FWindow->setToolTip(FShowHint ? ToQString(FHint) : QString()); }
+
+void TForm::SetBorderIcons(TBorderIcons AValue) {
+  FBorderIcons = AValue;
+  ApplyWindowFlags();
+}
+
+void TForm::SetBorderStyle(TFormBorderStyle AValue) {
+  FBorderStyle = AValue;
+  ApplyWindowFlags();
+  ApplyClientSize(FWindow->width(), FWindow->height());
+}
+
+String TForm::Caption() const { return FromQString(FWindow->windowTitle()); }
+void TForm::SetCaption(const String& AValue) { FWindow->setWindowTitle(ToQString(AValue)); }
+
+int32_t TForm::ClientWidth() const { return FWindow->width(); }
+void TForm::SetClientWidth(int32_t AValue) { ApplyClientSize(AValue, FWindow->height()); }
+int32_t TForm::ClientHeight() const { return FWindow->height(); }
+void TForm::SetClientHeight(int32_t AValue) { ApplyClientSize(FWindow->width(), AValue); }
+
+int32_t TForm::Width() const { return FWindow->frameGeometry().width(); }
+void TForm::SetWidth(int32_t AValue) {
+  ApplyClientSize(AValue - (FWindow->frameGeometry().width() - FWindow->width()), FWindow->height());
+}
+int32_t TForm::Height() const { return FWindow->frameGeometry().height(); }
+void TForm::SetHeight(int32_t AValue) {
+  ApplyClientSize(FWindow->width(), AValue - (FWindow->frameGeometry().height() - FWindow->height()));
+}
+
+int32_t TForm::Left() const { return FWindow->x(); }
+void TForm::SetLeft(int32_t AValue) { FWindow->move(AValue, FWindow->y()); }
+int32_t TForm::Top() const { return FWindow->y(); }
+void TForm::SetTop(int32_t AValue) { FWindow->move(FWindow->x(), AValue); }
+
+void TForm::SetColor(TColor AValue) {
+  FColor = AValue;
+  ApplyBackground();
+}
+
+void TForm::SetCursor(TCursor AValue) {
+  FCursor = AValue;
+  if (auto shape = CursorShape(AValue))
+    FWindow->setCursor(*shape);
+  else
+    FWindow->unsetCursor();
+}
+
+void TForm::SetHint(const String& AValue) {
+  FHint = AValue;
+  ApplyHint();
+}
+
+void TForm::SetShowHint(bool AValue) {
+  FShowHint = AValue;
+  ApplyHint();
+}
+
+void TForm::SetPosition(TFormPosition AValue) {
+  FPosition = AValue;
+  if (Visible()) ApplyPosition();
+}
+
+bool TForm::Visible() const { return FWindow->isVisible(); }
+
+void TForm::SetVisible(bool AValue) {
+  if (!AValue) {
+    FWindow->hide();
+    return;
+  }
+  if (FWindow->isVisible()) return;
+  TControl* focus = ActiveControl();
+  if (!focus) {
+    const std::vector<TControl*> chain = TabChain();
+    if (!chain.empty()) focus = chain.front();
+  }
+  ApplyPosition();
+  FWindow->show();
+  if (focus) focus->SetFocus();
+}
+
+TWindowState TForm::WindowState() const {
+  const Qt::WindowStates state = FWindow->windowState();
+  if (state & Qt::WindowMinimized) return wsMinimized;
+  if (state & Qt::WindowMaximized) return wsMaximized;
+  return wsNormal;
+}
+
+void TForm::SetWindowState(TWindowState AValue) {
+  if (AValue == wsMaximized && !Resizable()) throw Exception(u"A window whose size is fixed cannot be maximized");
+  FWindow->setWindowState(AValue == wsMinimized ? Qt::WindowMinimized : AValue == wsMaximized ? Qt::WindowMaximized
+                                                                                              : Qt::WindowNoState);
+}
+
+PLATFORM_PUBLISH(TForm,
+  .Property<&TForm::ActiveControl, &TForm::SetActiveControl>(u"ActiveControl")
+  .Property<&TForm::BorderIcons, &TForm::SetBorderIcons>(u"BorderIcons")
+  .Property<&TForm::BorderStyle, &TForm::SetBorderStyle>(u"BorderStyle")
+  .Property<&TForm::Caption, &TForm::SetCaption>(u"Caption")
+  .Property<&TForm::ClientHeight, &TForm::SetClientHeight>(u"ClientHeight")
+  .Property<&TForm::ClientWidth, &TForm::SetClientWidth>(u"ClientWidth")
+  .Property<&TForm::Color, &TForm::SetColor>(u"Color")
+  .Property<&TForm::Cursor, &TForm::SetCursor>(u"Cursor").Default(0)
+  .Property<&TForm::Fill>(u"Fill")
+  .Property<&TForm::FormFactor>(u"FormFactor")
+  .Property<&TForm::Height, &TForm::SetHeight>(u"Height")
+  .Property<&TForm::Hint, &TForm::SetHint>(u"Hint")
+  .Property<&TForm::Left, &TForm::SetLeft>(u"Left")
+  .Property<&TForm::ModalResult, &TForm::SetModalResult>(u"ModalResult").Default(0)
+  .Property<&TForm::Padding>(u"Padding")
+  .Property<&TForm::Position, &TForm::SetPosition>(u"Position")
+  .Property<&TForm::ShowHint, &TForm::SetShowHint>(u"ShowHint").Default(0)
+  .Property<&TForm::Top, &TForm::SetTop>(u"Top")
+  .Property<&TForm::Visible, &TForm::SetVisible>(u"Visible").Default(0)
+  .Property<&TForm::Width, &TForm::SetWidth>(u"Width")
+  .Property<&TForm::WindowState, &TForm::SetWindowState>(u"WindowState").Default(0)
+  .Property<&TForm::OnClose, &TForm::SetOnClose>(u"OnClose")
+  .Property<&TForm::OnCloseQuery, &TForm::SetOnCloseQuery>(u"OnCloseQuery")
+  .Property<&TForm::OnCreate, &TForm::SetOnCreate>(u"OnCreate")
+  .Property<&TForm::OnResize, &TForm::SetOnResize>(u"OnResize")
+  .Property<&TForm::OnShow, &TForm::SetOnShow>(u"OnShow"))
+
+} // namespace platform::ui

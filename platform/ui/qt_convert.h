@@ -1,0 +1,29 @@
+#pragma once
+// Conversions between the platform's values and Qt's: text, cursor shapes and colours.
+
+#include <cstdint>
+#include <optional>
+
+#include <QColor>
+#include <QString>
+#include <Qt>
+
+#include "platform/text.h"
+#include "platform/well_known.h"
+
+namespace platform::ui {
+
+QString ToQString(StringView text);
+String FromQString(const QString& text);
+
+// The Qt shape of a cursor code; none for crDefault (0), which leaves the shape to the parent,
+// and for codes without a shape, which show the arrow.
+std::optional<Qt::CursorShape> CursorShape(TCursor cursor);
+
+// The colour of a TColor (red in the low byte); an invalid QColor for system colours
+// (0x80000000 + n) and other codes with a high byte, which leave the platform's default.
+QColor ToQColor(TColor color);
+// The colour of an alpha colour value (0xAARRGGBB).
+QColor AlphaColorToQColor(uint32_t color);
+
+} // namespace platform::ui

@@ -1,0 +1,300 @@
+#include <gtest/gtest.h>
+
+#include "platform/class_registry.h"
+#include "platform/form_reader.h"
+#include "platform/registration.h"
+#include "platform/typinfo.h"
+
+namespace formreadertest {
+
+using namespace platform;
+
+enum TShade : uint8_t { shLight, shDark };
+PLATFORM_ENUM(TShade, shLight, shDark)
+enum TOption : uint8_t { opBold, opItalic, opUnderline };
+PLATFORM_ENUM(TOption, opBold, opItalic, opUnderline)
+PLATFORM_SET(TOptions, TOption)
+PLATFORM_EVENT(TClickEvent, void(TObject* Sender))
+PLATFORM_EVENT(TQueryEvent, void(TObject* Sender, bool& CanClose))
+
+class TSize : public TPersistent {
+  PLATFORM_CLASS(TSize, TPersistent)
+public:
+  int32_t FWidth = 0;
+  float FScale = 1;
+};
+
+class TWidget : public TComponent {
+  PLATFORM_CLASS(TWidget, TComponent)
+public:
+  explicit TWidget(TComponent* AOwner) : TComponent(AOwner) { ++Live; }
+  ~TWidget() override { --Live; }
+  void SetParentComponent(TComponent* AParent) override { Parent = AParent; }
+  void Loaded() override { ++LoadedCalls; }
+
+  static inline int Live = 0;
+  String FCaption;
+  int32_t FLeft = 0;
+  char16_t FHotKey = 0;
+  TComponent* FBuddy = nullptr;
+  TClickEvent FOnClick;
+  TComponent* Parent = nullptr;
+  int LoadedCalls = 0;
+};
+
+class TOtherWidget : public TWidget {
+  PLATFORM_CLASS(TOtherWidget, TWidget)
+public:
+  using TWidget::TWidget;
+};
+
+// Raises while it is being made.
+class TFaultyWidget : public TWidget {
+  PLATFORM_CLASS(TFaultyWidget, TWidget)
+public:
+  using TWidget::TWidget;
+  void AfterConstruction() override { throw Exception(u"cannot be made"); }
+};
+
+class TTestForm : public TComponent {
+  PLATFORM_CLASS(TTestForm, TComponent)
+public:
+  TTestForm() : TComponent(nullptr) {}
+  void Clicked(TObject*) { ++Clicks; }
+  void Query(TObject*, bool&) {}
+
+  TOtherWidget* wgtOther = nullptr;
+  TWidget* wgtFirst = nullptr;
+  TWidget* wgtSecond = nullptr;
+  String FCaption;
+  uint8_t FSmall = 0;
+  uint32_t FColor = 0;
+  int64_t FBig = 0;
+  double FRatio = 0;
+  bool FEnabled = false;
+  TShade FShade = shLight;
+  TOptions FOptions;
+  TSize FSizeObject;
+  TSize* FSize = &FSizeObject;
+  TWidget* FFocus = nullptr;
+  Variant FTagValue;
+  int Clicks = 0;
+  int LoadedCalls = 0;
+  void Loaded() override { ++LoadedCalls; }
+};
+
+PLATFORM_PUBLISH(TSize,
+  .Property<&TSize::FWidth>(u"Width")
+  .Property<&TSize::FScale>(u"Scale"))
+PLATFORM_PUBLISH(TWidget,
+  .Property<&TWidget::FCaption>(u"Caption")
+  .Property<&TWidget::FLeft>(u"Left")
+  .Property<&TWidget::FHotKey>(u"HotKey")
+  .Property<&TWidget::FBuddy>(u"Buddy")
+  .Property<&TWidget::FOnClick>(u"OnClick"))
+PLATFORM_PUBLISH(TOtherWidget)
+PLATFORM_PUBLISH(TFaultyWidget)
+PLATFORM_PUBLISH(TTestForm,
+  .Property<&TTestForm::FCaption>(u"Caption")
+  .Property<&TTestForm::FSmall>(u"Small")
+  .Property<&TTestForm::FColor>(u"Color")
+  .Property<&TTestForm::FBig>(u"Big")
+  .Property<&TTestForm::FRatio>(u"Ratio")
+  .Property<&TTestForm::FEnabled>(u"Enabled")
+  .Property<&TTestForm::FShade>(u"Shade")
+  .Property<&TTestForm::FOptions>(u"Options")
+  .Property<&TTestForm::FSize>(u"Size")
+  .Property<&TTestForm::FFocus>(u"Focus")
+  .Property<&TTestForm::FTagValue>(u"TagValue")
+  .Method<&TTestForm::Clicked>(u"Clicked")
+  .Method<&TTestForm::Query>(u"Query")
+  .Field<&TTestForm::wgtOther>(u"wgtOther")
+  .Field<&TTestForm::wgtFirst>(u"wgtFirst")
+  .Field<&TTestForm::wgtSecond>(u"wgtSecond"))
+
+class FormReader : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() {
+    RegisterClasses({TWidget::StaticClass(), TOtherWidget::StaticClass(), TFaultyWidget::StaticClass()});
+  }
+  static void TearDownTestSuite() {
+    for (TClass c : {TWidget::StaticClass(), TOtherWidget::StaticClass(), TFaultyWidget::StaticClass()}) UnregisterClass(c);
+  }
+  void TearDown() override { EXPECT_EQ(TWidget::Live, 0); }
+};
+
+TEST_F(FormReader, ReadDescription_CreatesComponentsAndSetsEveryKindOfValue) {
+  {
+    TTestForm form;
+    ReadForm(form, uR"(// a comment line
+object frmTest: TTestForm
+  Caption = "Say \"hi\"\t\\ \u00e9"
+  Small = 255
+  Color = 0xFF00FF00
+  Big = -9000000000
+  Ratio = -2.5e1
+  Enabled = true
+  Shade = shDark
+  Options = [opBold,
+             opUnderline]
+  Size.Width = 320
+  Size.Scale = 1.5
+  Focus = wgtSecond
+  TagValue = "text"
+  object wgtFirst: TWidget
+    Caption = "first"   // a trailing comment
+    Left = -16
+    HotKey = "K"
+    Buddy = frmTest
+    OnClick = Clicked
+    object wgtSecond: TWidget
+      Buddy = wgtFirst
+    end
+  end
+end
+)");
+    EXPECT_EQ(form.Name(), u"frmTest");
+    EXPECT_EQ(form.FCaption, u"Say \"hi\"\t\\ \u00e9");
+    EXPECT_EQ(form.FSmall, 255);
+    EXPECT_EQ(form.FColor, 0xFF00FF00u);
+    EXPECT_EQ(form.FBig, -9000000000);
+    EXPECT_EQ(form.FRatio, -25.0);
+    EXPECT_TRUE(form.FEnabled);
+    EXPECT_EQ(form.FShade, shDark);
+    EXPECT_EQ(form.FOptions, (TOptions{opBold, opUnderline}));
+    EXPECT_EQ(form.FSizeObject.FWidth, 320);
+    EXPECT_EQ(form.FSizeObject.FScale, 1.5f);
+    EXPECT_EQ(form.FTagValue, Variant::FromText(u"text"));
+
+    ASSERT_EQ(form.ComponentCount(), 2);
+    ASSERT_NE(form.wgtFirst, nullptr);
+    ASSERT_NE(form.wgtSecond, nullptr);
+    EXPECT_EQ(form.wgtOther, nullptr);
+    EXPECT_EQ(form.Components(0), form.wgtFirst);
+    EXPECT_EQ(form.wgtFirst->Owner(), &form);
+    EXPECT_EQ(form.wgtSecond->Owner(), &form);
+    EXPECT_EQ(form.wgtFirst->Name(), u"wgtFirst");
+    EXPECT_EQ(form.wgtFirst->Parent, &form);
+    EXPECT_EQ(form.wgtSecond->Parent, form.wgtFirst);
+    EXPECT_EQ(form.wgtFirst->FCaption, u"first");
+    EXPECT_EQ(form.wgtFirst->FLeft, -16);
+    EXPECT_EQ(form.wgtFirst->FHotKey, u'K');
+    EXPECT_EQ(form.wgtFirst->FBuddy, &form);
+    EXPECT_EQ(form.wgtSecond->FBuddy, form.wgtFirst);
+    EXPECT_EQ(form.FFocus, form.wgtSecond);  // a reference to a component made later
+
+    form.wgtFirst->FOnClick(&form);
+    EXPECT_EQ(form.Clicks, 1);
+    EXPECT_EQ(form.wgtFirst->LoadedCalls, 1);
+    EXPECT_EQ(form.wgtSecond->LoadedCalls, 1);
+    EXPECT_EQ(form.LoadedCalls, 1);
+  }
+}
+
+TEST_F(FormReader, RootClassMayBeAnAncestorOfTheForm) {
+  TTestForm form;
+  ReadForm(form, u"object f: TComponent\nend");
+  EXPECT_EQ(form.Name(), u"f");
+}
+
+TEST_F(FormReader, NilClearsReferences) {
+  TTestForm form;
+  form.FFocus = nullptr;
+  ReadForm(form, u"object f: TTestForm\n object wgtFirst: TWidget\n  OnClick = nil\n  Buddy = NIL\n end\nend\n");
+  EXPECT_EQ(form.wgtFirst->FBuddy, nullptr);
+  EXPECT_FALSE(form.wgtFirst->FOnClick);
+}
+
+struct BadDescription {
+  const char* Title;
+  const char16_t* Text;
+  int32_t Line;
+  const char* Fragment;
+};
+
+class FormReaderRejects : public FormReader, public ::testing::WithParamInterface<BadDescription> {};
+
+TEST_P(FormReaderRejects, ReportsTheLineAndLeavesNothingBehind) {
+  const BadDescription& row = GetParam();
+  TTestForm form;
+  TWidget keep(nullptr);
+  form.FFocus = &keep;
+  try {
+    ReadForm(form, row.Text);
+    FAIL() << "accepted " << row.Title;
+  } catch (const EFormError& e) {
+    EXPECT_EQ(e.Line(), row.Line) << e.what();
+    EXPECT_NE(std::string(e.what()).find("Line " + std::to_string(row.Line) + ": "), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find(row.Fragment), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(form.ComponentCount(), 0);
+  EXPECT_EQ(form.wgtFirst, nullptr);
+  EXPECT_EQ(form.wgtSecond, nullptr);
+  EXPECT_EQ(form.wgtOther, nullptr);
+  EXPECT_EQ(form.FFocus, &keep);
+  EXPECT_EQ(form.Name(), u"");
+  EXPECT_EQ(TWidget::Live, 1);
+}
+
+void PrintTo(const BadDescription& row, std::ostream* os) { *os << row.Title; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, FormReaderRejects,
+    ::testing::Values(
+        BadDescription{"unknown class", u"object f: TTestForm\n object wgtFirst: TWidget\n end\n object x: TNoSuchClass\n end\nend", 4, "TNoSuchClass is not registered"},
+        BadDescription{"unknown property", u"object f: TTestForm\n object wgtFirst: TWidget\n  Left = 1\n  Top = 2\n end\nend", 4, "has no property Top"},
+        BadDescription{"unknown sub-property", u"object f: TTestForm\n Size.Height = 2\nend", 2, "has no property Height"},
+        BadDescription{"dotted path through a non-object", u"object f: TTestForm\n Ratio.X = 2\nend", 2, "holds no object"},
+        BadDescription{"text for an integer", u"object f: TTestForm\n object wgtFirst: TWidget\n  Left = \"abc\"\n end\nend", 3, "expected an integer"},
+        BadDescription{"integer out of range", u"object f: TTestForm\n Small = 256\nend", 2, "from 0 to 255"},
+        BadDescription{"number too large", u"object f: TTestForm\n Big = 99999999999999999999\nend", 2, "out of range"},
+        BadDescription{"unknown enumeration value", u"object f: TTestForm\n Shade = shMedium\nend", 2, "expected a value of TShade"},
+        BadDescription{"unknown set element", u"object f: TTestForm\n Options = [opBold, opStrike]\nend", 2, "opStrike"},
+        BadDescription{"float too large for single", u"object f: TTestForm\n Size.Scale = 1e300\nend", 2, "Scale"},
+        BadDescription{"unterminated object", u"object f: TTestForm\n object wgtFirst: TWidget\n  Left = 1\n", 2, "has no 'end'"},
+        BadDescription{"unterminated root", u"object f: TTestForm\n object wgtFirst: TWidget\n end\n", 1, "has no 'end'"},
+        BadDescription{"unterminated string", u"object f: TTestForm\n Caption = \"x\nend", 2, "Unterminated string"},
+        BadDescription{"bad escape", u"object f: TTestForm\n\n Caption = \"\\q\"\nend", 3, "Unknown escape"},
+        BadDescription{"unknown component reference", u"object f: TTestForm\n object wgtFirst: TWidget\n  Buddy = wgtNone\n end\nend", 3, "wgtNone"},
+        BadDescription{"unknown method", u"object f: TTestForm\n object wgtFirst: TWidget\n  OnClick = NoSuchMethod\n end\nend", 3, "no published method"},
+        BadDescription{"method of another signature", u"object f: TTestForm\n object wgtFirst: TWidget\n  OnClick = Query\n end\nend", 3, "TClickEvent"},
+        BadDescription{"reference of the wrong class", u"object f: TTestForm\n object wgtFirst: TWidget\n end\n Focus = f\n object wgtSecond: TWidget\n end\nend", 4, "takes a TWidget"},
+        BadDescription{"field of the wrong class", u"object f: TTestForm\n object wgtOther: TWidget\n end\nend", 2, "holds a TOtherWidget"},
+        BadDescription{"duplicate component name", u"object f: TTestForm\n object wgtFirst: TWidget\n end\n object WGTFIRST: TWidget\n end\nend", 4, "already exists"},
+        BadDescription{"component that fails to be made", u"object f: TTestForm\n object wgtFirst: TWidget\n end\n object wgtSecond: TFaultyWidget\n end\nend", 4, "cannot be made"},
+        BadDescription{"root of another class", u"\n\nobject f: TWidget\nend", 3, "form is a TTestForm"},
+        BadDescription{"missing object", u"\nCaption = \"x\"\n", 2, "Expected 'object'"},
+        BadDescription{"text after the end", u"object f: TTestForm\nend\nend\n", 3, "after the end"},
+        BadDescription{"missing equals sign", u"object f: TTestForm\n Caption \"x\"\nend", 2, "Expected '='"},
+        BadDescription{"missing value", u"object f: TTestForm\n Caption =\nend", 2, "Expected a value"},
+        BadDescription{"two values", u"object f: TTestForm\n Small = 1 2\nend", 2, "end of a statement"},
+        BadDescription{"stray character", u"object f: TTestForm\n Small = 1;\nend", 2, "Unexpected character"},
+        BadDescription{"malformed number", u"object f: TTestForm\n Small = 12ab\nend", 2, "Malformed number"},
+        BadDescription{"a failure in the last reference undoes the earlier ones", u"object f: TTestForm\n Focus = wgtFirst\n object wgtFirst: TWidget\n  Buddy = wgtFirst\n  OnClick = Query\n end\nend", 5, "TClickEvent"}),
+    [](const ::testing::TestParamInfo<BadDescription>& info) {
+      std::string name = info.param.Title;
+      for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+      return name;
+    });
+
+TEST_F(FormReader, ErrorIsAPlatformException) {
+  TTestForm form;
+  EXPECT_THROW(ReadForm(form, u""), Exception);
+}
+
+TEST(ClassRegistry, FindsByNameIgnoringCaseAndRefusesAClash) {
+  RegisterClass(TWidget::StaticClass());
+  RegisterClass(TWidget::StaticClass());
+  EXPECT_EQ(FindClass(u"twidget"), TWidget::StaticClass());
+  EXPECT_THROW(RegisterClassAlias(TOtherWidget::StaticClass(), u"TWIDGET"), Exception);
+  RegisterClassAlias(TOtherWidget::StaticClass(), u"TAlias");
+  EXPECT_EQ(FindClass(u"TAlias"), TOtherWidget::StaticClass());
+  UnregisterClass(TOtherWidget::StaticClass());
+  UnregisterClass(TWidget::StaticClass());
+  EXPECT_EQ(FindClass(u"TAlias"), nullptr);
+  EXPECT_EQ(FindClass(u"TWidget"), nullptr);
+  EXPECT_THROW(RegisterClass(TSize::StaticClass()), Exception);  // no component: cannot be made by name
+}
+
+} // namespace formreadertest
