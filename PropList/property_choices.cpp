@@ -16,12 +16,6 @@ using namespace platform;
 
 namespace {
 
-// The basic colours in the order they are offered.
-constexpr std::array<int32_t, 16> BasicColorCodes = {
-    0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080, 0x808000, 0x808080,
-    0xC0C0C0, 0x0000FF, 0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF,
-};
-
 // System colours 0x80000000 + 0 to 0x80000000 + 32 are offered when they have a name.
 constexpr uint32_t SystemColorBase = 0x80000000u;
 constexpr int32_t SystemColorCount = 33;
@@ -62,7 +56,7 @@ static_assert(ShortCutRunsLength() == 82, "ShortCutRuns: 82 shortcuts follow \"(
 constexpr StringView NoShortCutText = u"(None)";
 
 void AddColors(TStrings& Values) {
-  for (const int32_t code : BasicColorCodes) Values.Add(ColorToString(TColor(code)));
+  for (const TColor color : BasicColors) Values.Add(ColorToString(color));
   String name;
   for (int32_t i = 0; i < SystemColorCount; ++i)
     if (ColorToIdent(TColor(static_cast<int32_t>(SystemColorBase + static_cast<uint32_t>(i))), name))
