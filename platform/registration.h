@@ -127,7 +127,6 @@ struct Writer {
     else
       (self.*M)(std::move(v));
   }
-  static void Store(TObject& object, IInterfacePtr value) { Write(object, 0, TPropValue(std::move(value))); }
   static void Set(TObject& object, IInterfacePtr value) { Write(object, 0, TPropValue(std::move(value))); }
   static void SetIndexed(TObject& object, int32_t index, IInterfacePtr value) {
     Write(object, index, TPropValue(std::move(value)));
@@ -164,7 +163,7 @@ const TInterfaceAccess* WriteInterfaceAccess() {
   } else {
     static const TInterfaceAccess access = [] {
       TInterfaceAccess a;
-      if constexpr (Tr::IsField) a.FieldStore = &Writer<M>::Store;
+      if constexpr (Tr::IsField) a.FieldStore = &Writer<M>::Set;
       else if constexpr (Tr::Indexed) a.SetIndexed = &Writer<M>::SetIndexed;
       else a.Set = &Writer<M>::Set;
       return a;
