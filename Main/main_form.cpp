@@ -89,7 +89,10 @@ platform::StringView TfrmMain::FormDescription() const { return Description; }
 
 void TfrmMain::btnFindClick(platform::TObject*) {
   P = cmpPropertyInterface->FindProperty(edtName->Text());
-  if (!P) {
+  if (P) {
+    P->ValuesList(cmbValue->Items());
+    cmbValue->SetText(P->GetAsString());
+  } else {
     cmbValue->Items()->Clear();
     cmbValue->SetText(u"");
     platform::ui::ShowMessage(u"Property " + edtName->Text() + u" not found");
@@ -101,7 +104,14 @@ void TfrmMain::btnFindClick(platform::TObject*) {
 }
 
 void TfrmMain::btnValueClick(platform::TObject*) {
-  // Writing the value back belongs to value editing.
+  if (!P) return;
+  // Whatever goes wrong, the user sees the one fixed message; the text the user typed and the
+  // choices stay in the value box.
+  try {
+    P->SetAsString(cmbValue->Text());
+  } catch (...) {
+    platform::ui::ShowMessage(u"Invalid property value");
+  }
 }
 
 PLATFORM_PUBLISH(TfrmMain,

@@ -23,9 +23,12 @@ public:
   platform::ui::TButton* btnValue = nullptr;
   platform::ui::TComboEdit* cmbValue = nullptr;
 
-  // Looks up the name in edtName; a missing property empties the value box and is reported.
-  // The value controls are enabled exactly when a property was found.
+  // Looks up the name in edtName. A found property fills the value box with its choices and
+  // its current value as text; a missing one empties the value box and is reported. The value
+  // controls are enabled exactly when a property was found. Raises what filling the box raises.
   void btnFindClick(platform::TObject* Sender);
+  // Writes the value box's text to the found property; does nothing before a Find has found
+  // one. Any failure shows "Invalid property value" and changes nothing else.
   void btnValueClick(platform::TObject* Sender);
 
   // The property the last Find found, or null.

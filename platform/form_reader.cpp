@@ -1,9 +1,12 @@
 #include "platform/form_reader.h"
 
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "platform/class_registry.h"
+#include "platform/colors.h"
+#include "platform/cursors.h"
 #include "platform/form_lexer.h"
 #include "platform/numbers.h"
 #include "platform/typinfo.h"
@@ -239,7 +242,10 @@ private:
     };
     switch (type->Kind) {
     case tkInteger: {
-      if (value.Kind != TFormValue::vkInteger) throw bad(u"an integer");
+      if (value.Kind == TFormValue::vkIdent) {
+        if (const std::optional<int32_t> named = IntegerIdent(type, value.Text)) return SetOrdProp(target, prop, *named);
+      }
+      if (value.Kind != TFormValue::vkInteger) throw bad(IntegerExpected(type));
       const int64_t v = value.IntegerValue;
       const bool unsigned32 = type->Data.OrdType == otULong;
       const int64_t min = unsigned32 ? 0 : type->Data.MinValue;
@@ -293,6 +299,25 @@ private:
     default:
       throw EFormError(line, u"Property " + path + u" cannot be set from a form description");
     }
+  }
+
+  // The value that a name stands for in an integer type that has names (colours and cursors,
+  // told apart by their type information), or none.
+  static std::optional<int32_t> IntegerIdent(PTypeInfo type, StringView ident) {
+    if (type == TypeInfo<TColor>()) {
+      TColor color{};
+      if (IdentToColor(ident, color)) return static_cast<int32_t>(color);
+    } else if (type == TypeInfo<TCursor>()) {
+      TCursor cursor{};
+      if (IdentToCursor(ident, cursor)) return static_cast<int32_t>(cursor);
+    }
+    return std::nullopt;
+  }
+
+  static StringView IntegerExpected(PTypeInfo type) {
+    if (type == TypeInfo<TColor>()) return u"an integer or a colour name";
+    if (type == TypeInfo<TCursor>()) return u"an integer or a cursor name";
+    return u"an integer";
   }
 
   template <class Bad>

@@ -67,7 +67,7 @@ void TControl::SetVisible(bool AValue) {
 void TControl::SetCursor(TCursor AValue) {
   FCursor = AValue;
   if (!FWidget) return;
-  if (auto shape = CursorShape(AValue))
+  if (auto shape = ToQtCursorShape(AValue))
     FWidget->setCursor(*shape);
   else
     FWidget->unsetCursor();

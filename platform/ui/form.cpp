@@ -18,6 +18,17 @@
 
 namespace platform::ui {
 
+namespace {
+
+// The largest size and the farthest position a window gets: window systems keep window
+// coordinates in 16 bits, and a larger window would need a picture of gigabytes. The smallest
+// size is 1: window systems refuse empty windows, and Qt cannot paint one.
+constexpr int32_t MaxWindowExtent = 32767;
+
+int ClampPosition(int32_t value) { return std::clamp(value, -MaxWindowExtent, MaxWindowExtent); }
+
+} // namespace
+
 // The form's Qt window: passes showing, resizing and closing to the form's events.
 class TFormWindow : public QWidget {
 public:
@@ -164,15 +175,15 @@ void TForm::ApplyWindowFlags() {
   if (visible) FWindow->show();
 }
 
-void TForm::ApplyClientSize(int32_t AWidth, int32_t AHeight) {
-  AWidth = std::max(AWidth, 0);
-  AHeight = std::max(AHeight, 0);
+void TForm::ApplyClientSize(int64_t AWidth, int64_t AHeight) {
+  const int width = static_cast<int>(std::clamp<int64_t>(AWidth, 1, MaxWindowExtent));
+  const int height = static_cast<int>(std::clamp<int64_t>(AHeight, 1, MaxWindowExtent));
   if (Resizable()) {
     FWindow->setMinimumSize(0, 0);
     FWindow->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    FWindow->resize(AWidth, AHeight);
+    FWindow->resize(width, height);
   } else {
-    FWindow->setFixedSize(AWidth, AHeight);
+    FWindow->setFixedSize(width, height);
   }
 }
 
@@ -230,17 +241,17 @@ void TForm::SetClientHeight(int32_t AValue) { ApplyClientSize(FWindow->width(), 
 
 int32_t TForm::Width() const { return FWindow->frameGeometry().width(); }
 void TForm::SetWidth(int32_t AValue) {
-  ApplyClientSize(AValue - (FWindow->frameGeometry().width() - FWindow->width()), FWindow->height());
+  ApplyClientSize(int64_t{AValue} - (FWindow->frameGeometry().width() - FWindow->width()), FWindow->height());
 }
 int32_t TForm::Height() const { return FWindow->frameGeometry().height(); }
 void TForm::SetHeight(int32_t AValue) {
-  ApplyClientSize(FWindow->width(), AValue - (FWindow->frameGeometry().height() - FWindow->height()));
+  ApplyClientSize(FWindow->width(), int64_t{AValue} - (FWindow->frameGeometry().height() - FWindow->height()));
 }
 
 int32_t TForm::Left() const { return FWindow->x(); }
-void TForm::SetLeft(int32_t AValue) { FWindow->move(AValue, FWindow->y()); }
+void TForm::SetLeft(int32_t AValue) { FWindow->move(ClampPosition(AValue), FWindow->y()); }
 int32_t TForm::Top() const { return FWindow->y(); }
-void TForm::SetTop(int32_t AValue) { FWindow->move(FWindow->x(), AValue); }
+void TForm::SetTop(int32_t AValue) { FWindow->move(FWindow->x(), ClampPosition(AValue)); }
 
 void TForm::SetColor(TColor AValue) {
   FColor = AValue;
@@ -249,7 +260,7 @@ void TForm::SetColor(TColor AValue) {
 
 void TForm::SetCursor(TCursor AValue) {
   FCursor = AValue;
-  if (auto shape = CursorShape(AValue))
+  if (auto shape = ToQtCursorShape(AValue))
     FWindow->setCursor(*shape);
   else
     FWindow->unsetCursor();

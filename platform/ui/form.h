@@ -125,7 +125,8 @@ private:
   // Chains the focus order of the placed controls by TabOrder.
   void UpdateTabOrder();
   void ApplyWindowFlags();
-  void ApplyClientSize(int32_t AWidth, int32_t AHeight);
+  // Sets the client size, each side limited to 1 to 32767; a fixed window gets that size fixed.
+  void ApplyClientSize(int64_t AWidth, int64_t AHeight);
   void ApplyBackground();
   void ApplyPadding();
   void ApplyPosition();

@@ -6,6 +6,7 @@ namespace platform::ui {
 
 void TBrush::SetColor(uint32_t AValue) {
   FColor = AValue;
+  if (FKind == bkNone) FKind = bkSolid;
   Changed();
 }
 void TBrush::SetKind(TBrushKind AValue) {

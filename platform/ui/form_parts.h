@@ -41,6 +41,7 @@ class TBrush : public TNotifyingPersistent {
   PLATFORM_CLASS(TBrush, TNotifyingPersistent)
 public:
   uint32_t Color() const noexcept { return FColor; }
+  // Sets the colour; a brush that drew nothing (bkNone) becomes solid, so that the colour shows.
   void SetColor(uint32_t AValue);
   TBrushKind Kind() const noexcept { return FKind; }
   void SetKind(TBrushKind AValue);

@@ -1,7 +1,6 @@
 #include "platform/ui/qt_convert.h"
 
-#include <array>
-#include <utility>
+#include "platform/cursors.h"
 
 namespace platform::ui {
 
@@ -13,41 +12,30 @@ String FromQString(const QString& text) {
   return String(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size()));
 }
 
-namespace {
-
-// The cursor codes and their Qt shapes: the one table of cursor shapes.
-constexpr std::array<std::pair<int16_t, Qt::CursorShape>, 21> CursorShapes{{
-    {-1, Qt::BlankCursor},        // crNone
-    {-2, Qt::ArrowCursor},        // crArrow
-    {-3, Qt::CrossCursor},        // crCross
-    {-4, Qt::IBeamCursor},        // crIBeam
-    {-5, Qt::SizeBDiagCursor},    // crSizeNESW
-    {-6, Qt::SizeVerCursor},      // crSizeNS
-    {-7, Qt::SizeFDiagCursor},    // crSizeNWSE
-    {-8, Qt::SizeHorCursor},      // crSizeWE
-    {-9, Qt::UpArrowCursor},      // crUpArrow
-    {-11, Qt::WaitCursor},        // crHourGlass
-    {-12, Qt::DragMoveCursor},    // crDrag
-    {-13, Qt::ForbiddenCursor},   // crNoDrop
-    {-14, Qt::SplitHCursor},      // crHSplit
-    {-15, Qt::SplitVCursor},      // crVSplit
-    {-16, Qt::DragCopyCursor},    // crMultiDrag
-    {-17, Qt::WaitCursor},        // crSQLWait
-    {-18, Qt::ForbiddenCursor},   // crNo
-    {-19, Qt::BusyCursor},        // crAppStart
-    {-20, Qt::WhatsThisCursor},   // crHelp
-    {-21, Qt::PointingHandCursor},// crHandPoint
-    {-22, Qt::SizeAllCursor},     // crSizeAll
-}};
-
-} // namespace
-
-std::optional<Qt::CursorShape> CursorShape(TCursor cursor) {
-  const auto code = static_cast<int16_t>(cursor);
-  if (code == 0) return std::nullopt;
-  for (const auto& [c, shape] : CursorShapes)
-    if (c == code) return shape;
-  return Qt::ArrowCursor;
+std::optional<Qt::CursorShape> ToQtCursorShape(TCursor cursor) {
+  switch (CursorShape(cursor)) {
+  case TCursorShape::Default: return std::nullopt;
+  case TCursorShape::Blank: return Qt::BlankCursor;
+  case TCursorShape::Arrow: return Qt::ArrowCursor;
+  case TCursorShape::UpArrow: return Qt::UpArrowCursor;
+  case TCursorShape::Cross: return Qt::CrossCursor;
+  case TCursorShape::IBeam: return Qt::IBeamCursor;
+  case TCursorShape::SizeAll: return Qt::SizeAllCursor;
+  case TCursorShape::SizeNESW: return Qt::SizeBDiagCursor;
+  case TCursorShape::SizeNS: return Qt::SizeVerCursor;
+  case TCursorShape::SizeNWSE: return Qt::SizeFDiagCursor;
+  case TCursorShape::SizeWE: return Qt::SizeHorCursor;
+  case TCursorShape::Wait: return Qt::WaitCursor;
+  case TCursorShape::Busy: return Qt::BusyCursor;
+  case TCursorShape::DragMove: return Qt::DragMoveCursor;
+  case TCursorShape::DragCopy: return Qt::DragCopyCursor;
+  case TCursorShape::Forbidden: return Qt::ForbiddenCursor;
+  case TCursorShape::SplitH: return Qt::SplitHCursor;
+  case TCursorShape::SplitV: return Qt::SplitVCursor;
+  case TCursorShape::WhatsThis: return Qt::WhatsThisCursor;
+  case TCursorShape::PointingHand: return Qt::PointingHandCursor;
+  }
+  return std::nullopt;
 }
 
 QColor ToQColor(TColor color) {

@@ -16,9 +16,9 @@ namespace platform::ui {
 QString ToQString(StringView text);
 String FromQString(const QString& text);
 
-// The Qt shape of a cursor code; none for crDefault (0), which leaves the shape to the parent,
-// and for codes without a shape, which show the arrow.
-std::optional<Qt::CursorShape> CursorShape(TCursor cursor);
+// The Qt shape that platform::CursorShape gives a cursor code; none for crDefault and for
+// codes without a name, which leave the shape to the parent widget.
+std::optional<Qt::CursorShape> ToQtCursorShape(TCursor cursor);
 
 // The colour of a TColor (red in the low byte); an invalid QColor for system colours
 // (0x80000000 + n) and other codes with a high byte, which leave the platform's default.

@@ -78,6 +78,8 @@ public:
   TSize* FSize = &FSizeObject;
   TWidget* FFocus = nullptr;
   Variant FTagValue;
+  TColor FBackground{};
+  TCursor FPointer{};
   int Clicks = 0;
   int LoadedCalls = 0;
   void Loaded() override { ++LoadedCalls; }
@@ -106,6 +108,8 @@ PLATFORM_PUBLISH(TTestForm,
   .Property<&TTestForm::FSize>(u"Size")
   .Property<&TTestForm::FFocus>(u"Focus")
   .Property<&TTestForm::FTagValue>(u"TagValue")
+  .Property<&TTestForm::FBackground>(u"Background")
+  .Property<&TTestForm::FPointer>(u"Pointer")
   .Method<&TTestForm::Clicked>(u"Clicked")
   .Method<&TTestForm::Query>(u"Query")
   .Field<&TTestForm::wgtOther>(u"wgtOther")
@@ -205,6 +209,30 @@ TEST_F(FormReader, NilClearsReferences) {
   EXPECT_FALSE(form.wgtFirst->FOnClick);
 }
 
+TEST_F(FormReader, ColoursAndCursors_TakeTheirNamesOrNumbers) {
+  struct Row {
+    const char16_t* Statement;
+    int32_t Background;
+    int32_t Pointer;
+  };
+  const Row rows[] = {
+      {u"Background = clRed", 0x0000FF, 0},
+      {u"Background = CLRED", 0x0000FF, 0},
+      {u"Background = clBtnFace", static_cast<int32_t>(0x8000000Fu), 0},
+      {u"Background = 0x123456", 0x123456, 0},
+      {u"Pointer = crHandPoint", 0, -21},
+      {u"Pointer = crdefault", 0, 0},
+      {u"Pointer = -2", 0, -2},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(ToUtf8(row.Statement));
+    TTestForm form;
+    ReadForm(form, u"object f: TTestForm\n " + String(row.Statement) + u"\nend\n");
+    EXPECT_EQ(static_cast<int32_t>(form.FBackground), row.Background);
+    EXPECT_EQ(static_cast<int32_t>(form.FPointer), row.Pointer);
+  }
+}
+
 struct BadDescription {
   const char* Title;
   const char16_t* Text;
@@ -246,6 +274,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadDescription{"unknown sub-property", u"object f: TTestForm\n Size.Height = 2\nend", 2, "has no property Height"},
         BadDescription{"dotted path through a non-object", u"object f: TTestForm\n Ratio.X = 2\nend", 2, "holds no object"},
         BadDescription{"text for an integer", u"object f: TTestForm\n object wgtFirst: TWidget\n  Left = \"abc\"\n end\nend", 3, "expected an integer"},
+        BadDescription{"cursor name for a colour", u"object f: TTestForm\n Background = crArrow\nend", 2, "expected an integer or a colour name"},
+        BadDescription{"colour name for a cursor", u"object f: TTestForm\n Pointer = clRed\nend", 2, "expected an integer or a cursor name"},
+        BadDescription{"colour name for a plain integer", u"object f: TTestForm\n Color = clRed\nend", 2, "expected an integer"},
         BadDescription{"integer out of range", u"object f: TTestForm\n Small = 256\nend", 2, "from 0 to 255"},
         BadDescription{"number too large", u"object f: TTestForm\n Big = 99999999999999999999\nend", 2, "out of range"},
         BadDescription{"unknown enumeration value", u"object f: TTestForm\n Shade = shMedium\nend", 2, "expected a value of TShade"},

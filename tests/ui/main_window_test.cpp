@@ -8,7 +8,7 @@
 #include "platform/class_registry.h"
 #include "platform/registration.h"
 #include "platform/ui/application.h"
-#include "ui/message_recorder.h"
+#include "ui/main_window_fixture.h"
 
 namespace mainwindowtest {
 
@@ -16,16 +16,8 @@ using namespace platform;
 using namespace platform::ui;
 using demo::TfrmMain;
 
-class MainWindow : public ::testing::Test {
+class MainWindow : public MainWindowFixture {
 protected:
-  void SetUp() override { Application.CreateForm(Form); }
-  void TearDown() override { delete Form; }
-
-  // Types the name and presses Find, as the user would.
-  void Find(StringView name) {
-    Form->edtName->SetText(String(name));
-    Form->btnFind->Button()->click();
-  }
   void ExpectValueControlsEnabled(bool enabled) const {
     EXPECT_EQ(Form->lblValue->Enabled(), enabled);
     EXPECT_EQ(Form->cmbValue->Enabled(), enabled);
@@ -33,9 +25,6 @@ protected:
     EXPECT_EQ(Form->cmbValue->Widget()->isEnabled(), enabled);
     EXPECT_EQ(Form->btnValue->Widget()->isEnabled(), enabled);
   }
-
-  MessageRecorder Recorder;
-  TfrmMain* Form = nullptr;
 };
 
 TEST_F(MainWindow, StartState_NameIsCursorAndValueControlsAreEnabledAndEmpty) {
@@ -135,7 +124,8 @@ TEST_P(MainWindowFind, FoundOrReportedAndValueControlsFollow) {
   if (row.Found) {
     EXPECT_TRUE(Recorder.Messages.empty());
     EXPECT_EQ(Form->FoundProperty()->FullName(), ShortString(row.Name));
-    EXPECT_EQ(Form->cmbValue->Text(), u"stale text");  // the value box stays as it was
+    EXPECT_EQ(Form->cmbValue->Text(), Form->FoundProperty()->GetAsString());
+    EXPECT_EQ(Form->cmbValue->Items()->IndexOf(u"stale"), -1);
   } else {
     ASSERT_EQ(Recorder.Messages.size(), 1u);
     EXPECT_EQ(Recorder.Messages[0], u"Property " + String(row.Name) + u" not found");
