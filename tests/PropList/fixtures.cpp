@@ -25,6 +25,8 @@ proplist::TProperty& SampleTree::At(platform::StringView path) const {
   throw std::out_of_range("no property " + platform::ToUtf8(path));
 }
 
+PLATFORM_PUBLISH(TCounter, .Implements<ICounter>())
+
 PLATFORM_PUBLISH(TGreeter, .Implements<IGreeter>())
 
 PLATFORM_PUBLISH(TFont,

@@ -13,18 +13,18 @@
 //   TLinkPair     two sub-objects that refer to each other (a cycle)
 //   TGreeter      an interfaced object implementing IGreeter
 //   SampleTree    a TSampleForm with its property tree built
+//
+// The types other fixture sets use as well (TBorderIcons, TNotifyEvent, TCloseQueryEvent,
+// ICounter and TCounter) are in test_types.h.
 
 #include <cstdint>
 #include <utility>
 
 #include "PropList/property_list.h"
+#include "PropList/test_types.h"
 #include "platform/registration.h"
 
 namespace fixtures {
-
-enum TBorderIcon : uint8_t { biSystemMenu, biMinimize, biMaximize, biHelp };
-PLATFORM_ENUM(TBorderIcon, biSystemMenu, biMinimize, biMaximize, biHelp)
-PLATFORM_SET(TBorderIcons, TBorderIcon)
 
 enum TFontStyle : uint8_t { fsBold, fsItalic, fsUnderline };
 PLATFORM_ENUM(TFontStyle, fsBold, fsItalic, fsUnderline)
@@ -33,10 +33,9 @@ PLATFORM_SET(TFontStyles, TFontStyle)
 enum TAlignment : uint8_t { taLeftJustify, taRightJustify, taCenter };
 PLATFORM_ENUM(TAlignment, taLeftJustify, taRightJustify, taCenter)
 
-// Method types of every shape: no parameters, one Sender, a var parameter, and a function.
+// With TNotifyEvent and TCloseQueryEvent, method types of every shape: no parameters, and a
+// function.
 PLATFORM_EVENT(TIdleEvent, void())
-PLATFORM_EVENT(TNotifyEvent, void(platform::TObject* Sender))
-PLATFORM_EVENT(TCloseQueryEvent, void(platform::TObject* Sender, bool& CanClose))
 PLATFORM_EVENT(TMeasureEvent, int32_t(platform::TObject* Sender, const platform::String& Text))
 
 // An interface with a GUID, for interface-valued properties.

@@ -9,7 +9,6 @@ using namespace platform;
 using proplist::TProperty;
 using proplist::TPropertyList;
 
-PLATFORM_PUBLISH(TCounter, .Implements<ICounter>())
 PLATFORM_PUBLISH(TCounterComponent, .Implements<ICounter>())
 PLATFORM_PUBLISH(TButton)
 PLATFORM_PUBLISH(TPadding,
