@@ -9,6 +9,7 @@
 #include "PropList/fixtures.h"
 #include "PropList/property.h"
 #include "PropList/property_list.h"
+#include "PropList/tree_access.h"
 #include "platform/registration.h"
 
 namespace choicestest {
@@ -85,8 +86,8 @@ struct TChoicesForm {
   TChoicesHost Root{nullptr};
   proplist::TPropertyList List{nullptr};
 
-  // The property at a name or dotted path; raises when the tree has none.
-  proplist::TProperty& Prop(platform::StringView APath) const;
+  // The property at a name or dotted path; raises when the tree has none (see PropertyAt).
+  proplist::TProperty& Prop(platform::StringView APath) const { return fixtures::PropertyAt(List, APath); }
   // The choices of the property at APath.
   std::vector<platform::String> Choices(platform::StringView APath) const;
 };

@@ -1,7 +1,5 @@
 #include "PropList/fixtures.h"
 
-#include <stdexcept>
-
 namespace fixtures {
 
 TLinkPair::TLinkPair(platform::TComponent* AOwner) : TComponent(AOwner) {
@@ -18,11 +16,6 @@ TSampleForm::TSampleForm(platform::TComponent* AOwner) : TComponent(AOwner) {
 SampleTree::SampleTree() {
   List.SetRoot(&Form);
   List.SetInstance(&Form);
-}
-
-proplist::TProperty& SampleTree::At(platform::StringView path) const {
-  if (proplist::TProperty* property = List.FindProperty(path)) return *property;
-  throw std::out_of_range("no property " + platform::ToUtf8(path));
 }
 
 PLATFORM_PUBLISH(TCounter, .Implements<ICounter>())

@@ -22,6 +22,7 @@
 
 #include "PropList/property_list.h"
 #include "PropList/test_types.h"
+#include "PropList/tree_access.h"
 #include "platform/registration.h"
 
 namespace fixtures {
@@ -169,9 +170,8 @@ public:
 struct SampleTree {
   SampleTree();
 
-  // The property at a name or dotted path; raises std::out_of_range naming the path when
-  // there is none, so that a test fails with a clear message.
-  proplist::TProperty& At(platform::StringView path) const;
+  // The property at a name or dotted path; raises when there is none (see PropertyAt).
+  proplist::TProperty& At(platform::StringView path) const { return PropertyAt(List, path); }
 
   TSampleForm Form{nullptr};
   proplist::TPropertyList List{nullptr};

@@ -10,6 +10,7 @@
 #include "PropList/property.h"
 #include "PropList/property_list.h"
 #include "PropList/test_types.h"
+#include "PropList/tree_access.h"
 #include "platform/menu_item.h"
 #include "platform/registration.h"
 
@@ -129,7 +130,7 @@ struct TTextWorld {
   ~TTextWorld();
 
   // The property at a dotted path; raises platform::Exception when there is none.
-  proplist::TProperty& At(platform::StringView Path) const;
+  proplist::TProperty& At(platform::StringView Path) const { return fixtures::PropertyAt(*List, Path); }
 
   std::unique_ptr<TTextHost> Host;
   TButton* Button1;
@@ -145,7 +146,7 @@ struct TTextWorld {
 struct TCustomWorld {
   TCustomWorld();
   ~TCustomWorld();
-  proplist::TProperty& At(platform::StringView Path) const;
+  proplist::TProperty& At(platform::StringView Path) const { return fixtures::PropertyAt(*List, Path); }
 
   std::unique_ptr<TCustomHost> Host;
   std::unique_ptr<proplist::TPropertyList> List;
