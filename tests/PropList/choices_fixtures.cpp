@@ -5,6 +5,7 @@
 namespace choicestest {
 
 using namespace platform;
+using fixtures::OwnNamed;
 
 PLATFORM_PUBLISH(TPanel)
 PLATFORM_PUBLISH(TToolPanel)
@@ -29,35 +30,18 @@ PLATFORM_PUBLISH(TChoicesHost,
   .Property<&TChoicesHost::FPanel>(u"Panel")
   .Property<&TChoicesHost::FGreeter>(u"Greeter"))
 
-namespace {
-
-template <class C>
-C* Own(TComponent* AOwner, const String& AName) {
-  auto* component = new C(AOwner);
-  if (!AName.empty()) component->SetName(AName);
-  return component;
-}
-
-} // namespace
-
 TChoicesForm::TChoicesForm() {
   Root.SetName(u"Form1");
-  Own<TPanel>(&Root, u"First");
-  Own<TLabel>(&Root, u"Caption1");
-  Own<TPanel>(&Root, u"");
-  auto* second = Own<TToolPanel>(&Root, u"Second");
-  Own<TPanel>(second, u"Inner");
-  Own<TGreeter>(&Root, u"Hello");
-  Own<TGreeter>(&Root, u"");
-  Own<TPanel>(&Root, u"Third");
+  OwnNamed<TPanel>(&Root, u"First");
+  OwnNamed<TLabel>(&Root, u"Caption1");
+  OwnNamed<TPanel>(&Root, u"");
+  auto* second = OwnNamed<TToolPanel>(&Root, u"Second");
+  OwnNamed<TPanel>(second, u"Inner");
+  OwnNamed<TGreeter>(&Root, u"Hello");
+  OwnNamed<TGreeter>(&Root, u"");
+  OwnNamed<TPanel>(&Root, u"Third");
   List.SetRoot(&Root);
   List.SetInstance(&Root);
-}
-
-proplist::TProperty& TChoicesForm::Prop(StringView APath) const {
-  proplist::TProperty* p = List.FindProperty(APath);
-  if (!p) throw Exception(u"no property " + String(APath));
-  return *p;
 }
 
 std::vector<String> TChoicesForm::Choices(StringView APath) const {

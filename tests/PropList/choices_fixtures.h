@@ -1,28 +1,27 @@
 #pragma once
 // Small published classes for the value choice tests: a root component with a property of
 // every kind, component classes for class- and interface-kind properties, and a property
-// tree built over the root.
+// tree built over the root. The interface and event types are those of fixtures.h.
 
 #include <memory>
 #include <vector>
 
+#include "PropList/fixtures.h"
 #include "PropList/property.h"
 #include "PropList/property_list.h"
+#include "PropList/tree_access.h"
 #include "platform/registration.h"
 
 namespace choicestest {
+
+using fixtures::IGreeter;
+using fixtures::TNotifyEvent;
 
 enum TAlign : uint8_t { alNone, alTop, alBottom, alLeft, alRight, alClient };
 PLATFORM_ENUM(TAlign, alNone, alTop, alBottom, alLeft, alRight, alClient)
 enum TSide : uint8_t { sdLeft, sdTop, sdRight };
 PLATFORM_ENUM(TSide, sdLeft, sdTop, sdRight)
 PLATFORM_SET(TSides, TSide)
-PLATFORM_EVENT(TNotifyEvent, void(platform::TObject* Sender))
-
-struct IGreeter : virtual platform::IInterface {
-  PLATFORM_INTERFACE(IGreeter, platform::IInterface, "{3C0D6E1A-95B2-4F47-8E21-7A4B5C6D7E8F}")
-  virtual platform::String Greet() const = 0;
-};
 
 // A component that class-kind properties of type TPanel accept.
 class TPanel : public platform::TComponent {
@@ -50,7 +49,7 @@ class TGreeter : public platform::TComponent, public IGreeter {
   PLATFORM_CLASS(TGreeter, platform::TComponent)
 public:
   using TComponent::TComponent;
-  platform::String Greet() const override { return u"hello"; }
+  platform::String Greet() override { return u"hello"; }
 };
 
 // The root and instance of the tests, with one published property per case.
@@ -87,8 +86,8 @@ struct TChoicesForm {
   TChoicesHost Root{nullptr};
   proplist::TPropertyList List{nullptr};
 
-  // The property at a name or dotted path; raises when the tree has none.
-  proplist::TProperty& Prop(platform::StringView APath) const;
+  // The property at a name or dotted path; raises when the tree has none (see PropertyAt).
+  proplist::TProperty& Prop(platform::StringView APath) const { return fixtures::PropertyAt(List, APath); }
   // The choices of the property at APath.
   std::vector<platform::String> Choices(platform::StringView APath) const;
 };

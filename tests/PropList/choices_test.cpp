@@ -5,14 +5,15 @@
 
 #include "PropList/choices_fixtures.h"
 #include "PropList/custom_property_data.h"
+#include "PropList/menu_service_scope.h"
 #include "platform/colors.h"
 #include "platform/cursors.h"
 #include "platform/menu_service.h"
-#include "platform/platform_services.h"
 
 namespace choicestest {
 
 using namespace platform;
+using fixtures::TMenuServiceScope;
 using proplist::TProperty;
 using Texts = std::vector<String>;
 
@@ -34,22 +35,6 @@ public:
   TIntfPtr<IMenuService> Default = CreateDefaultMenuService();
   int32_t AddRefs = 0;
   std::vector<uint16_t> Codes;
-};
-
-// Replaces the registered menu service for one test (none for a null service) and puts a
-// default one back afterwards.
-class TMenuServiceScope {
-public:
-  explicit TMenuServiceScope(TIntfPtr<IMenuService> AService) {
-    TPlatformServices::Current().RemovePlatformService(IMenuService::IID);
-    if (AService) TPlatformServices::Current().AddPlatformService(IMenuService::IID, AService);
-  }
-  ~TMenuServiceScope() {
-    TPlatformServices::Current().RemovePlatformService(IMenuService::IID);
-    TPlatformServices::Current().AddPlatformService(IMenuService::IID, CreateDefaultMenuService());
-  }
-  TMenuServiceScope(const TMenuServiceScope&) = delete;
-  TMenuServiceScope& operator=(const TMenuServiceScope&) = delete;
 };
 
 class ValuesListTest : public ::testing::Test {

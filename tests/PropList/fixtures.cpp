@@ -1,7 +1,5 @@
 #include "PropList/fixtures.h"
 
-#include <stdexcept>
-
 namespace fixtures {
 
 TLinkPair::TLinkPair(platform::TComponent* AOwner) : TComponent(AOwner) {
@@ -20,10 +18,7 @@ SampleTree::SampleTree() {
   List.SetInstance(&Form);
 }
 
-proplist::TProperty& SampleTree::At(platform::StringView path) const {
-  if (proplist::TProperty* property = List.FindProperty(path)) return *property;
-  throw std::out_of_range("no property " + platform::ToUtf8(path));
-}
+PLATFORM_PUBLISH(TCounter, .Implements<ICounter>())
 
 PLATFORM_PUBLISH(TGreeter, .Implements<IGreeter>())
 

@@ -13,18 +13,19 @@
 //   TLinkPair     two sub-objects that refer to each other (a cycle)
 //   TGreeter      an interfaced object implementing IGreeter
 //   SampleTree    a TSampleForm with its property tree built
+//
+// The types other fixture sets use as well (TBorderIcons, TNotifyEvent, TCloseQueryEvent,
+// ICounter and TCounter) are in test_types.h.
 
 #include <cstdint>
 #include <utility>
 
 #include "PropList/property_list.h"
+#include "PropList/test_types.h"
+#include "PropList/tree_access.h"
 #include "platform/registration.h"
 
 namespace fixtures {
-
-enum TBorderIcon : uint8_t { biSystemMenu, biMinimize, biMaximize, biHelp };
-PLATFORM_ENUM(TBorderIcon, biSystemMenu, biMinimize, biMaximize, biHelp)
-PLATFORM_SET(TBorderIcons, TBorderIcon)
 
 enum TFontStyle : uint8_t { fsBold, fsItalic, fsUnderline };
 PLATFORM_ENUM(TFontStyle, fsBold, fsItalic, fsUnderline)
@@ -33,10 +34,9 @@ PLATFORM_SET(TFontStyles, TFontStyle)
 enum TAlignment : uint8_t { taLeftJustify, taRightJustify, taCenter };
 PLATFORM_ENUM(TAlignment, taLeftJustify, taRightJustify, taCenter)
 
-// Method types of every shape: no parameters, one Sender, a var parameter, and a function.
+// With TNotifyEvent and TCloseQueryEvent, method types of every shape: no parameters, and a
+// function.
 PLATFORM_EVENT(TIdleEvent, void())
-PLATFORM_EVENT(TNotifyEvent, void(platform::TObject* Sender))
-PLATFORM_EVENT(TCloseQueryEvent, void(platform::TObject* Sender, bool& CanClose))
 PLATFORM_EVENT(TMeasureEvent, int32_t(platform::TObject* Sender, const platform::String& Text))
 
 // An interface with a GUID, for interface-valued properties.
@@ -170,9 +170,8 @@ public:
 struct SampleTree {
   SampleTree();
 
-  // The property at a name or dotted path; raises std::out_of_range naming the path when
-  // there is none, so that a test fails with a clear message.
-  proplist::TProperty& At(platform::StringView path) const;
+  // The property at a name or dotted path; raises when there is none (see PropertyAt).
+  proplist::TProperty& At(platform::StringView path) const { return PropertyAt(List, path); }
 
   TSampleForm Form{nullptr};
   proplist::TPropertyList List{nullptr};

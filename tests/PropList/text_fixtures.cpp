@@ -6,10 +6,10 @@
 namespace texttest {
 
 using namespace platform;
+using fixtures::OwnNamed;
 using proplist::TProperty;
 using proplist::TPropertyList;
 
-PLATFORM_PUBLISH(TCounter, .Implements<ICounter>())
 PLATFORM_PUBLISH(TCounterComponent, .Implements<ICounter>())
 PLATFORM_PUBLISH(TButton)
 PLATFORM_PUBLISH(TPadding,
@@ -103,18 +103,13 @@ TCustomRegistration::~TCustomRegistration() { proplist::UnregisterCustomProperti
 
 TTextWorld::TTextWorld() : Host(std::make_unique<TTextHost>(nullptr)) {
   Host->SetName(u"Form1");
-  Button1 = new TButton(Host.get());
-  Button1->SetName(u"Button1");
-  Menu1 = new TMenuItem(Host.get());
-  Menu1->SetName(u"Menu1");
-  Counter1 = new TCounterComponent(Host.get());
-  Counter1->SetName(u"Counter1");
+  Button1 = OwnNamed<TButton>(Host.get(), u"Button1");
+  Menu1 = OwnNamed<TMenuItem>(Host.get(), u"Menu1");
+  Counter1 = OwnNamed<TCounterComponent>(Host.get(), u"Counter1");
   SharedCounter = TIntfPtr<ICounter>(new TCounter(1));
-  Shared1 = new TDelegator(Host.get());
-  Shared1->SetName(u"Shared1");
+  Shared1 = OwnNamed<TDelegator>(Host.get(), u"Shared1");
   Shared1->Target = SharedCounter;
-  Shared2 = new TDelegator(Host.get());
-  Shared2->SetName(u"Shared2");
+  Shared2 = OwnNamed<TDelegator>(Host.get(), u"Shared2");
   Shared2->Target = SharedCounter;
   Host->FButton = Button1;
   Host->FMenu = Menu1;
@@ -125,12 +120,6 @@ TTextWorld::TTextWorld() : Host(std::make_unique<TTextHost>(nullptr)) {
 
 TTextWorld::~TTextWorld() { List.reset(); }
 
-TProperty& TTextWorld::At(StringView Path) const {
-  TProperty* p = List->FindProperty(Path);
-  if (!p) throw Exception(u"No property " + String(Path));
-  return *p;
-}
-
 TCustomWorld::TCustomWorld() : Host(std::make_unique<TCustomHost>(nullptr)) {
   Host->SetName(u"Custom1");
   List = std::make_unique<TPropertyList>(nullptr);
@@ -139,12 +128,6 @@ TCustomWorld::TCustomWorld() : Host(std::make_unique<TCustomHost>(nullptr)) {
 }
 
 TCustomWorld::~TCustomWorld() { List.reset(); }
-
-TProperty& TCustomWorld::At(StringView Path) const {
-  TProperty* p = List->FindProperty(Path);
-  if (!p) throw Exception(u"No property " + String(Path));
-  return *p;
-}
 
 std::vector<TProperty*> AllProperties(const TPropertyList& AList) {
   std::vector<TProperty*> out;

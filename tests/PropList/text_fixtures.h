@@ -1,41 +1,31 @@
 #pragma once
 // Published classes for the text-form tests: a form-like host component with a property of
 // every kind and well-known type, the components it owns, a sub-object that is no
-// component, and a component with custom properties.
+// component, and a component with custom properties. The counted interface and the set and
+// event types come from test_types.h.
 
 #include <memory>
 #include <vector>
 
 #include "PropList/property.h"
 #include "PropList/property_list.h"
+#include "PropList/test_types.h"
+#include "PropList/tree_access.h"
 #include "platform/menu_item.h"
 #include "platform/registration.h"
 
 namespace texttest {
 
+using fixtures::ICounter;
+using fixtures::TBorderIcon;
+using fixtures::TBorderIcons;
+using fixtures::TCloseQueryEvent;
+using fixtures::TCounter;
+using fixtures::TNotifyEvent;
+using enum fixtures::TBorderIcon;
+
 enum TAlign : uint8_t { alNone, alTop, alBottom, alClient };
 PLATFORM_ENUM(TAlign, alNone, alTop, alBottom, alClient)
-enum TBorderIcon : uint8_t { biSystemMenu, biMinimize, biMaximize, biHelp };
-PLATFORM_ENUM(TBorderIcon, biSystemMenu, biMinimize, biMaximize, biHelp)
-PLATFORM_SET(TBorderIcons, TBorderIcon)
-PLATFORM_EVENT(TNotifyEvent, void(platform::TObject* Sender))
-PLATFORM_EVENT(TCloseQueryEvent, void(platform::TObject* Sender, bool& CanClose))
-
-struct ICounter : virtual platform::IInterface {
-  PLATFORM_INTERFACE(ICounter, platform::IInterface, "{0E7B5C1A-92D4-4C3B-8F61-3A2D9B7E4C10}")
-  virtual int32_t Id() const = 0;
-};
-
-// A counted ICounter.
-class TCounter : public platform::TInterfacedObject, public ICounter {
-  PLATFORM_CLASS(TCounter, platform::TInterfacedObject)
-public:
-  explicit TCounter(int32_t AId) : FId(AId) {}
-  int32_t Id() const override { return FId; }
-
-private:
-  int32_t FId;
-};
 
 // A component that implements ICounter itself.
 class TCounterComponent : public platform::TComponent, public ICounter {
@@ -140,7 +130,7 @@ struct TTextWorld {
   ~TTextWorld();
 
   // The property at a dotted path; raises platform::Exception when there is none.
-  proplist::TProperty& At(platform::StringView Path) const;
+  proplist::TProperty& At(platform::StringView Path) const { return fixtures::PropertyAt(*List, Path); }
 
   std::unique_ptr<TTextHost> Host;
   TButton* Button1;
@@ -156,7 +146,7 @@ struct TTextWorld {
 struct TCustomWorld {
   TCustomWorld();
   ~TCustomWorld();
-  proplist::TProperty& At(platform::StringView Path) const;
+  proplist::TProperty& At(platform::StringView Path) const { return fixtures::PropertyAt(*List, Path); }
 
   std::unique_ptr<TCustomHost> Host;
   std::unique_ptr<proplist::TPropertyList> List;

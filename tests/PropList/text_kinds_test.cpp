@@ -1,11 +1,11 @@
 // Rendering and parsing of real properties, by kind and well-known type.
 #include <gtest/gtest.h>
 
+#include "PropList/menu_service_scope.h"
 #include "PropList/text_fixtures.h"
 #include "platform/colors.h"
 #include "platform/cursors.h"
 #include "platform/menu_service.h"
-#include "platform/platform_services.h"
 
 namespace texttest {
 namespace {
@@ -279,27 +279,10 @@ TEST(TextKinds, MethodWriteUsesTheRootAsDataObject) {
   EXPECT_EQ(world.Host->FOnClick.Method().Code, world.Host->MethodAddress(u"Clicked"));
 }
 
-// Takes the menu service away for the life of the guard.
-class TNoMenuService {
-public:
-  TNoMenuService() {
-    TPlatformServices::Current().GetPlatformService(IMenuService::IID, FSaved);
-    TPlatformServices::Current().RemovePlatformService(IMenuService::IID);
-  }
-  ~TNoMenuService() {
-    if (FSaved) TPlatformServices::Current().AddPlatformService(IMenuService::IID, FSaved);
-  }
-  TNoMenuService(const TNoMenuService&) = delete;
-  TNoMenuService& operator=(const TNoMenuService&) = delete;
-
-private:
-  IInterfacePtr FSaved;
-};
-
 TEST(TextKinds, WithoutAMenuServiceNoShortCutHasAText) {
   TTextWorld world;
   world.Host->FShortCut = TShortCut(scCtrl | 'A');
-  TNoMenuService none;
+  fixtures::TMenuServiceScope none(nullptr);
   TProperty& p = world.At(u"ShortCut");
   EXPECT_EQ(p.GetStringValue(), String(u"(None)"));
   p.SetStringValue(u"Ctrl+B");

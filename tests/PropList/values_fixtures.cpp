@@ -11,7 +11,6 @@ bool SameValues(const THost& A, const THost& B) {
          A.FBig == B.FBig && A.FFieldIntf == B.FFieldIntf && A.FGetterIntf == B.FGetterIntf && A.FSlots == B.FSlots;
 }
 
-PLATFORM_PUBLISH(TCounter, .Implements<ICounter>())
 PLATFORM_PUBLISH(TSub, .Property<&TSub::FSize>(u"Size"))
 PLATFORM_PUBLISH(THost,
   .Property<&THost::FInt>(u"Int")

@@ -1,39 +1,24 @@
 #pragma once
 // Small published classes for the typed value tests: one host component with a property of
-// every kind the accessors serve, a counted interface, and a property class whose text is
-// fixed by the test.
+// every kind the accessors serve, and a property class whose text is fixed by the test. The
+// counted interface and the set and event types come from test_types.h.
 
 #include <array>
 #include <memory>
 
 #include "PropList/property.h"
 #include "PropList/property_list.h"
+#include "PropList/test_types.h"
 #include "platform/registration.h"
 
 namespace valuestest {
 
-enum TBorderIcon : uint8_t { biSystemMenu, biMinimize, biMaximize, biHelp };
-PLATFORM_ENUM(TBorderIcon, biSystemMenu, biMinimize, biMaximize, biHelp)
-PLATFORM_SET(TBorderIcons, TBorderIcon)
-PLATFORM_EVENT(TNotifyEvent, void(platform::TObject* Sender))
-
-struct ICounter : virtual platform::IInterface {
-  PLATFORM_INTERFACE(ICounter, platform::IInterface, "{6A1F0C2E-3B4D-4E5F-8A9B-0C1D2E3F4A5B}")
-  virtual int32_t Id() const = 0;
-};
-
-// A counted object that records its destruction in *Destroyed.
-class TCounter : public platform::TInterfacedObject, public ICounter {
-  PLATFORM_CLASS(TCounter, platform::TInterfacedObject)
-public:
-  TCounter(int32_t AId, int32_t* ADestroyed) : FId(AId), FDestroyed(ADestroyed) {}
-  ~TCounter() override { ++*FDestroyed; }
-  int32_t Id() const override { return FId; }
-
-private:
-  int32_t FId;
-  int32_t* FDestroyed;
-};
+using fixtures::ICounter;
+using fixtures::TBorderIcon;
+using fixtures::TBorderIcons;
+using fixtures::TCounter;
+using fixtures::TNotifyEvent;
+using enum fixtures::TBorderIcon;
 
 // A sub-object that is no component.
 class TSub : public platform::TPersistent {
