@@ -1,6 +1,7 @@
 #include "PropIntf/property_interface.h"
 
 #include "platform/class_registry.h"
+#include "platform/exception.h"
 #include "platform/registration.h"
 
 namespace propintf {
@@ -15,6 +16,7 @@ TCustomPropertyInterface::~TCustomPropertyInterface() = default;
 
 void TCustomPropertyInterface::AfterConstruction() {
   FPropertyList = CreatePropertyList();
+  if (!FPropertyList) throw platform::Exception(u"CreatePropertyList made no list for the component " + Name());
   FPropertyList->SetRoot(Owner());
   FPropertyList->SetInstance(Owner());
 }

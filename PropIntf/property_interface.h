@@ -21,7 +21,7 @@ public:
 
   // Makes the list through CreatePropertyList and points its root, then its instance, at the
   // owner, which builds the owner's tree. An error passes on (and NewComponent frees the
-  // component).
+  // component); a CreatePropertyList that makes no list raises platform::Exception.
   void AfterConstruction() override;
 
   // The property at a name or dotted path, or null.

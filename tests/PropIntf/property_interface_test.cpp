@@ -182,6 +182,24 @@ TEST(PropertyInterface, ErrorWhileBuilding_PassesOutAndFreesTheHalfMadeComponent
   EXPECT_EQ(owner.ComponentCount(), 0);
 }
 
+// A descendant whose list factory makes no list.
+class TListlessInterface : public TPropertyInterface {
+  PLATFORM_CLASS(TListlessInterface, TPropertyInterface)
+public:
+  using TPropertyInterface::TPropertyInterface;
+
+protected:
+  std::unique_ptr<TPropertyList> CreatePropertyList() override { return nullptr; }
+};
+PLATFORM_PUBLISH(TListlessInterface)
+
+TEST(PropertyInterface, CreatePropertyListWithoutList_RaisesAndFreesTheHalfMadeComponent) {
+  TSampleForm form(nullptr);
+  const int32_t owned = form.ComponentCount();
+  EXPECT_THROW(NewComponent<TListlessInterface>(&form), Exception);
+  EXPECT_EQ(form.ComponentCount(), owned);
+}
+
 TEST(PropertyInterface, RegisterComponents_MakesTheClassKnownByName) {
   propintf::RegisterComponents();
   EXPECT_EQ(FindClass(u"TPropertyInterface"), TPropertyInterface::StaticClass());
