@@ -1,5 +1,6 @@
 #include "platform/float_text.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -93,7 +94,10 @@ bool TooLarge(std::string_view s) {
     long long e = 0;
     const auto [end, ec] = std::from_chars(exponent.data(), exponent.data() + exponent.size(), e);
     if (ec == std::errc::result_out_of_range) return !negative;
-    magnitude += e;
+    // The digit count is far below these bounds, so clamping keeps the sign of the sum and
+    // the sum itself cannot overflow.
+    constexpr long long Bound = std::numeric_limits<long long>::max() / 2;
+    magnitude += std::clamp(e, -Bound, Bound);
   }
   return magnitude > 0;
 }

@@ -14,17 +14,21 @@ String IntToStr(int64_t value) {
 }
 
 bool TryStrToInt(StringView text, int32_t& value) noexcept {
-  if (text.empty() || text.size() > 16) return false;
-  char buf[16];
+  if (text.empty()) return false;
+  const bool negative = text[0] == u'-';
+  std::size_t first = negative || text[0] == u'+' ? 1 : 0;
+  while (first + 1 < text.size() && text[first] == u'0') ++first;  // leading zeros carry no value
+  const StringView digits = text.substr(first);
+  if (digits.empty() || digits.size() > 10) return false;
+  char buf[11];
   std::size_t n = 0;
-  for (char16_t c : text) {
-    if (c > 0x7F) return false;
+  if (negative) buf[n++] = '-';
+  for (char16_t c : digits) {
+    if (c < u'0' || c > u'9') return false;
     buf[n++] = static_cast<char>(c);
   }
-  const char* first = buf;
-  if (*first == '+' && n > 1 && first[1] != '-') ++first;
   int32_t v = 0;
-  const auto [end, ec] = std::from_chars(first, buf + n, v);
+  const auto [end, ec] = std::from_chars(buf, buf + n, v);
   if (ec != std::errc() || end != buf + n) return false;
   value = v;
   return true;

@@ -156,6 +156,16 @@ TEST(StrToFloat, TypedFormRefusesWhatTheTypeCannotHold) {
   EXPECT_THROW(StrToFloat(u"NaN", ftExtended), EConvertError);
 }
 
+TEST(StrToFloat, ExponentsAtTheEdgeOf64BitsAreTooLargeOrTooSmall) {
+  for (TFloatType type : {ftSingle, ftDouble, ftExtended}) {
+    EXPECT_THROW(StrToFloat(u"12e9223372036854775807", type), EConvertError);
+    EXPECT_THROW(StrToFloat(u"-1e+9223372036854775807", type), EConvertError);
+  }
+  EXPECT_THROW(StrToFloat(u"12e9223372036854775807"), EConvertError);
+  EXPECT_TRUE(SameBits(StrToFloat(u"0.001e-9223372036854775808", ftDouble), 0.0L));
+  EXPECT_TRUE(SameBits(StrToFloat(u"-0.001e-9223372036854775808"), -0.0L));
+}
+
 TEST(StrToFloat, FollowsTheDecimalSeparatorOfTheSettings) {
   TFormatSettings comma;
   comma.DecimalSeparator = u',';
