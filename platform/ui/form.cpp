@@ -27,6 +27,14 @@ constexpr int32_t MaxWindowExtent = 32767;
 
 int ClampPosition(int32_t value) { return std::clamp(value, -MaxWindowExtent, MaxWindowExtent); }
 
+// A padding as a margin in whole units from 0 (Qt takes no negative margins) to the largest
+// extent; not-a-number gives 0. Unlimited, a float past the range of int would reach Qt as an
+// arbitrary margin.
+int PaddingMargin(float value) {
+  if (std::isnan(value)) return 0;
+  return static_cast<int>(std::lround(std::clamp(value, 0.0f, float{MaxWindowExtent})));
+}
+
 } // namespace
 
 // The form's Qt window: passes showing, resizing and closing to the form's events.
@@ -196,9 +204,8 @@ void TForm::ApplyBackground() {
 }
 
 void TForm::ApplyPadding() {
-  auto round = [](float v) { return static_cast<int>(std::lround(v)); };
-  FWindow->setContentsMargins(round(FPadding->Left()), round(FPadding->Top()), round(FPadding->Right()),
-                              round(FPadding->Bottom()));
+  FWindow->setContentsMargins(PaddingMargin(FPadding->Left()), PaddingMargin(FPadding->Top()),
+                              PaddingMargin(FPadding->Right()), PaddingMargin(FPadding->Bottom()));
 }
 
 void TForm::ApplyPosition() {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <QCursor>
 #include <QScreen>
 #include <QWidget>
@@ -168,6 +170,17 @@ TEST_F(Form, ColoursAndPadding_WriteThroughToTheWindow) {
   SetFloatProp(padding, GetPropInfo(padding, u"Left"), 4.6L);
   SetFloatProp(padding, GetPropInfo(padding, u"Bottom"), 2);
   EXPECT_EQ(Qt()->contentsMargins(), QMargins(5, 0, 0, 2));
+}
+
+TEST_F(Form, ExtremePadding_IsLimitedToTheLargestExtent) {
+  TObject* padding = GetObjectProp(Window, Prop(u"Padding"));
+  const long double nan = std::numeric_limits<long double>::quiet_NaN();
+  const long double inf = std::numeric_limits<long double>::infinity();
+  SetFloatProp(padding, GetPropInfo(padding, u"Left"), 3e9L);
+  SetFloatProp(padding, GetPropInfo(padding, u"Top"), -3e9L);
+  SetFloatProp(padding, GetPropInfo(padding, u"Right"), inf);
+  SetFloatProp(padding, GetPropInfo(padding, u"Bottom"), nan);
+  EXPECT_EQ(Qt()->contentsMargins(), QMargins(32767, 0, 32767, 0));
 }
 
 TEST_F(Form, WindowState_WritesThroughAndRefusesToMaximizeAFixedWindow) {
