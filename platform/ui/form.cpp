@@ -54,10 +54,14 @@ protected:
   void closeEvent(QCloseEvent* event) override {
     bool mayClose = false;
     GuardEvent([&] { mayClose = FForm.CloseQuery(); });
-    if (mayClose)
-      event->accept();
-    else
+    if (!mayClose) {
       event->ignore();
+      return;
+    }
+    event->accept();
+    // Closing the main form ends the program. Qt's own rule (the last visible window) misses a
+    // main form drawn as a tool window, and one that other windows outlive.
+    if (Application.MainForm() == &FForm) Application.Terminate();
   }
 
 private:
