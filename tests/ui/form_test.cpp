@@ -213,6 +213,30 @@ TEST_F(EventForm, BadDescription_FailsTheMakingAndFreesTheForm) {
   EXPECT_EQ(Application.ComponentCount(), before);
 }
 
+// A form whose constructor raises while Fail is set.
+class TUnmakeableForm : public TForm {
+  PLATFORM_CLASS(TUnmakeableForm, TForm)
+public:
+  explicit TUnmakeableForm(TComponent* AOwner) : TForm(AOwner) {
+    if (Fail) throw Exception(u"cannot be made");
+  }
+  static inline bool Fail = false;
+};
+PLATFORM_PUBLISH(TUnmakeableForm)
+
+TEST(CreateForm, ConstructorFailure_LeavesTheReferenceNull) {
+  TUnmakeableForm* first = nullptr;
+  Application.CreateForm(first);
+  TUnmakeableForm* reference = first;
+  const int32_t before = Application.ComponentCount();
+  TUnmakeableForm::Fail = true;
+  EXPECT_THROW(Application.CreateForm(reference), Exception);
+  TUnmakeableForm::Fail = false;
+  EXPECT_EQ(reference, nullptr);
+  EXPECT_EQ(Application.ComponentCount(), before);
+  delete first;
+}
+
 // TEventForm's description without its faulty line.
 class TGoodEventForm : public TEventForm {
   PLATFORM_CLASS(TGoodEventForm, TEventForm)
