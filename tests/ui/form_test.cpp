@@ -136,6 +136,15 @@ TEST_F(Form, Sizes_WriteThroughAndFollowTheBorderStyle) {
   EXPECT_TRUE(Qt()->windowFlags() & Qt::FramelessWindowHint);
 }
 
+TEST_F(Form, ExtremeSizes_KeepThePictureOfTheWindowSmall) {
+  Set(u"ClientWidth", 32767);
+  Set(u"ClientHeight", 2147483647);
+  EXPECT_EQ(Qt()->size(), QSize(8192, 8192));
+  Set(u"Width", -2147483647 - 1);
+  Set(u"Height", 0);
+  EXPECT_EQ(Qt()->size(), QSize(1, 1));
+}
+
 TEST_F(Form, PositionAndVisible_ShowTheWindowWhereAsked) {
   Set(u"Left", 10);
   Set(u"Top", 20);
