@@ -55,6 +55,10 @@ struct TFilledField {
 
 String Quote(StringView text) { return u"'" + String(text) + u"'"; }
 
+// How deep object blocks may nest inside the form's block. Each level is a frame of the
+// reader's recursion, so without a bound a hostile description would overflow the stack.
+constexpr int32_t MaxObjectNesting = 256;
+
 class TFormReader {
 public:
   TFormReader(TComponent& form, StringView description) : FForm(form), FOldName(form.Name()) {
@@ -64,7 +68,7 @@ public:
   void Read() {
     try {
       SkipNewLines();
-      ReadObject(nullptr);
+      ReadObject(nullptr, 0);
       SkipNewLines();
       if (Current().Kind != TFormTokenKind::End) Fail(u"Text after the end of the form's object block");
       ResolveFixups();
@@ -114,10 +118,13 @@ private:
     }
   }
 
-  // object Name: TClassName ... end. The root block (parent null) describes the form itself.
-  void ReadObject(TComponent* parent) {
+  // object Name: TClassName ... end. The root block (parent null) describes the form itself;
+  // depth counts the blocks that enclose this one.
+  void ReadObject(TComponent* parent, int32_t depth) {
     if (!IsKeyword(Current(), u"object")) Fail(u"Expected 'object', found " + Describe(Current()));
     const int32_t line = Current().Line;
+    if (depth > MaxObjectNesting)
+      throw EFormError(line, u"Object blocks nest more than " + IntToStr(MaxObjectNesting) + u" deep");
     Next();
     const String name = ExpectIdent(u"a component name");
     ExpectSymbol(u':');
@@ -135,7 +142,7 @@ private:
         return;
       }
       if (IsKeyword(t, u"object"))
-        ReadObject(component);
+        ReadObject(component, depth + 1);
       else
         ReadAssignment(component);
     }

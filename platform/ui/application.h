@@ -57,6 +57,7 @@ extern TApplication Application;
 template <class T>
   requires std::derived_from<T, TForm>
 void TApplication::CreateForm(T*& AReference) {
+  AReference = nullptr;
   AReference = new T(this);
   try {
     AReference->AfterConstruction();

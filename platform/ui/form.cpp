@@ -20,12 +20,22 @@ namespace platform::ui {
 
 namespace {
 
-// The largest size and the farthest position a window gets: window systems keep window
-// coordinates in 16 bits, and a larger window would need a picture of gigabytes. The smallest
-// size is 1: window systems refuse empty windows, and Qt cannot paint one.
+// The farthest position a window gets: window systems keep window coordinates in 16 bits.
 constexpr int32_t MaxWindowExtent = 32767;
+// The largest side of the client area: wider than any screen, while the picture Qt paints the
+// window into stays within 256 MB (32767 on both sides would take 4 GB). The smallest size is
+// 1: window systems refuse empty windows, and Qt cannot paint one.
+constexpr int32_t MaxClientExtent = 8192;
 
 int ClampPosition(int32_t value) { return std::clamp(value, -MaxWindowExtent, MaxWindowExtent); }
+
+// A padding as a margin in whole units from 0 (Qt takes no negative margins) to the largest
+// coordinate; not-a-number gives 0. Unlimited, a float past the range of int would reach Qt as an
+// arbitrary margin.
+int PaddingMargin(float value) {
+  if (std::isnan(value)) return 0;
+  return static_cast<int>(std::lround(std::clamp(value, 0.0f, float{MaxWindowExtent})));
+}
 
 } // namespace
 
@@ -46,10 +56,14 @@ protected:
   void closeEvent(QCloseEvent* event) override {
     bool mayClose = false;
     GuardEvent([&] { mayClose = FForm.CloseQuery(); });
-    if (mayClose)
-      event->accept();
-    else
+    if (!mayClose) {
       event->ignore();
+      return;
+    }
+    event->accept();
+    // Closing the main form ends the program. Qt's own rule (the last visible window) misses a
+    // main form drawn as a tool window, and one that other windows outlive.
+    if (Application.MainForm() == &FForm) Application.Terminate();
   }
 
 private:
@@ -176,8 +190,8 @@ void TForm::ApplyWindowFlags() {
 }
 
 void TForm::ApplyClientSize(int64_t AWidth, int64_t AHeight) {
-  const int width = static_cast<int>(std::clamp<int64_t>(AWidth, 1, MaxWindowExtent));
-  const int height = static_cast<int>(std::clamp<int64_t>(AHeight, 1, MaxWindowExtent));
+  const int width = static_cast<int>(std::clamp<int64_t>(AWidth, 1, MaxClientExtent));
+  const int height = static_cast<int>(std::clamp<int64_t>(AHeight, 1, MaxClientExtent));
   if (Resizable()) {
     FWindow->setMinimumSize(0, 0);
     FWindow->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -196,9 +210,8 @@ void TForm::ApplyBackground() {
 }
 
 void TForm::ApplyPadding() {
-  auto round = [](float v) { return static_cast<int>(std::lround(v)); };
-  FWindow->setContentsMargins(round(FPadding->Left()), round(FPadding->Top()), round(FPadding->Right()),
-                              round(FPadding->Bottom()));
+  FWindow->setContentsMargins(PaddingMargin(FPadding->Left()), PaddingMargin(FPadding->Top()),
+                              PaddingMargin(FPadding->Right()), PaddingMargin(FPadding->Bottom()));
 }
 
 void TForm::ApplyPosition() {

@@ -125,7 +125,7 @@ private:
   // Chains the focus order of the placed controls by TabOrder.
   void UpdateTabOrder();
   void ApplyWindowFlags();
-  // Sets the client size, each side limited to 1 to 32767; a fixed window gets that size fixed.
+  // Sets the client size, each side limited to 1 to 8192; a fixed window gets that size fixed.
   void ApplyClientSize(int64_t AWidth, int64_t AHeight);
   void ApplyBackground();
   void ApplyPadding();

@@ -2,6 +2,7 @@
 
 #include "platform/class_registry.h"
 #include "platform/form_reader.h"
+#include "platform/numbers.h"
 #include "platform/registration.h"
 #include "platform/typinfo.h"
 
@@ -308,6 +309,32 @@ INSTANTIATE_TEST_SUITE_P(
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
       return name;
     });
+
+TEST_F(FormReader, DeepNesting_IsRefusedAtTheFirstBlockTooDeepAndLeavesNothingBehind) {
+  // Blocks nest 256 deep below the form's block; the one deeper is refused on its own line,
+  // and so is a description deep enough to exhaust the stack.
+  for (const int depth : {256, 257, 100000}) {
+    SCOPED_TRACE(depth);
+    String text = u"object f: TTestForm\n";
+    for (int i = 0; i < depth; ++i) text += u"object w" + IntToStr(i) + u": TWidget\n";
+    for (int i = 0; i < depth; ++i) text += u"end\n";
+    text += u"end\n";
+    TTestForm form;
+    if (depth == 256) {
+      ReadForm(form, text);
+      EXPECT_EQ(form.ComponentCount(), 256);
+      continue;
+    }
+    try {
+      ReadForm(form, text);
+      ADD_FAILURE() << "accepted blocks nested " << depth << " deep";
+    } catch (const EFormError& e) {
+      EXPECT_EQ(e.Line(), 258) << e.what();
+    }
+    EXPECT_EQ(form.ComponentCount(), 0);
+    EXPECT_EQ(TWidget::Live, 0);
+  }
+}
 
 TEST_F(FormReader, ErrorIsAPlatformException) {
   TTestForm form;

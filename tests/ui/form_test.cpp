@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <QCursor>
 #include <QScreen>
 #include <QWidget>
@@ -134,6 +136,15 @@ TEST_F(Form, Sizes_WriteThroughAndFollowTheBorderStyle) {
   EXPECT_TRUE(Qt()->windowFlags() & Qt::FramelessWindowHint);
 }
 
+TEST_F(Form, ExtremeSizes_KeepThePictureOfTheWindowSmall) {
+  Set(u"ClientWidth", 32767);
+  Set(u"ClientHeight", 2147483647);
+  EXPECT_EQ(Qt()->size(), QSize(8192, 8192));
+  Set(u"Width", -2147483647 - 1);
+  Set(u"Height", 0);
+  EXPECT_EQ(Qt()->size(), QSize(1, 1));
+}
+
 TEST_F(Form, PositionAndVisible_ShowTheWindowWhereAsked) {
   Set(u"Left", 10);
   Set(u"Top", 20);
@@ -170,6 +181,17 @@ TEST_F(Form, ColoursAndPadding_WriteThroughToTheWindow) {
   EXPECT_EQ(Qt()->contentsMargins(), QMargins(5, 0, 0, 2));
 }
 
+TEST_F(Form, ExtremePadding_IsLimitedToTheLargestExtent) {
+  TObject* padding = GetObjectProp(Window, Prop(u"Padding"));
+  const long double nan = std::numeric_limits<long double>::quiet_NaN();
+  const long double inf = std::numeric_limits<long double>::infinity();
+  SetFloatProp(padding, GetPropInfo(padding, u"Left"), 3e9L);
+  SetFloatProp(padding, GetPropInfo(padding, u"Top"), -3e9L);
+  SetFloatProp(padding, GetPropInfo(padding, u"Right"), inf);
+  SetFloatProp(padding, GetPropInfo(padding, u"Bottom"), nan);
+  EXPECT_EQ(Qt()->contentsMargins(), QMargins(32767, 0, 32767, 0));
+}
+
 TEST_F(Form, WindowState_WritesThroughAndRefusesToMaximizeAFixedWindow) {
   Window->Show();
   Set(u"WindowState", wsMinimized);
@@ -198,6 +220,30 @@ TEST_F(EventForm, BadDescription_FailsTheMakingAndFreesTheForm) {
   }
   EXPECT_EQ(Window, nullptr);
   EXPECT_EQ(Application.ComponentCount(), before);
+}
+
+// A form whose constructor raises while Fail is set.
+class TUnmakeableForm : public TForm {
+  PLATFORM_CLASS(TUnmakeableForm, TForm)
+public:
+  explicit TUnmakeableForm(TComponent* AOwner) : TForm(AOwner) {
+    if (Fail) throw Exception(u"cannot be made");
+  }
+  static inline bool Fail = false;
+};
+PLATFORM_PUBLISH(TUnmakeableForm)
+
+TEST(CreateForm, ConstructorFailure_LeavesTheReferenceNull) {
+  TUnmakeableForm* first = nullptr;
+  Application.CreateForm(first);
+  TUnmakeableForm* reference = first;
+  const int32_t before = Application.ComponentCount();
+  TUnmakeableForm::Fail = true;
+  EXPECT_THROW(Application.CreateForm(reference), Exception);
+  TUnmakeableForm::Fail = false;
+  EXPECT_EQ(reference, nullptr);
+  EXPECT_EQ(Application.ComponentCount(), before);
+  delete first;
 }
 
 // TEventForm's description without its faulty line.

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 #include "Main/main_form.h"
 #include "platform/class_registry.h"
@@ -168,6 +170,29 @@ TEST_F(MainWindow, Window_CannotBeResizedOrMaximized) {
   EXPECT_EQ(window->size(), QSize(360, 104));
   EXPECT_THROW(Form->SetWindowState(wsMaximized), Exception);
   EXPECT_NE(Form->WindowState(), wsMaximized);
+}
+
+TEST_F(MainWindow, ClosingTheMainWindow_EndsTheEventLoopWhateverItsBorderStyle) {
+  ASSERT_EQ(Application.MainForm(), Form);
+  Form->Show();
+  Find(u"BorderStyle");
+  Set(u"bsToolWindow");  // Qt does not count a tool window as the last window
+  ASSERT_TRUE(Recorder.Messages.empty());
+  bool timedOut = false;
+  QTimer close;
+  close.setSingleShot(true);
+  QObject::connect(&close, &QTimer::timeout, [this] { Form->Close(); });
+  QTimer timeout;
+  timeout.setSingleShot(true);
+  QObject::connect(&timeout, &QTimer::timeout, [&] {
+    timedOut = true;
+    QCoreApplication::quit();
+  });
+  close.start(0);
+  timeout.start(5000);
+  QApplication::exec();
+  EXPECT_FALSE(timedOut);
+  EXPECT_FALSE(Form->Visible());
 }
 
 TEST_F(MainWindow, Show_CentresTheWindowOnTheScreen) {
