@@ -127,8 +127,6 @@ bool SameText(StringView a, StringView b) noexcept {
          std::equal(a.begin(), a.end(), b.begin(), [](char16_t x, char16_t y) { return x == y || UpperChar(x) == UpperChar(y); });
 }
 
-void PrintTo(const String& text, std::ostream* os) { *os << '"' << ToUtf8(text) << '"'; }
-
 std::ostream& operator<<(std::ostream& os, const ShortString& text) { return os << ToUtf8(text.view()); }
 
 } // namespace platform

@@ -53,8 +53,6 @@ char16_t UpperChar(char16_t c) noexcept;
 // Equality without regard to letter case (simple upper-case mapping of each code unit).
 bool SameText(StringView a, StringView b) noexcept;
 
-// Prints UTF-8 to a narrow stream; also serves GoogleTest as the printer of String.
-void PrintTo(const String& text, std::ostream* os);
 std::ostream& operator<<(std::ostream& os, const ShortString& text);
 
 } // namespace platform
