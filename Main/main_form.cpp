@@ -1,6 +1,6 @@
 #include "Main/main_form.h"
 
-#include "platform/registration.h"
+#include "platform/rtti/registration.h"
 #include "platform/ui/message_service.h"
 
 namespace demo {

@@ -1,8 +1,8 @@
 #include "PropIntf/property_interface.h"
 
-#include "platform/class_registry.h"
-#include "platform/exception.h"
-#include "platform/registration.h"
+#include "platform/objects/class_registry.h"
+#include "platform/text/exception.h"
+#include "platform/rtti/registration.h"
 
 namespace propintf {
 

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "PropList/property_list.h"
-#include "platform/component.h"
+#include "platform/objects/component.h"
 
 namespace propintf {
 

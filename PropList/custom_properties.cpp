@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/exception.h"
+#include "platform/text/exception.h"
 
 namespace proplist {
 

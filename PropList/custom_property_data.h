@@ -2,8 +2,8 @@
 // Custom properties: a record per property that a class does not publish (or that stands in
 // for one it does), whose value is read and written as text by two routines.
 
-#include "platform/object.h"
-#include "platform/type_info.h"
+#include "platform/objects/object.h"
+#include "platform/rtti/type_records.h"
 
 namespace proplist {
 

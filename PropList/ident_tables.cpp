@@ -1,7 +1,7 @@
 #include "PropList/ident_tables.h"
 
-#include "platform/exception.h"
-#include "platform/numbers.h"
+#include "platform/text/exception.h"
+#include "platform/text/numbers.h"
 
 namespace proplist::detail {
 

@@ -4,10 +4,10 @@
 
 #include <cstdint>
 
-#include "platform/ident_map.h"
-#include "platform/shift_state.h"
-#include "platform/text.h"
-#include "platform/well_known.h"
+#include "platform/values/ident_map.h"
+#include "platform/values/shift_state.h"
+#include "platform/text/text.h"
+#include "platform/rtti/well_known.h"
 
 namespace proplist::detail {
 

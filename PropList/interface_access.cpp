@@ -6,7 +6,7 @@
 // no interface record, and a shape the record lacks is refused.
 #include "PropList/interface_access.h"
 
-#include "platform/exception.h"
+#include "platform/text/exception.h"
 
 namespace proplist::detail {
 

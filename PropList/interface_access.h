@@ -2,9 +2,9 @@
 // Reading and writing interface-valued properties through the accessor records of their
 // property information. Internal to the property model.
 
-#include "platform/interface.h"
-#include "platform/object.h"
-#include "platform/type_info.h"
+#include "platform/objects/interface.h"
+#include "platform/objects/object.h"
+#include "platform/rtti/type_records.h"
 
 namespace proplist::detail {
 

@@ -9,9 +9,9 @@
 
 #include "PropList/custom_property_data.h"
 #include "PropList/property_exception.h"
-#include "platform/component.h"
-#include "platform/strings.h"
-#include "platform/typinfo.h"
+#include "platform/objects/component.h"
+#include "platform/objects/strings.h"
+#include "platform/rtti/type_service.h"
 
 namespace proplist {
 

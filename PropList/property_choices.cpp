@@ -4,11 +4,11 @@
 
 #include "PropList/ident_tables.h"
 #include "PropList/property.h"
-#include "platform/colors.h"
-#include "platform/cursors.h"
-#include "platform/menu_service.h"
-#include "platform/platform_services.h"
-#include "platform/types.h"
+#include "platform/values/colors.h"
+#include "platform/values/cursors.h"
+#include "platform/values/menu_service.h"
+#include "platform/objects/platform_services.h"
+#include "platform/rtti/type_declarations.h"
 
 namespace proplist {
 

@@ -8,7 +8,7 @@
 #include "PropList/interface_access.h"
 #include "PropList/property.h"
 #include "PropList/property_list.h"
-#include "platform/numbers.h"
+#include "platform/text/numbers.h"
 
 namespace proplist {
 

@@ -3,7 +3,7 @@
 
 #include "PropList/property.h"
 #include "PropList/property_list.h"
-#include "platform/registration.h"
+#include "platform/rtti/registration.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "PropList/property_list.h"
-#include "platform/registration.h"
+#include "platform/rtti/registration.h"
 
 namespace sample {
 

@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "platform/text.h"
+#include "platform/text/text.h"
 
 namespace testing::internal {
 

@@ -3,7 +3,7 @@
 #include <iostream>
 
 #include "PropIntf/property_interface.h"
-#include "platform/registration.h"
+#include "platform/rtti/registration.h"
 
 class TGreeter : public platform::TComponent {
   PLATFORM_CLASS(TGreeter, platform::TComponent)

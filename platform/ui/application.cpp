@@ -7,8 +7,8 @@
 #include <QPixmap>
 #include <QTimer>
 
-#include "platform/class_registry.h"
-#include "platform/registration.h"
+#include "platform/objects/class_registry.h"
+#include "platform/rtti/registration.h"
 #include "platform/ui/combo_edit.h"
 #include "platform/ui/event_guard.h"
 #include "platform/ui/std_controls.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <utility>
 
-#include "platform/component.h"
+#include "platform/objects/component.h"
 #include "platform/ui/form.h"
 
 class QApplication;

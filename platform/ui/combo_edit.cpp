@@ -5,8 +5,8 @@
 #include <QLineEdit>
 #include <QStyledItemDelegate>
 
-#include "platform/numbers.h"
-#include "platform/registration.h"
+#include "platform/text/numbers.h"
+#include "platform/rtti/registration.h"
 #include "platform/ui/event_guard.h"
 #include "platform/ui/qt_convert.h"
 

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "platform/strings.h"
+#include "platform/objects/strings.h"
 #include "platform/ui/control.h"
 
 class QComboBox;

@@ -2,7 +2,7 @@
 
 #include <QGestureEvent>
 
-#include "platform/registration.h"
+#include "platform/rtti/registration.h"
 #include "platform/ui/form.h"
 #include "platform/ui/qt_convert.h"
 

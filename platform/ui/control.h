@@ -8,7 +8,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "platform/component.h"
+#include "platform/objects/component.h"
 #include "platform/ui/events.h"
 #include "platform/ui/form_parts.h"
 

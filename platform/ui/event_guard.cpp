@@ -3,7 +3,7 @@
 #include <exception>
 #include <iostream>
 
-#include "platform/exception.h"
+#include "platform/text/exception.h"
 #include "platform/ui/message_service.h"
 
 namespace platform::ui {

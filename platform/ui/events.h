@@ -1,7 +1,7 @@
 #pragma once
 // The event types of forms and controls.
 
-#include "platform/types.h"
+#include "platform/rtti/type_declarations.h"
 
 namespace platform::ui {
 

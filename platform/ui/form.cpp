@@ -10,8 +10,8 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "platform/form_reader.h"
-#include "platform/registration.h"
+#include "platform/forms/form_reader.h"
+#include "platform/rtti/registration.h"
 #include "platform/ui/application.h"
 #include "platform/ui/event_guard.h"
 #include "platform/ui/qt_convert.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/component.h"
+#include "platform/objects/component.h"
 #include "platform/ui/control.h"
 #include "platform/ui/events.h"
 #include "platform/ui/form_parts.h"

@@ -1,6 +1,6 @@
 #include "platform/ui/form_parts.h"
 
-#include "platform/registration.h"
+#include "platform/rtti/registration.h"
 
 namespace platform::ui {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "platform/types.h"
+#include "platform/rtti/type_declarations.h"
 
 namespace platform::ui {
 

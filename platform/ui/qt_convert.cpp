@@ -1,6 +1,6 @@
 #include "platform/ui/qt_convert.h"
 
-#include "platform/cursors.h"
+#include "platform/values/cursors.h"
 
 namespace platform::ui {
 

@@ -8,8 +8,8 @@
 #include <QString>
 #include <Qt>
 
-#include "platform/text.h"
-#include "platform/well_known.h"
+#include "platform/text/text.h"
+#include "platform/rtti/well_known.h"
 
 namespace platform::ui {
 

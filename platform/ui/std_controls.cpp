@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "platform/registration.h"
+#include "platform/rtti/registration.h"
 #include "platform/ui/event_guard.h"
 #include "platform/ui/qt_convert.h"
 

@@ -3,7 +3,7 @@
 #include "PropIntf/property_interface.h"
 #include "PropList/custom_property_data.h"
 #include "PropList/fixtures.h"
-#include "platform/class_registry.h"
+#include "platform/objects/class_registry.h"
 
 namespace propintftest {
 

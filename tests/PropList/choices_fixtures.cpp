@@ -1,6 +1,6 @@
 #include "PropList/choices_fixtures.h"
 
-#include "platform/strings.h"
+#include "platform/objects/strings.h"
 
 namespace choicestest {
 

@@ -10,7 +10,7 @@
 #include "PropList/property.h"
 #include "PropList/property_list.h"
 #include "PropList/tree_access.h"
-#include "platform/registration.h"
+#include "platform/rtti/registration.h"
 
 namespace choicestest {
 

@@ -6,9 +6,9 @@
 #include "PropList/choices_fixtures.h"
 #include "PropList/custom_property_data.h"
 #include "PropList/menu_service_scope.h"
-#include "platform/colors.h"
-#include "platform/cursors.h"
-#include "platform/menu_service.h"
+#include "platform/values/colors.h"
+#include "platform/values/cursors.h"
+#include "platform/values/menu_service.h"
 
 namespace choicestest {
 

@@ -23,7 +23,7 @@
 #include "PropList/property_list.h"
 #include "PropList/test_types.h"
 #include "PropList/tree_access.h"
-#include "platform/registration.h"
+#include "platform/rtti/registration.h"
 
 namespace fixtures {
 

@@ -3,8 +3,8 @@
 #include <iterator>
 
 #include "PropList/ident_tables.h"
-#include "platform/exception.h"
-#include "platform/variant.h"
+#include "platform/text/exception.h"
+#include "platform/values/variant.h"
 
 namespace valuestest {
 namespace {

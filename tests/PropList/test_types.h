@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "platform/registration.h"
+#include "platform/rtti/registration.h"
 
 namespace fixtures {
 

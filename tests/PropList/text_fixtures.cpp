@@ -1,7 +1,7 @@
 #include "PropList/text_fixtures.h"
 
 #include "PropList/custom_property_data.h"
-#include "platform/numbers.h"
+#include "platform/text/numbers.h"
 
 namespace texttest {
 

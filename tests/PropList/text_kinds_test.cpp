@@ -3,9 +3,9 @@
 
 #include "PropList/menu_service_scope.h"
 #include "PropList/text_fixtures.h"
-#include "platform/colors.h"
-#include "platform/cursors.h"
-#include "platform/menu_service.h"
+#include "platform/values/colors.h"
+#include "platform/values/cursors.h"
+#include "platform/values/menu_service.h"
 
 namespace texttest {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "PropList/text_fixtures.h"
-#include "platform/numbers.h"
+#include "platform/text/numbers.h"
 
 namespace texttest {
 namespace {

@@ -3,8 +3,8 @@
 // property of a built tree.
 
 #include "PropList/property_list.h"
-#include "platform/component.h"
-#include "platform/exception.h"
+#include "platform/objects/component.h"
+#include "platform/text/exception.h"
 
 namespace fixtures {
 

@@ -2,7 +2,7 @@
 
 #include "PropList/custom_property_data.h"
 #include "PropList/values_fixtures.h"
-#include "platform/numbers.h"
+#include "platform/text/numbers.h"
 
 namespace valuestest {
 namespace {

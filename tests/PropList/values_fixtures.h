@@ -9,7 +9,7 @@
 #include "PropList/property.h"
 #include "PropList/property_list.h"
 #include "PropList/test_types.h"
-#include "platform/registration.h"
+#include "platform/rtti/registration.h"
 
 namespace valuestest {
 

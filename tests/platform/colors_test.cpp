@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/colors.h"
-#include "platform/exception.h"
+#include "platform/values/colors.h"
+#include "platform/text/exception.h"
 
 namespace platform {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/cursors.h"
-#include "platform/exception.h"
+#include "platform/values/cursors.h"
+#include "platform/text/exception.h"
 
 namespace platform {
 namespace {

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <random>
 
-#include "platform/date_time_text.h"
-#include "platform/exception.h"
+#include "platform/text/date_time_text.h"
+#include "platform/text/exception.h"
 
 namespace platform {
 namespace {

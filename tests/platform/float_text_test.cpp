@@ -5,8 +5,8 @@
 #include <limits>
 #include <random>
 
-#include "platform/exception.h"
-#include "platform/float_text.h"
+#include "platform/text/exception.h"
+#include "platform/text/float_text.h"
 
 namespace platform {
 namespace {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "platform/class_registry.h"
-#include "platform/form_reader.h"
-#include "platform/numbers.h"
-#include "platform/registration.h"
-#include "platform/typinfo.h"
+#include "platform/objects/class_registry.h"
+#include "platform/forms/form_reader.h"
+#include "platform/text/numbers.h"
+#include "platform/rtti/registration.h"
+#include "platform/rtti/type_service.h"
 
 namespace formreadertest {
 

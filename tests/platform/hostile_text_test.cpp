@@ -2,15 +2,15 @@
 
 #include <functional>
 
-#include "platform/colors.h"
-#include "platform/cursors.h"
-#include "platform/date_time_text.h"
-#include "platform/exception.h"
-#include "platform/float_text.h"
-#include "platform/menu_service.h"
-#include "platform/numbers.h"
-#include "platform/platform_services.h"
-#include "platform/variant_conversions.h"
+#include "platform/values/colors.h"
+#include "platform/values/cursors.h"
+#include "platform/text/date_time_text.h"
+#include "platform/text/exception.h"
+#include "platform/text/float_text.h"
+#include "platform/values/menu_service.h"
+#include "platform/text/numbers.h"
+#include "platform/objects/platform_services.h"
+#include "platform/values/variant_conversions.h"
 
 namespace platform {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/exception.h"
-#include "platform/menu_service.h"
-#include "platform/platform_services.h"
+#include "platform/text/exception.h"
+#include "platform/values/menu_service.h"
+#include "platform/objects/platform_services.h"
 
 namespace platform {
 namespace {

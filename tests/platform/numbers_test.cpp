@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/exception.h"
-#include "platform/ident_map.h"
-#include "platform/numbers.h"
+#include "platform/text/exception.h"
+#include "platform/values/ident_map.h"
+#include "platform/text/numbers.h"
 
 namespace platform {
 namespace {

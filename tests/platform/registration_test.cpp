@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/registration.h"
-#include "platform/typinfo.h"
+#include "platform/rtti/registration.h"
+#include "platform/rtti/type_service.h"
 
 namespace regtest {
 

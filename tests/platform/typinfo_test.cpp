@@ -3,9 +3,9 @@
 #include <functional>
 #include <vector>
 
-#include "platform/registration.h"
-#include "platform/strings.h"
-#include "platform/typinfo.h"
+#include "platform/rtti/registration.h"
+#include "platform/objects/strings.h"
+#include "platform/rtti/type_service.h"
 
 namespace typinfotest {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/exception.h"
-#include "platform/variant_conversions.h"
+#include "platform/text/exception.h"
+#include "platform/values/variant_conversions.h"
 
 namespace platform {
 namespace {

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "platform/typinfo.h"
+#include "platform/rtti/type_service.h"
 #include "platform/ui/application.h"
 #include "platform/ui/combo_edit.h"
 #include "platform/ui/std_controls.h"

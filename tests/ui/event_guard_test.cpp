@@ -4,7 +4,7 @@
 
 #include <QPushButton>
 
-#include "platform/registration.h"
+#include "platform/rtti/registration.h"
 #include "platform/ui/application.h"
 #include "platform/ui/event_guard.h"
 #include "platform/ui/std_controls.h"

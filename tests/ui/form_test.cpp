@@ -6,9 +6,9 @@
 #include <QScreen>
 #include <QWidget>
 
-#include "platform/form_reader.h"
-#include "platform/registration.h"
-#include "platform/typinfo.h"
+#include "platform/forms/form_reader.h"
+#include "platform/rtti/registration.h"
+#include "platform/rtti/type_service.h"
 #include "platform/ui/application.h"
 #include "platform/ui/std_controls.h"
 #include "ui/message_recorder.h"

@@ -7,8 +7,8 @@
 #include <QTimer>
 
 #include "Main/main_form.h"
-#include "platform/class_registry.h"
-#include "platform/registration.h"
+#include "platform/objects/class_registry.h"
+#include "platform/rtti/registration.h"
 #include "platform/ui/application.h"
 #include "ui/main_window_fixture.h"
 

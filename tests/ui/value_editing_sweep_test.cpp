@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "platform/text.h"
+#include "platform/text/text.h"
 #include "ui/main_window_fixture.h"
 
 namespace valueeditingsweeptest {

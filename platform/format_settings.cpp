@@ -1,7 +1,0 @@
-#include "platform/format_settings.h"
-
-namespace platform {
-
-TFormatSettings FormatSettings;
-
-} // namespace platform

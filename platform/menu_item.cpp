@@ -1,9 +1,0 @@
-#include "platform/menu_item.h"
-
-#include "platform/registration.h"
-
-namespace platform {
-
-PLATFORM_PUBLISH(TMenuItem, .Property<&TMenuItem::Text, &TMenuItem::SetText>(u"Text"))
-
-} // namespace platform

@@ -1,0 +1,81 @@
+#pragma once
+// TComponent: named objects that own other components and free them.
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "platform/objects/object.h"
+
+namespace platform {
+
+class TComponent : public TPersistent, public virtual IInterface {
+  PLATFORM_CLASS(TComponent, TPersistent)
+public:
+  // A component owned by AOwner (none for null); the owner frees it.
+  explicit TComponent(TComponent* AOwner);
+  // Frees the owned components, last first, and leaves the owner's list.
+  ~TComponent() override;
+
+  TComponent* Owner() const noexcept { return FOwner; }
+  const String& Name() const noexcept { return FName; }
+  // Raises EComponentError for a text that is not an identifier (or empty) and for a name
+  // that another component of the same owner bears (letter case ignored).
+  virtual void SetName(const String& value);
+  int32_t Tag() const noexcept { return FTag; }
+  void SetTag(int32_t value) noexcept { FTag = value; }
+
+  int32_t ComponentCount() const noexcept { return static_cast<int32_t>(FComponents.size()); }
+  // The owned component at Index, or null when Index is out of range.
+  TComponent* Components(int32_t index) const noexcept;
+  // The owned component of that name (letter case ignored), or null; the empty name finds none.
+  TComponent* FindComponent(StringView name) const noexcept;
+  // Position of an owned component, or -1.
+  int32_t ComponentIndex(const TComponent* component) const noexcept;
+
+  // Components are not freed by reference counting.
+  int32_t _AddRef() noexcept override { return -1; }
+  int32_t _Release() noexcept override { return -1; }
+
+  // Called by the form reader once every property of the description has been set.
+  virtual void Loaded() {}
+  // Called by the form reader with the component whose object block encloses this one's.
+  virtual void SetParentComponent(TComponent* AParent) { (void)AParent; }
+  // The second construction phase, run by NewComponent once the object is complete, so that
+  // it reaches a descendant's overrides; a failure passes to NewComponent's caller.
+  virtual void AfterConstruction() {}
+
+private:
+  void Insert(TComponent* component);
+  void Remove(TComponent* component) noexcept;
+
+  TComponent* FOwner = nullptr;
+  String FName;
+  int32_t FTag = 0;
+  std::vector<TComponent*> FComponents;
+};
+
+// Raised for a bad component name.
+class EComponentError : public Exception {
+public:
+  using Exception::Exception;
+};
+
+// Makes a component of class T owned by AOwner and runs its AfterConstruction; when either
+// raises, the component is freed (leaving its owner) and the error passes on.
+template <class T, class... Args>
+T* NewComponent(TComponent* AOwner, Args&&... args) {
+  T* component = new T(AOwner, std::forward<Args>(args)...);
+  try {
+    component->AfterConstruction();
+  } catch (...) {
+    delete component;
+    throw;
+  }
+  return component;
+}
+
+// True when the text is a valid identifier: a letter or "_", then letters, digits or "_".
+bool IsValidIdent(StringView text) noexcept;
+
+} // namespace platform

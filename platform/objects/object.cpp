@@ -1,0 +1,71 @@
+#include "platform/objects/object.h"
+
+#include <limits>
+#include <unordered_map>
+
+#include "platform/rtti/registration.h"
+
+namespace platform {
+namespace {
+
+// The live objects by number. Never destroyed, so that objects outliving static
+// destruction can still leave it.
+std::unordered_map<int32_t, TObject*>& LiveObjects() {
+  static auto* table = new std::unordered_map<int32_t, TObject*>();
+  return *table;
+}
+
+int32_t NextObjectNumber() {
+  static int32_t last = 0;
+  auto& table = LiveObjects();
+  do {
+    last = last == std::numeric_limits<int32_t>::max() ? 1 : last + 1;
+  } while (table.contains(last));
+  return last;
+}
+
+} // namespace
+
+TClass TObject::StaticClass() {
+  static const TClass cls = TClassBuilder<TObject>(__FILE__).Build();
+  return cls;
+}
+
+TObject::TObject() : FObjectNumber(NextObjectNumber()) { LiveObjects().emplace(FObjectNumber, this); }
+
+TObject::~TObject() { LiveObjects().erase(FObjectNumber); }
+
+TObject* TObject::FindObject(int32_t number) noexcept {
+  const auto& table = LiveObjects();
+  auto it = table.find(number);
+  return it == table.end() ? nullptr : it->second;
+}
+
+bool TObject::GetInterface(const TGUID& iid, IInterfacePtr& out) {
+  if (const TInterfaceEntry* entry = ClassType()->FindInterface(iid)) {
+    out = IInterfacePtr(entry->Cast(*this));
+    return static_cast<bool>(out);
+  }
+  if (iid == IInterface::IID) {
+    out = IInterfacePtr(dynamic_cast<IInterface*>(this));
+    return static_cast<bool>(out);
+  }
+  out.reset();
+  return false;
+}
+
+void TPersistent::Assign(TPersistent* source) {
+  const String from = source ? source->ClassName().str() : String(u"nil");
+  throw EConvertError(u"Cannot assign a " + from + u" to a " + ClassName().str());
+}
+
+int32_t TInterfacedObject::_Release() noexcept {
+  const int32_t count = --FRefCount;
+  if (count == 0) delete this;
+  return count;
+}
+
+PLATFORM_PUBLISH(TPersistent)
+PLATFORM_PUBLISH(TInterfacedObject, .Implements<IInterface>())
+
+} // namespace platform

@@ -1,0 +1,126 @@
+#pragma once
+// The object model's root classes: TObject with its class record and object number,
+// TPersistent, and TInterfacedObject. PLATFORM_CLASS declares a class's place in it.
+
+#include <cstdint>
+
+#include "platform/objects/interface.h"
+#include "platform/rtti/type_records.h"
+
+namespace platform {
+
+namespace detail {
+template <class T>
+TClassInfo& ClassRecord();
+}
+
+// Declares a class with published type information, derived from Parent. Put it first in the
+// class body and write the class's PLATFORM_PUBLISH block next to its definition. It ends in
+// a private section.
+#define PLATFORM_CLASS(Class, Parent)                                                          \
+public:                                                                                        \
+  using inherited = Parent;                                                                    \
+  static constexpr ::platform::StringView StaticClassName = u"" #Class;                        \
+  static constexpr bool StaticHasTypeInfo = true;                                              \
+  static ::platform::TClass StaticClass();                                                     \
+  ::platform::TClass ClassType() const noexcept override { return StaticClass(); }             \
+                                                                                               \
+private:
+
+// Declares a class that takes part in the object model but publishes no type information.
+#define PLATFORM_CLASS_NO_TYPEINFO(Class, Parent)                                              \
+public:                                                                                        \
+  using inherited = Parent;                                                                    \
+  static constexpr ::platform::StringView StaticClassName = u"" #Class;                        \
+  static constexpr bool StaticHasTypeInfo = false;                                             \
+  static ::platform::TClass StaticClass() { return &::platform::detail::ClassRecord<Class>(); } \
+  ::platform::TClass ClassType() const noexcept override { return StaticClass(); }             \
+                                                                                               \
+private:
+
+// The root class. Every object receives a positive object number when it is made and is
+// entered with it in the table of live objects, which it leaves when it is destroyed.
+class TObject {
+public:
+  using inherited = void;
+  static constexpr StringView StaticClassName = u"TObject";
+  static constexpr bool StaticHasTypeInfo = true;
+  static TClass StaticClass();
+
+  TObject();
+  TObject(const TObject&) = delete;
+  TObject& operator=(const TObject&) = delete;
+  virtual ~TObject();
+
+  // The object's class record.
+  virtual TClass ClassType() const noexcept { return StaticClass(); }
+  const ShortString& ClassName() const noexcept { return ClassType()->ClassName(); }
+  TClass ClassParent() const noexcept { return ClassType()->ClassParent(); }
+  bool InheritsFrom(TClass ancestor) const noexcept { return ClassType()->InheritsFrom(ancestor); }
+
+  // The code of the published method of that name, or null.
+  const void* MethodAddress(StringView name) const { return ClassType()->MethodAddress(name); }
+  // The name of the published method with that code, or empty.
+  ShortString MethodName(const void* code) const { return ClassType()->MethodName(code); }
+  // The interface of that GUID that the object's class implements; false and null otherwise.
+  bool GetInterface(const TGUID& iid, IInterfacePtr& out);
+
+  // The object's number, positive and unique among live objects.
+  int32_t ObjectNumber() const noexcept { return FObjectNumber; }
+  // The live object of that number, or null when none has it.
+  static TObject* FindObject(int32_t number) noexcept;
+
+private:
+  int32_t FObjectNumber;
+};
+
+// Objects that can be published as sub-objects and assigned.
+class TPersistent : public TObject {
+  PLATFORM_CLASS(TPersistent, TObject)
+public:
+  // Copies the state of Source; the base class raises EConvertError.
+  virtual void Assign(TPersistent* source);
+};
+
+// An object whose lifetime follows its interface reference count.
+class TInterfacedObject : public TObject, public virtual IInterface {
+  PLATFORM_CLASS(TInterfacedObject, TObject)
+public:
+  int32_t _AddRef() noexcept override { return ++FRefCount; }
+  int32_t _Release() noexcept override;
+  int32_t RefCount() const noexcept { return FRefCount; }
+
+private:
+  int32_t FRefCount = 0;
+};
+
+namespace detail {
+
+template <class T>
+TClass CompleteClass() {
+  return T::StaticClass();
+}
+
+// The class record of T; its identity exists from first use, its members after StaticClass().
+template <class T>
+TClassInfo& ClassRecord() {
+  static TClassInfo record(T::StaticClassName,
+                           []() -> TClass {
+                             if constexpr (std::is_void_v<typename T::inherited>)
+                               return nullptr;
+                             else
+                               return &ClassRecord<typename T::inherited>();
+                           }(),
+                           T::StaticHasTypeInfo, &CompleteClass<T>);
+  return record;
+}
+
+} // namespace detail
+
+// The object held as T, or null when it is none or of another class.
+template <class T>
+T* ObjectAs(TObject* object) noexcept {
+  return dynamic_cast<T*>(object);
+}
+
+} // namespace platform

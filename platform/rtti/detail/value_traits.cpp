@@ -1,0 +1,54 @@
+#include "platform/rtti/detail/value_traits.h"
+
+#include <charconv>
+
+#include "platform/rtti/registration.h"
+
+namespace platform::detail {
+
+String UnitNameOf(const char* file) {
+  std::string_view path(file);
+  if (auto slash = path.find_last_of('/'); slash != std::string_view::npos) path.remove_prefix(slash + 1);
+  if (auto dot = path.find('.'); dot != std::string_view::npos) path = path.substr(0, dot);
+  return FromUtf8(path);
+}
+
+String Decimal(int64_t value) {
+  char buf[24];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+  return FromUtf8(std::string_view(buf, static_cast<std::size_t>(end - buf)));
+}
+
+String DecimalFloat(long double value) {
+  char buf[64];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, static_cast<double>(value));
+  return ec == std::errc() ? FromUtf8(std::string_view(buf, static_cast<std::size_t>(end - buf))) : String(u"?");
+}
+
+void ThrowValueKind(PTypeInfo type) {
+  throw EPropertyError(u"A value of this kind cannot be stored in a property of type " + type->Name.str());
+}
+
+void ThrowOutOfRange(PTypeInfo type, StringView value) {
+  throw EPropertyError(String(value) + u" is out of the range of " + type->Name.str());
+}
+
+void ThrowWrongClass(PTypeInfo type, const TObject* object) {
+  throw EPropertyError(u"An object of class " + object->ClassName().str() + u" cannot be stored in a property of type " +
+                       type->Name.str());
+}
+
+void ThrowWrongInterface(PTypeInfo type) {
+  throw EPropertyError(u"The interface does not support " + type->Name.str());
+}
+
+void ThrowWrongSignature(PTypeInfo type, const TMethod& method) {
+  throw EPropertyError(u"The method " + method.Entry()->Name.str() + u" does not match the event type " + type->Name.str());
+}
+
+void ThrowNotAnInstance(TClass expected, const TObject& object) {
+  throw EPropertyError(u"An object of class " + object.ClassName().str() + u" has no property of class " +
+                       expected->ClassName().str());
+}
+
+} // namespace platform::detail

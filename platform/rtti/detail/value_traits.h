@@ -1,0 +1,191 @@
+#pragma once
+// How a property's C++ type maps to its value form (TPropValue) and back. Conversions into
+// the C++ type check the value: a number its type cannot hold, an object of another class
+// or an event of another signature raises EPropertyError, so nothing is stored truncated.
+
+#include <cmath>
+#include <limits>
+#include <type_traits>
+
+#include "platform/text/exception.h"
+#include "platform/rtti/type_declarations.h"
+
+namespace platform::detail {
+
+[[noreturn]] void ThrowValueKind(PTypeInfo type);
+[[noreturn]] void ThrowOutOfRange(PTypeInfo type, StringView value);
+[[noreturn]] void ThrowWrongClass(PTypeInfo type, const TObject* object);
+[[noreturn]] void ThrowWrongInterface(PTypeInfo type);
+[[noreturn]] void ThrowWrongSignature(PTypeInfo type, const TMethod& method);
+String Decimal(int64_t value);
+String DecimalFloat(long double value);
+
+template <class V, class C>
+const C& Take(const TPropValue& value) {
+  const C* p = std::get_if<C>(&value);
+  if (!p) ThrowValueKind(TypeInfo<V>());
+  return *p;
+}
+
+template <class T>
+concept Integral32 = std::is_integral_v<T> && !std::is_same_v<T, bool> && sizeof(T) <= 4;
+
+template <class V>
+struct ValueTraits {
+  static_assert(AlwaysFalse<V>, "Property: this C++ type has no value form");
+};
+
+// Whole numbers, characters and Boolean: int32_t, range-checked on the way in. A char is
+// an 8-bit character code from 0 to 255, whatever the signedness of the C++ type.
+template <class V>
+  requires Integral32<V> || std::is_same_v<V, bool>
+struct ValueTraits<V> {
+  static TPropValue To(V v) {
+    if constexpr (std::is_same_v<V, char>)
+      return static_cast<int32_t>(static_cast<unsigned char>(v));
+    else
+      return static_cast<int32_t>(v);
+  }
+  static V From(const TPropValue& value) {
+    const int32_t v = Take<V, int32_t>(value);
+    if constexpr (std::is_same_v<V, char>) {
+      if (v < 0 || v > 255) ThrowOutOfRange(TypeInfo<V>(), Decimal(int64_t{v}));
+      return static_cast<char>(static_cast<unsigned char>(v));
+    } else if constexpr (std::is_same_v<V, bool>) {
+      if (v != 0 && v != 1) ThrowOutOfRange(TypeInfo<V>(), Decimal(int64_t{v}));
+      return v != 0;
+    } else if constexpr (std::is_same_v<V, uint32_t>) {
+      return static_cast<uint32_t>(v);
+    } else {
+      if (v < static_cast<int64_t>(std::numeric_limits<V>::min()) || v > static_cast<int64_t>(std::numeric_limits<V>::max()))
+        ThrowOutOfRange(TypeInfo<V>(), Decimal(int64_t{v}));
+      return static_cast<V>(v);
+    }
+  }
+};
+
+// Enumerations (and the well-known integer types, which are enum classes).
+template <class V>
+  requires std::is_enum_v<V>
+struct ValueTraits<V> {
+  using U = std::underlying_type_t<V>;
+  static TPropValue To(V v) { return static_cast<int32_t>(static_cast<U>(v)); }
+  static V From(const TPropValue& value) {
+    const int32_t v = Take<V, int32_t>(value);
+    const TTypeData& data = TypeInfo<V>()->Data;
+    const bool unsigned32 = std::is_same_v<U, uint32_t>;
+    if (!unsigned32 && (v < data.MinValue || v > data.MaxValue)) ThrowOutOfRange(TypeInfo<V>(), Decimal(int64_t{v}));
+    return static_cast<V>(static_cast<U>(v));
+  }
+};
+
+template <class E>
+struct ValueTraits<TSet<E>> {
+  static TPropValue To(TSet<E> v) { return static_cast<int32_t>(v.Bits()); }
+  static TSet<E> From(const TPropValue& value) {
+    return TSet<E>::FromBits(static_cast<uint32_t>(Take<TSet<E>, int32_t>(value)));
+  }
+};
+
+template <>
+struct ValueTraits<int64_t> {
+  static TPropValue To(int64_t v) { return v; }
+  static int64_t From(const TPropValue& value) { return Take<int64_t, int64_t>(value); }
+};
+
+template <class V>
+  requires std::is_floating_point_v<V>
+struct ValueTraits<V> {
+  static TPropValue To(V v) { return static_cast<long double>(v); }
+  static V From(const TPropValue& value) {
+    const long double v = Take<V, long double>(value);
+    if (std::isfinite(v) && std::fabs(v) > static_cast<long double>(std::numeric_limits<V>::max()))
+      ThrowOutOfRange(TypeInfo<V>(), DecimalFloat(v));
+    return static_cast<V>(v);
+  }
+};
+
+template <class V>
+  requires std::is_same_v<V, TDateTime> || std::is_same_v<V, TDate> || std::is_same_v<V, TTime>
+struct ValueTraits<V> {
+  static TPropValue To(V v) { return static_cast<long double>(v.Value); }
+  static V From(const TPropValue& value) {
+    return V{ValueTraits<double>::From(value)};
+  }
+};
+
+template <>
+struct ValueTraits<String> {
+  static TPropValue To(const String& v) { return v; }
+  static String From(const TPropValue& value) { return Take<String, String>(value); }
+};
+template <>
+struct ValueTraits<ShortString> {
+  static TPropValue To(const ShortString& v) { return v.str(); }
+  static ShortString From(const TPropValue& value) { return ShortString(Take<ShortString, String>(value)); }
+};
+template <>
+struct ValueTraits<AnsiString> {
+  static TPropValue To(const AnsiString& v) { return FromUtf8(v.Value); }
+  static AnsiString From(const TPropValue& value) { return AnsiString{ToUtf8(Take<AnsiString, String>(value))}; }
+};
+template <>
+struct ValueTraits<WideString> {
+  static TPropValue To(const WideString& v) { return v.Value; }
+  static WideString From(const TPropValue& value) { return WideString{Take<WideString, String>(value)}; }
+};
+template <>
+struct ValueTraits<Variant> {
+  static TPropValue To(const Variant& v) { return v; }
+  static Variant From(const TPropValue& value) { return Take<Variant, Variant>(value); }
+};
+
+template <class C>
+  requires std::derived_from<C, TObject>
+struct ValueTraits<C*> {
+  static TPropValue To(C* v) { return static_cast<TObject*>(v); }
+  static C* From(const TPropValue& value) {
+    TObject* object = Take<C*, TObject*>(value);
+    if (!object) return nullptr;
+    C* typed = dynamic_cast<C*>(object);
+    if (!typed) ThrowWrongClass(TypeInfo<C*>(), object);
+    return typed;
+  }
+};
+
+template <class I>
+struct ValueTraits<TIntfPtr<I>> {
+  static TPropValue To(const TIntfPtr<I>& v) { return IInterfacePtr(v); }
+  static TIntfPtr<I> From(const TPropValue& value) {
+    const IInterfacePtr& intf = Take<TIntfPtr<I>, IInterfacePtr>(value);
+    if (!intf) return {};
+    TIntfPtr<I> typed = InterfaceCast<I>(intf);
+    if (!typed) ThrowWrongInterface(TypeInfo<TIntfPtr<I>>());
+    return typed;
+  }
+};
+
+// Event types: TMethod, whose code must have the event's signature.
+template <class V>
+  requires requires { typename V::Signature; } && std::is_base_of_v<TEvent<typename V::Signature>, V>
+struct ValueTraits<V> {
+  static TPropValue To(const V& v) { return v.Method(); }
+  static V From(const TPropValue& value) {
+    const TMethod& method = Take<V, TMethod>(value);
+    if (method.Code && method.Entry()->Signature != SignatureId<typename V::Signature>())
+      ThrowWrongSignature(TypeInfo<V>(), method);
+    return V(method);
+  }
+};
+
+// Types without a value form (pointers, class references, opaque types) read as no value
+// and refuse writes.
+template <class V>
+  requires std::is_same_v<V, void*> || std::is_same_v<V, TClass> ||
+           (std::is_class_v<V> && HasTypeInfoHook<V> && !requires { typename V::Signature; })
+struct ValueTraits<V> {
+  static TPropValue To(const V&) { return std::monostate{}; }
+  static V From(const TPropValue&) { ThrowValueKind(TypeInfo<V>()); }
+};
+
+} // namespace platform::detail

@@ -1,0 +1,311 @@
+#pragma once
+// The registration block of a class: PLATFORM_PUBLISH lists the published properties,
+// methods, fields and interfaces, next to the class's definition:
+//
+//   PLATFORM_PUBLISH(TFormFactor,
+//     .Property<&TFormFactor::FWidth>(u"Width")
+//     .Property<&TFormFactor::GetHeight, &TFormFactor::SetHeight>(u"Height").Default(480))
+
+#include <cstring>
+#include <type_traits>
+#include <utility>
+
+#include "platform/objects/component.h"
+#include "platform/rtti/detail/value_traits.h"
+
+namespace platform {
+namespace detail {
+
+[[noreturn]] void ThrowNotAnInstance(TClass expected, const TObject& object);
+
+template <class T>
+T& Self(TObject& object) {
+  if (auto* typed = dynamic_cast<T*>(&object)) return *typed;
+  ThrowNotAnInstance(T::StaticClass(), object);
+}
+
+// What a member pointer is: its class, its value type, and whether it takes an index.
+template <class P>
+struct MemberPtr;
+
+struct FieldShape {
+  static constexpr bool IsField = true, Indexed = false, IsGetter = true, IsSetter = true;
+};
+struct GetterShape {
+  static constexpr bool IsField = false, Indexed = false, IsGetter = true, IsSetter = false;
+};
+struct IndexedGetterShape {
+  static constexpr bool IsField = false, Indexed = true, IsGetter = true, IsSetter = false;
+};
+struct SetterShape {
+  static constexpr bool IsField = false, Indexed = false, IsGetter = false, IsSetter = true;
+};
+struct IndexedSetterShape {
+  static constexpr bool IsField = false, Indexed = true, IsGetter = false, IsSetter = true;
+};
+
+template <class T, class V>
+  requires(!std::is_function_v<V>)
+struct MemberPtr<V T::*> : FieldShape {
+  using Class = T;
+  using Value = std::remove_cv_t<V>;
+};
+
+#define PLATFORM_MEMBER_SHAPES(NOEXCEPT)                                                   \
+  template <class T, class R>                                                              \
+  struct MemberPtr<R (T::*)() const NOEXCEPT> : GetterShape {                              \
+    using Class = T;                                                                       \
+    using Value = std::remove_cvref_t<R>;                                                  \
+  };                                                                                       \
+  template <class T, class R>                                                              \
+  struct MemberPtr<R (T::*)(int32_t) const NOEXCEPT> : IndexedGetterShape {                \
+    using Class = T;                                                                       \
+    using Value = std::remove_cvref_t<R>;                                                  \
+  };                                                                                       \
+  template <class T, class A>                                                              \
+  struct MemberPtr<void (T::*)(A) NOEXCEPT> : SetterShape {                                \
+    using Class = T;                                                                       \
+    using Value = std::remove_cvref_t<A>;                                                  \
+  };                                                                                       \
+  template <class T, class A>                                                              \
+  struct MemberPtr<void (T::*)(int32_t, A) NOEXCEPT> : IndexedSetterShape {                \
+    using Class = T;                                                                       \
+    using Value = std::remove_cvref_t<A>;                                                  \
+  };
+PLATFORM_MEMBER_SHAPES()
+PLATFORM_MEMBER_SHAPES(noexcept)
+#undef PLATFORM_MEMBER_SHAPES
+
+template <auto M>
+struct MemberTraits : MemberPtr<decltype(M)> {};
+
+// Whether a member function pointer names a virtual function (Itanium C++ ABI: the pointer
+// word of a virtual member pointer holds the vtable offset plus one).
+template <auto M>
+TAccessorKind MethodKindOf() {
+  if constexpr (sizeof(M) == 2 * sizeof(std::ptrdiff_t)) {
+    std::ptrdiff_t words[2];
+    auto copy = M;
+    std::memcpy(words, &copy, sizeof(words));
+    return (words[0] & 1) ? akVirtualMethod : akStaticMethod;
+  } else {
+    return akStaticMethod;
+  }
+}
+
+template <auto M>
+struct Reader {
+  using Tr = MemberTraits<M>;
+  using T = typename Tr::Class;
+  using V = typename Tr::Value;
+  static TPropValue Read(TObject& object, int32_t index) {
+    T& self = Self<T>(object);
+    if constexpr (Tr::IsField)
+      return ValueTraits<V>::To(self.*M);
+    else if constexpr (Tr::Indexed)
+      return ValueTraits<V>::To((self.*M)(index));
+    else
+      return ValueTraits<V>::To((self.*M)());
+  }
+  static IInterfacePtr Load(TObject& object) { return IInterfacePtr(Self<T>(object).*M); }
+  static IInterfacePtr Get(TObject& object) { return IInterfacePtr((Self<T>(object).*M)()); }
+  static IInterfacePtr GetIndexed(TObject& object, int32_t index) { return IInterfacePtr((Self<T>(object).*M)(index)); }
+};
+
+template <auto M>
+struct Writer {
+  using Tr = MemberTraits<M>;
+  using T = typename Tr::Class;
+  using V = typename Tr::Value;
+  static void Write(TObject& object, int32_t index, const TPropValue& value) {
+    T& self = Self<T>(object);
+    V v = ValueTraits<V>::From(value);
+    if constexpr (Tr::IsField)
+      self.*M = std::move(v);
+    else if constexpr (Tr::Indexed)
+      (self.*M)(index, std::move(v));
+    else
+      (self.*M)(std::move(v));
+  }
+  static void Set(TObject& object, IInterfacePtr value) { Write(object, 0, TPropValue(std::move(value))); }
+  static void SetIndexed(TObject& object, int32_t index, IInterfacePtr value) {
+    Write(object, index, TPropValue(std::move(value)));
+  }
+};
+
+template <class V>
+inline constexpr bool IsInterfaceValue = false;
+template <class I>
+inline constexpr bool IsInterfaceValue<TIntfPtr<I>> = true;
+
+template <auto M>
+const TInterfaceAccess* ReadInterfaceAccess() {
+  using Tr = MemberTraits<M>;
+  if constexpr (!IsInterfaceValue<typename Tr::Value>) {
+    return nullptr;
+  } else {
+    static const TInterfaceAccess access = [] {
+      TInterfaceAccess a;
+      if constexpr (Tr::IsField) a.FieldLoad = &Reader<M>::Load;
+      else if constexpr (Tr::Indexed) a.GetIndexed = &Reader<M>::GetIndexed;
+      else a.Get = &Reader<M>::Get;
+      return a;
+    }();
+    return &access;
+  }
+}
+
+template <auto M>
+const TInterfaceAccess* WriteInterfaceAccess() {
+  using Tr = MemberTraits<M>;
+  if constexpr (!IsInterfaceValue<typename Tr::Value>) {
+    return nullptr;
+  } else {
+    static const TInterfaceAccess access = [] {
+      TInterfaceAccess a;
+      if constexpr (Tr::IsField) a.FieldStore = &Writer<M>::Set;
+      else if constexpr (Tr::Indexed) a.SetIndexed = &Writer<M>::SetIndexed;
+      else a.Set = &Writer<M>::Set;
+      return a;
+    }();
+    return &access;
+  }
+}
+
+// The accessor record of a member used to read, and of one used to write.
+template <auto M>
+const TAccessor* ReadAccessor() {
+  static const TAccessor accessor{MemberTraits<M>::IsField ? akField : MethodKindOf<M>(), MemberTraits<M>::Indexed,
+                                  &Reader<M>::Read, nullptr, ReadInterfaceAccess<M>()};
+  return &accessor;
+}
+template <auto M>
+const TAccessor* WriteAccessor() {
+  static const TAccessor accessor{MemberTraits<M>::IsField ? akField : MethodKindOf<M>(), MemberTraits<M>::Indexed,
+                                  nullptr, &Writer<M>::Write, WriteInterfaceAccess<M>()};
+  return &accessor;
+}
+
+template <class P, P M>
+struct MethodThunkOf;
+template <class T, class R, class... Args, R (T::*M)(Args...)>
+struct MethodThunkOf<R (T::*)(Args...), M> {
+  using Signature = R(Args...);
+  static R Call(TObject& object, Args... args) { return (Self<T>(object).*M)(std::forward<Args>(args)...); }
+};
+template <auto M>
+using MethodThunk = MethodThunkOf<decltype(M), M>;
+
+} // namespace detail
+
+// Builds the members of class T for its registration block.
+template <class T>
+class TClassBuilder {
+public:
+  explicit TClassBuilder(const char* file) { FMembers.UnitName = detail::UnitNameOf(file); }
+
+  // A property read and written through one field, or through a getter and a setter
+  // (a read-only property names a getter only).
+  template <auto Getter, auto Setter = nullptr>
+  TClassBuilder&& Property(StringView name) && {
+    return std::move(*this).template Add<Getter, Setter>(name, NoIndex);
+  }
+  // A property whose getter and setter take the given index first.
+  template <auto Getter, auto Setter = nullptr>
+  TClassBuilder&& Indexed(StringView name, int32_t index) && {
+    static_assert(detail::MemberTraits<Getter>::Indexed, "Indexed<Getter, Setter>: the getter must take an int32_t index");
+    return std::move(*this).template Add<Getter, Setter>(name, index);
+  }
+  // The default value of the last property listed.
+  TClassBuilder&& Default(int32_t value) && {
+    FMembers.Props.back().Default = value;
+    return std::move(*this);
+  }
+  // Whether the last property listed is stored.
+  TClassBuilder&& Stored(bool stored) && {
+    FMembers.Props.back().StoredProc = stored ? 1 : 0;
+    return std::move(*this);
+  }
+  // A published method, called by name through a method reference.
+  template <auto M>
+  TClassBuilder&& Method(StringView name) && {
+    using Thunk = detail::MethodThunk<M>;
+    FMembers.Methods.push_back(TMethodEntry{ShortString(name), SignatureId<typename Thunk::Signature>(),
+                                            reinterpret_cast<void (*)()>(&Thunk::Call)});
+    return std::move(*this);
+  }
+  // A published field holding a component that a form description fills by name.
+  template <auto M>
+  TClassBuilder&& Field(StringView name) && {
+    using V = typename detail::MemberTraits<M>::Value;
+    static_assert(std::is_pointer_v<V> && std::derived_from<std::remove_pointer_t<V>, TObject>,
+                  "Field<M>: a published field holds a pointer to an object");
+    using C = std::remove_pointer_t<V>;
+    FMembers.Fields.push_back(TFieldEntry{
+        ShortString(name), C::StaticClass(),
+        [](TObject& self, TObject* value) {
+          detail::Self<T>(self).*M = detail::ValueTraits<V>::From(TPropValue(value));
+        },
+        [](TObject& self) -> TObject* { return detail::Self<T>(self).*M; }});
+    return std::move(*this);
+  }
+  // An interface the class implements, with all its ancestors.
+  template <class I>
+  TClassBuilder&& Implements() && {
+    static_assert(std::is_base_of_v<I, T>, "Implements<I>: the class must derive from the interface");
+    FMembers.Interfaces.push_back(
+        TInterfaceEntry{detail::InterfaceTypeInfo<I>(), [](TObject& self) -> IInterface* {
+                          return static_cast<I*>(&detail::Self<T>(self));
+                        }});
+    if constexpr (!std::is_void_v<typename I::InterfaceParent>)
+      return std::move(*this).template Implements<typename I::InterfaceParent>();
+    else
+      return std::move(*this);
+  }
+
+  // Fills the class record and returns it.
+  TClass Build() && {
+    if constexpr (std::is_constructible_v<T, TComponent*> && !std::is_abstract_v<T> && std::derived_from<T, TComponent>)
+      FMembers.Create = [](TComponent* owner) -> TComponent* { return NewComponent<T>(owner); };
+    TClassInfo& record = detail::ClassRecord<T>();
+    record.Publish(std::move(FMembers));
+    return &record;
+  }
+
+private:
+  template <auto Getter, auto Setter>
+  TClassBuilder&& Add(StringView name, int32_t index) && {
+    using G = detail::MemberTraits<Getter>;
+    static_assert(G::IsGetter, "Property<Getter, Setter>: the first member must be a field or a getter");
+    static_assert(std::is_base_of_v<typename G::Class, T>, "Property<Getter, Setter>: the getter is not a member of this class");
+    TPropInfo info;
+    info.PropType = TypeInfo<typename G::Value>();
+    info.GetProc = detail::ReadAccessor<Getter>();
+    if constexpr (std::is_same_v<decltype(Setter), std::nullptr_t>) {
+      if constexpr (G::IsField) info.SetProc = detail::WriteAccessor<Getter>();
+    } else {
+      using S = detail::MemberTraits<Setter>;
+      static_assert(S::IsSetter, "Property<Getter, Setter>: the second member must be a field or a setter");
+      static_assert(std::is_same_v<typename G::Value, typename S::Value>,
+                    "Property<Getter, Setter>: the getter's type differs from the setter's");
+      static_assert(G::Indexed == S::Indexed, "Property<Getter, Setter>: both or neither must take an index");
+      info.SetProc = detail::WriteAccessor<Setter>();
+    }
+    info.Index = index;
+    info.Name = name;
+    FMembers.Props.push_back(std::move(info));
+    return std::move(*this);
+  }
+
+  TClassInfo::Members FMembers;
+};
+
+} // namespace platform
+
+// The registration block of Class, written in a .cpp file: the builder calls that follow
+// list what it publishes.
+#define PLATFORM_PUBLISH(Class, ...)                                                        \
+  ::platform::TClass Class::StaticClass() {                                          \
+    static const ::platform::TClass cls = ::platform::TClassBuilder<Class>(__FILE__) __VA_ARGS__.Build(); \
+    return cls;                                                                             \
+  }

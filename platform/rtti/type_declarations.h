@@ -1,0 +1,207 @@
+#pragma once
+// TypeInfo<T>(): the type information of a C++ type, and the declarations that give
+// enumerations, sets, events and opaque types theirs (PLATFORM_ENUM, PLATFORM_SET,
+// PLATFORM_EVENT, PLATFORM_OPAQUE_TYPE).
+
+#include <concepts>
+#include <span>
+#include <type_traits>
+
+#include "platform/objects/object.h"
+#include "platform/rtti/type_records.h"
+#include "platform/rtti/well_known.h"
+
+namespace platform {
+
+template <class T>
+PTypeInfo TypeInfo();
+
+// Type information of the well-known types and of the C++ types with a fixed mapping.
+PTypeInfo BooleanTypeInfo();
+template <> PTypeInfo TypeInfo<bool>();
+template <> PTypeInfo TypeInfo<int8_t>();
+template <> PTypeInfo TypeInfo<uint8_t>();
+template <> PTypeInfo TypeInfo<int16_t>();
+template <> PTypeInfo TypeInfo<uint16_t>();
+template <> PTypeInfo TypeInfo<int32_t>();
+template <> PTypeInfo TypeInfo<uint32_t>();
+template <> PTypeInfo TypeInfo<int64_t>();
+template <> PTypeInfo TypeInfo<char>();
+template <> PTypeInfo TypeInfo<char16_t>();
+template <> PTypeInfo TypeInfo<float>();
+template <> PTypeInfo TypeInfo<double>();
+template <> PTypeInfo TypeInfo<long double>();
+template <> PTypeInfo TypeInfo<String>();
+template <> PTypeInfo TypeInfo<ShortString>();
+template <> PTypeInfo TypeInfo<AnsiString>();
+template <> PTypeInfo TypeInfo<WideString>();
+template <> PTypeInfo TypeInfo<Variant>();
+template <> PTypeInfo TypeInfo<TColor>();
+template <> PTypeInfo TypeInfo<TCursor>();
+template <> PTypeInfo TypeInfo<TModalResult>();
+template <> PTypeInfo TypeInfo<TShortCut>();
+template <> PTypeInfo TypeInfo<TDateTime>();
+template <> PTypeInfo TypeInfo<TDate>();
+template <> PTypeInfo TypeInfo<TTime>();
+template <> PTypeInfo TypeInfo<void*>();
+template <> PTypeInfo TypeInfo<TClass>();
+
+namespace detail {
+
+template <class>
+inline constexpr bool AlwaysFalse = false;
+
+template <class E, std::size_t N>
+constexpr bool ConsecutiveFromZero(const E (&values)[N]) {
+  for (std::size_t i = 0; i < N; ++i)
+    if (static_cast<std::size_t>(values[i]) != i) return false;
+  return true;
+}
+
+// Splits "a, b, c" into names (blanks dropped).
+std::vector<ShortString> SplitNames(StringView list);
+// The parameter names of a stringized signature "R(A a, B& b)".
+std::vector<ShortString> SignatureParamNames(StringView signature);
+
+TTypeInfo MakeEnumType(PTypeInfo self, StringView name, TOrdType ordType, std::vector<ShortString> names);
+TTypeInfo MakeSetType(StringView name, PTypeInfo elementType);
+TTypeInfo MakeInterfaceType(StringView name, PTypeInfo parent, const TGUID& guid, const char* file);
+TTypeInfo MakeOpaqueType(StringView name, TTypeKind kind);
+// The file name without folder and extension: the unit name of a registration.
+String UnitNameOf(const char* file);
+
+template <class E>
+constexpr TOrdType EnumOrdType() {
+  static_assert(sizeof(E) <= 4, "PLATFORM_ENUM: the enumeration must fit in 32 bits");
+  return sizeof(E) == 1 ? otUByte : sizeof(E) == 2 ? otUWord : otULong;
+}
+
+template <class I>
+PTypeInfo InterfaceTypeInfo() {
+  static const TTypeInfo info = [] {
+    PTypeInfo parent = nullptr;
+    if constexpr (!std::is_void_v<typename I::InterfaceParent>) parent = InterfaceTypeInfo<typename I::InterfaceParent>();
+    return MakeInterfaceType(I::StaticInterfaceName, parent, I::IID, I::StaticInterfaceUnit);
+  }();
+  return &info;
+}
+
+template <class Arg>
+TParamRecord MakeParam(const ShortString& name) {
+  TParamRecord r;
+  using Bare = std::remove_cvref_t<Arg>;
+  if constexpr (std::is_lvalue_reference_v<Arg> && !std::is_const_v<std::remove_reference_t<Arg>>)
+    r.Flags.Include(pfVar);
+  else if constexpr (std::is_reference_v<Arg>)
+    r.Flags.Include(pfConst);
+  r.ParamName = name;
+  r.TypeName = TypeInfo<Bare>()->Name;
+  return r;
+}
+
+template <class Sig>
+struct MethodTypeMaker;
+template <class R, class... Args>
+struct MethodTypeMaker<R(Args...)> {
+  static TTypeInfo Make(StringView name, StringView signatureText) {
+    TTypeInfo info;
+    info.Kind = tkMethod;
+    info.Name = name;
+    const auto names = SignatureParamNames(signatureText);
+    [[maybe_unused]] std::size_t i = 0;  // unused by a method type without parameters
+    [[maybe_unused]] auto nameAt = [&](std::size_t k) { return k < names.size() ? names[k] : ShortString(); };
+    (info.Data.Params.push_back(MakeParam<Args>(nameAt(i++))), ...);
+    info.Data.ParamCount = static_cast<uint8_t>(sizeof...(Args));
+    info.Data.MethodKind = std::is_void_v<R> ? mkProcedure : mkFunction;
+    if constexpr (!std::is_void_v<R>) info.Data.ResultType = TypeInfo<std::remove_cvref_t<R>>()->Name;
+    info.Data.Signature = SignatureId<R(Args...)>();
+    return info;
+  }
+};
+
+template <class T>
+concept HasTypeInfoHook = requires { PlatformTypeInfo(static_cast<T*>(nullptr)); };
+template <class E>
+concept HasSetTypeInfoHook = requires { PlatformSetTypeInfo(static_cast<E*>(nullptr)); };
+
+template <class T>
+struct TypeInfoOf {
+  static PTypeInfo Get() {
+    if constexpr (HasTypeInfoHook<T>)
+      return PlatformTypeInfo(static_cast<T*>(nullptr));
+    else
+      static_assert(AlwaysFalse<T>, "TypeInfo<T>: declare the type with PLATFORM_ENUM, PLATFORM_SET, "
+                                    "PLATFORM_EVENT or PLATFORM_OPAQUE_TYPE before publishing it");
+  }
+};
+
+template <class C>
+  requires std::derived_from<C, TObject>
+struct TypeInfoOf<C*> {
+  static PTypeInfo Get() {
+    static_assert(C::StaticHasTypeInfo, "TypeInfo<T*>: a class without type information cannot be a property type");
+    return ClassRecord<C>().ClassInfo();
+  }
+};
+
+template <class E>
+struct TypeInfoOf<TSet<E>> {
+  static PTypeInfo Get() {
+    static_assert(HasSetTypeInfoHook<E>, "TypeInfo<TSet<E>>: declare the set type with PLATFORM_SET");
+    return PlatformSetTypeInfo(static_cast<E*>(nullptr));
+  }
+};
+
+template <class I>
+struct TypeInfoOf<TIntfPtr<I>> {
+  static PTypeInfo Get() { return InterfaceTypeInfo<I>(); }
+};
+
+} // namespace detail
+
+template <class T>
+PTypeInfo TypeInfo() {
+  return detail::TypeInfoOf<std::remove_cv_t<T>>::Get();
+}
+
+} // namespace platform
+
+// Gives an enumeration its type information; list every enumerator in order, from 0.
+#define PLATFORM_ENUM(Enum, ...)                                                                \
+  inline ::platform::PTypeInfo PlatformTypeInfo(Enum*) {                                        \
+    using enum Enum;                                                                            \
+    static constexpr Enum values[] = {__VA_ARGS__};                                             \
+    static_assert(::platform::detail::ConsecutiveFromZero(values),                              \
+                  "PLATFORM_ENUM(" #Enum "): list every enumerator in order, starting at 0");   \
+    static const ::platform::TTypeInfo info = ::platform::detail::MakeEnumType(                 \
+        &info, u"" #Enum, ::platform::detail::EnumOrdType<Enum>(), ::platform::detail::SplitNames(u"" #__VA_ARGS__)); \
+    return &info;                                                                               \
+  }
+
+// Declares SetName as the set type over an enumeration declared with PLATFORM_ENUM.
+#define PLATFORM_SET(SetName, Enum)                                                             \
+  using SetName = ::platform::TSet<Enum>;                                                       \
+  inline ::platform::PTypeInfo PlatformSetTypeInfo(Enum*) {                                     \
+    static const ::platform::TTypeInfo info =                                                   \
+        ::platform::detail::MakeSetType(u"" #SetName, ::platform::TypeInfo<Enum>());            \
+    return &info;                                                                               \
+  }
+
+// Declares an event type Name with the given signature, parameter names included:
+// PLATFORM_EVENT(TNotifyEvent, void(TObject* Sender)).
+#define PLATFORM_EVENT(Name, ...)                                                               \
+  struct Name : ::platform::TEvent<__VA_ARGS__> {                                               \
+    using TEvent::TEvent;                                                                       \
+  };                                                                                            \
+  inline ::platform::PTypeInfo PlatformTypeInfo(Name*) {                                        \
+    static const ::platform::TTypeInfo info =                                                   \
+        ::platform::detail::MethodTypeMaker<__VA_ARGS__>::Make(u"" #Name, u"" #__VA_ARGS__);    \
+    return &info;                                                                               \
+  }
+
+// Gives a type that has no value form (a record, an array, a procedure) a type kind and name.
+#define PLATFORM_OPAQUE_TYPE(Type, Kind)                                                        \
+  inline ::platform::PTypeInfo PlatformTypeInfo(Type*) {                                        \
+    static const ::platform::TTypeInfo info = ::platform::detail::MakeOpaqueType(u"" #Type, Kind); \
+    return &info;                                                                               \
+  }

@@ -1,0 +1,192 @@
+#pragma once
+// The stored records of the type-information service: type information and its type data,
+// property information with its accessor records, and class records.
+
+#include <cstdint>
+#include <span>
+#include <variant>
+#include <vector>
+
+#include "platform/objects/interface.h"
+#include "platform/rtti/method.h"
+#include "platform/text/text.h"
+#include "platform/rtti/type_enums.h"
+#include "platform/values/variant.h"
+
+namespace platform {
+
+class TObject;
+class TComponent;
+class TClassInfo;
+struct TTypeInfo;
+struct TTypeData;
+struct TPropInfo;
+
+using TClass = const TClassInfo*;
+using PTypeInfo = const TTypeInfo*;
+using PTypeData = const TTypeData*;
+using PPropInfo = const TPropInfo*;
+
+// One parameter of a method type: its flags, its name and the name of its type.
+struct TParamRecord {
+  TParamFlags Flags;
+  ShortString ParamName;
+  ShortString TypeName;
+};
+
+// What the service knows of a type; which fields are meaningful depends on the kind.
+struct TTypeData {
+  // tkInteger, tkChar, tkWChar, tkEnumeration, tkSet
+  TOrdType OrdType = otSByte;
+  int32_t MinValue = 0;
+  int32_t MaxValue = 0;
+  // tkEnumeration: the type itself, and the names of MinValue to MaxValue in order
+  PTypeInfo BaseType = nullptr;
+  std::vector<ShortString> EnumNames;
+  // tkSet: the element type
+  PTypeInfo CompType = nullptr;
+  // tkFloat
+  TFloatType FloatType = ftSingle;
+  // tkString
+  uint8_t MaxLength = 0;
+  // tkClass (PropCount counts inherited properties too)
+  TClass ClassType = nullptr;
+  PTypeInfo ParentInfo = nullptr;
+  int16_t PropCount = 0;
+  ShortString UnitName;
+  // tkMethod; Signature identifies the C++ call signature (see SignatureId)
+  TMethodKind MethodKind = mkProcedure;
+  uint8_t ParamCount = 0;
+  std::vector<TParamRecord> Params;
+  ShortString ResultType;
+  const void* Signature = nullptr;
+  // tkInterface
+  PTypeInfo IntfParent = nullptr;
+  TIntfFlags IntfFlags;
+  TGUID Guid;
+  ShortString IntfUnit;
+  // tkInt64
+  int64_t MinInt64Value = 0;
+  int64_t MaxInt64Value = 0;
+};
+
+// One immutable record per type; its identity is its address.
+struct TTypeInfo {
+  TTypeKind Kind = tkUnknown;
+  ShortString Name;
+  TTypeData Data;
+};
+
+// A property value in the C++ form of its kind: ordinals and sets as int32_t, tkInt64 as
+// int64_t, floats as long double, texts as String, objects as TObject*, events as TMethod,
+// variants as Variant and interfaces as IInterfacePtr. monostate stands for no value.
+using TPropValue =
+    std::variant<std::monostate, int32_t, int64_t, long double, String, TObject*, TMethod, Variant, IInterfacePtr>;
+
+enum TAccessorKind : uint8_t { akField, akVirtualMethod, akStaticMethod };
+
+// Typed entry points of an interface-valued accessor, chosen by its kind and index.
+struct TInterfaceAccess {
+  IInterfacePtr (*FieldLoad)(TObject& instance) = nullptr;
+  void (*FieldStore)(TObject& instance, IInterfacePtr value) = nullptr;
+  IInterfacePtr (*Get)(TObject& instance) = nullptr;
+  IInterfacePtr (*GetIndexed)(TObject& instance, int32_t index) = nullptr;
+  void (*Set)(TObject& instance, IInterfacePtr value) = nullptr;
+  void (*SetIndexed)(TObject& instance, int32_t index, IInterfacePtr value) = nullptr;
+};
+
+// How a property is read or written: a field, a virtual method or a static method, with or
+// without an index. Read and Write raise EPropertyError for an instance of another class
+// and for a value that the property's C++ type cannot hold.
+struct TAccessor {
+  TAccessorKind Kind = akField;
+  bool Indexed = false;
+  TPropValue (*Read)(TObject& instance, int32_t index) = nullptr;
+  void (*Write)(TObject& instance, int32_t index, const TPropValue& value) = nullptr;
+  const TInterfaceAccess* Interface = nullptr;
+};
+
+inline constexpr int32_t NoIndex = static_cast<int32_t>(0x80000000u);
+inline constexpr int32_t NoDefault = static_cast<int32_t>(0x80000000u);
+
+// One published property.
+struct TPropInfo {
+  PTypeInfo PropType = nullptr;
+  const TAccessor* GetProc = nullptr;
+  const TAccessor* SetProc = nullptr;
+  uintptr_t StoredProc = 1;  // non-zero: stored
+  int32_t Index = NoIndex;
+  int32_t Default = NoDefault;
+  int16_t NameIndex = 0;
+  ShortString Name;
+};
+
+// A published field: a component reference that a form description fills by name.
+struct TFieldEntry {
+  ShortString Name;
+  TClass FieldClass = nullptr;
+  // Stores the object in the field; raises EPropertyError when it is of another class.
+  void (*Store)(TObject& instance, TObject* value) = nullptr;
+  TObject* (*Load)(TObject& instance) = nullptr;
+};
+
+// An interface a class implements, with the cast that gives it for an object.
+struct TInterfaceEntry {
+  PTypeInfo Interface = nullptr;
+  IInterface* (*Cast)(TObject& instance) = nullptr;
+};
+
+// The static metadata of a class. Its identity (name, parent, type information) exists from
+// first use; its published members are filled once by the class's registration block.
+class TClassInfo {
+public:
+  TClassInfo(StringView name, TClass parent, bool hasTypeInfo, TClass (*complete)());
+  TClassInfo(const TClassInfo&) = delete;
+  TClassInfo& operator=(const TClassInfo&) = delete;
+
+  const ShortString& ClassName() const noexcept { return FName; }
+  TClass ClassParent() const noexcept { return FParent; }
+  // The class's type information, or null for a class declared without it.
+  PTypeInfo ClassInfo() const noexcept { return FHasTypeInfo ? &FTypeInfo : nullptr; }
+  // True when this class is the given class or derives from it; false for null.
+  bool InheritsFrom(TClass ancestor) const noexcept;
+
+  // Published properties, inherited ones included, sorted by name (ordinal order).
+  std::span<const PPropInfo> Properties() const;
+  // The published property of that name (letter case ignored), or null.
+  PPropInfo FindProperty(StringView name) const;
+  // The code of the published method of that name in this class or an ancestor, or null.
+  const void* MethodAddress(StringView name) const;
+  // The name of the published method with that code in this class or an ancestor, or empty.
+  ShortString MethodName(const void* code) const;
+  // The published field of that name (letter case ignored) in this class or an ancestor.
+  const TFieldEntry* FindField(StringView name) const;
+  // The interface entry for the GUID in this class or an ancestor, or null.
+  const TInterfaceEntry* FindInterface(const TGUID& guid) const;
+  // Makes a component of this class, or null when the class cannot be made by name.
+  TComponent* CreateComponent(TComponent* owner) const;
+  bool CanCreate() const;
+
+  // Used by the registration block only.
+  struct Members {
+    ShortString UnitName;
+    std::vector<TPropInfo> Props;
+    std::vector<TMethodEntry> Methods;
+    std::vector<TFieldEntry> Fields;
+    std::vector<TInterfaceEntry> Interfaces;
+    TComponent* (*Create)(TComponent* owner) = nullptr;
+  };
+  void Publish(Members members);
+  const TClassInfo& Complete() const { return *FComplete(); }
+
+private:
+  ShortString FName;
+  TClass FParent;
+  bool FHasTypeInfo;
+  TClass (*FComplete)();
+  TTypeInfo FTypeInfo;
+  Members FMembers;
+  std::vector<PPropInfo> FAllProps;
+};
+
+} // namespace platform

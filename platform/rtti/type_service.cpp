@@ -1,0 +1,244 @@
+#include "platform/rtti/type_service.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "platform/text/exception.h"
+#include "platform/rtti/detail/value_traits.h"
+
+namespace platform {
+namespace {
+
+[[noreturn]] void Fail(PPropInfo propInfo, StringView what) {
+  throw EPropertyError(u"Property " + propInfo->Name.str() + u" " + String(what));
+}
+
+void Check(TObject* instance, PPropInfo propInfo) {
+  if (!propInfo) throw EPropertyError(u"No property information was given");
+  if (!instance) Fail(propInfo, u"was asked of no object");
+}
+
+bool IsOrdinalKind(TTypeKind kind) {
+  return kind == tkInteger || kind == tkChar || kind == tkEnumeration || kind == tkSet || kind == tkWChar;
+}
+
+bool IsStringKind(TTypeKind kind) {
+  return kind == tkString || kind == tkLString || kind == tkWString || kind == tkUString;
+}
+
+// Reads the property's value after checking its kind.
+TPropValue Read(TObject* instance, PPropInfo propInfo, bool kindOk) {
+  Check(instance, propInfo);
+  if (!kindOk) Fail(propInfo, u"is not of the kind asked for");
+  if (!propInfo->GetProc) Fail(propInfo, u"cannot be read");
+  return propInfo->GetProc->Read(*instance, propInfo->Index);
+}
+
+void Write(TObject* instance, PPropInfo propInfo, bool kindOk, const TPropValue& value) {
+  Check(instance, propInfo);
+  if (!kindOk) Fail(propInfo, u"is not of the kind asked for");
+  if (!propInfo->SetProc) Fail(propInfo, u"is read-only");
+  propInfo->SetProc->Write(*instance, propInfo->Index, value);
+}
+
+TTypeKind KindOf(PPropInfo propInfo) { return propInfo && propInfo->PropType ? propInfo->PropType->Kind : tkUnknown; }
+
+template <class V>
+V As(const TPropValue& value, PPropInfo propInfo) {
+  if (const V* v = std::get_if<V>(&value)) return *v;
+  Fail(propInfo, u"gave a value of another kind");
+}
+
+} // namespace
+
+PTypeData GetTypeData(PTypeInfo typeInfo) {
+  if (!typeInfo) return nullptr;
+  if (typeInfo->Kind == tkClass) typeInfo->Data.ClassType->Complete();
+  return &typeInfo->Data;
+}
+
+int32_t GetPropList(PTypeInfo typeInfo, TTypeKinds kinds, std::span<PPropInfo> propList, bool sortList) {
+  if (!typeInfo || typeInfo->Kind != tkClass) return 0;
+  std::size_t count = 0;
+  for (PPropInfo p : typeInfo->Data.ClassType->Properties()) {
+    if (count == propList.size()) break;
+    if (kinds.Contains(p->PropType->Kind)) propList[count++] = p;
+  }
+  if (!sortList)  // declaration order
+    std::sort(propList.begin(), propList.begin() + static_cast<std::ptrdiff_t>(count),
+              [](PPropInfo a, PPropInfo b) { return a->NameIndex < b->NameIndex; });
+  return static_cast<int32_t>(count);
+}
+
+PPropInfo GetPropInfo(PTypeInfo typeInfo, StringView name) {
+  if (!typeInfo || typeInfo->Kind != tkClass) return nullptr;
+  return typeInfo->Data.ClassType->FindProperty(name);
+}
+
+PPropInfo GetPropInfo(const TObject* instance, StringView name) {
+  return instance ? GetPropInfo(instance->ClassType()->ClassInfo(), name) : nullptr;
+}
+
+int32_t GetOrdProp(TObject* instance, PPropInfo propInfo) {
+  const TTypeKind kind = KindOf(propInfo);
+  const TPropValue value = Read(instance, propInfo, IsOrdinalKind(kind) || kind == tkClass);
+  if (kind == tkClass) {
+    TObject* object = As<TObject*>(value, propInfo);
+    return object ? object->ObjectNumber() : 0;
+  }
+  return As<int32_t>(value, propInfo);
+}
+
+void SetOrdProp(TObject* instance, PPropInfo propInfo, int32_t value) {
+  const TTypeKind kind = KindOf(propInfo);
+  if (kind == tkClass) {
+    TObject* object = value == 0 ? nullptr : TObject::FindObject(value);
+    if (value != 0 && !object) Fail(propInfo, u"cannot take " + detail::Decimal(int64_t{value}) + u": no live object has that number");
+    Write(instance, propInfo, true, object);
+    return;
+  }
+  Write(instance, propInfo, IsOrdinalKind(kind), value);
+}
+
+int64_t GetInt64Prop(TObject* instance, PPropInfo propInfo) {
+  return As<int64_t>(Read(instance, propInfo, KindOf(propInfo) == tkInt64), propInfo);
+}
+
+void SetInt64Prop(TObject* instance, PPropInfo propInfo, int64_t value) {
+  Write(instance, propInfo, KindOf(propInfo) == tkInt64, value);
+}
+
+long double GetFloatProp(TObject* instance, PPropInfo propInfo) {
+  return As<long double>(Read(instance, propInfo, KindOf(propInfo) == tkFloat), propInfo);
+}
+
+void SetFloatProp(TObject* instance, PPropInfo propInfo, long double value) {
+  Write(instance, propInfo, KindOf(propInfo) == tkFloat, value);
+}
+
+String GetStrProp(TObject* instance, PPropInfo propInfo) {
+  return As<String>(Read(instance, propInfo, IsStringKind(KindOf(propInfo))), propInfo);
+}
+
+void SetStrProp(TObject* instance, PPropInfo propInfo, const String& value) {
+  Write(instance, propInfo, IsStringKind(KindOf(propInfo)), value);
+}
+
+TMethod GetMethodProp(TObject* instance, PPropInfo propInfo) {
+  return As<TMethod>(Read(instance, propInfo, KindOf(propInfo) == tkMethod), propInfo);
+}
+
+void SetMethodProp(TObject* instance, PPropInfo propInfo, const TMethod& value) {
+  Write(instance, propInfo, KindOf(propInfo) == tkMethod, value);
+}
+
+Variant GetVariantProp(TObject* instance, PPropInfo propInfo) {
+  return As<Variant>(Read(instance, propInfo, KindOf(propInfo) == tkVariant), propInfo);
+}
+
+void SetVariantProp(TObject* instance, PPropInfo propInfo, const Variant& value) {
+  Write(instance, propInfo, KindOf(propInfo) == tkVariant, value);
+}
+
+TObject* GetObjectProp(TObject* instance, PPropInfo propInfo) {
+  return As<TObject*>(Read(instance, propInfo, KindOf(propInfo) == tkClass), propInfo);
+}
+
+void SetObjectProp(TObject* instance, PPropInfo propInfo, TObject* value) {
+  Write(instance, propInfo, KindOf(propInfo) == tkClass, value);
+}
+
+IInterfacePtr GetInterfaceProp(TObject* instance, PPropInfo propInfo) {
+  return As<IInterfacePtr>(Read(instance, propInfo, KindOf(propInfo) == tkInterface), propInfo);
+}
+
+void SetInterfaceProp(TObject* instance, PPropInfo propInfo, const IInterfacePtr& value) {
+  Write(instance, propInfo, KindOf(propInfo) == tkInterface, value);
+}
+
+Variant GetPropValue(TObject* instance, StringView name, bool preferStrings) {
+  PPropInfo propInfo = GetPropInfo(instance, name);
+  if (!propInfo) throw EPropertyError(u"Property " + String(name) + u" does not exist");
+  const PTypeInfo type = propInfo->PropType;
+  switch (type->Kind) {
+  case tkInteger:
+  case tkChar:
+  case tkWChar: {
+    const int32_t v = GetOrdProp(instance, propInfo);
+    if (type->Data.OrdType == otULong) return Variant::FromLongWord(static_cast<uint32_t>(v));
+    return Variant::FromInteger(v);
+  }
+  case tkEnumeration: {
+    const int32_t v = GetOrdProp(instance, propInfo);
+    if (type == TypeInfo<bool>()) return Variant::FromBoolean(v != 0);
+    return preferStrings ? Variant::FromText(GetEnumName(type, v)) : Variant::FromInteger(v);
+  }
+  case tkSet: {
+    const int32_t v = GetOrdProp(instance, propInfo);
+    if (!preferStrings) return Variant::FromInteger(v);
+    String text;
+    const PTypeInfo element = type->Data.CompType;
+    for (int32_t e = element->Data.MinValue; e <= element->Data.MaxValue; ++e) {
+      if ((static_cast<uint32_t>(v) >> e) & 1u) {
+        if (!text.empty()) text += u',';
+        text += GetEnumName(element, e);
+      }
+    }
+    return Variant::FromText(text);
+  }
+  case tkFloat: {
+    const long double v = GetFloatProp(instance, propInfo);
+    if (type == TypeInfo<TDateTime>() || type == TypeInfo<TDate>() || type == TypeInfo<TTime>())
+      return Variant::FromDate(static_cast<double>(v));
+    return Variant::FromDouble(static_cast<double>(v));
+  }
+  case tkString:
+  case tkLString:
+  case tkWString:
+  case tkUString:
+    return Variant::FromText(GetStrProp(instance, propInfo));
+  case tkInt64:
+    return Variant::FromInt64(GetInt64Prop(instance, propInfo));
+  case tkVariant:
+    return GetVariantProp(instance, propInfo);
+  case tkClass:
+    return Variant::FromInteger(GetOrdProp(instance, propInfo));
+  case tkInterface:
+    return Variant::FromInterface(GetInterfaceProp(instance, propInfo));
+  default:
+    throw EPropertyError(u"Property " + String(name) + u" has no value that a variant can hold");
+  }
+}
+
+String GetEnumName(PTypeInfo typeInfo, int32_t value) {
+  if (!typeInfo) return {};
+  const TTypeData& data = typeInfo->Data;
+  if (typeInfo->Kind == tkEnumeration) {
+    if (value < data.MinValue || value > data.MaxValue) return {};
+    return data.EnumNames[static_cast<std::size_t>(value - data.MinValue)].str();
+  }
+  if (typeInfo->Kind == tkInteger || typeInfo->Kind == tkChar || typeInfo->Kind == tkWChar)
+    return detail::Decimal(int64_t{value});
+  return {};
+}
+
+int32_t GetEnumValue(PTypeInfo typeInfo, StringView name) {
+  if (!typeInfo) return -1;
+  const TTypeData& data = typeInfo->Data;
+  if (typeInfo->Kind == tkEnumeration) {
+    for (std::size_t i = 0; i < data.EnumNames.size(); ++i)
+      if (SameText(data.EnumNames[i], name)) return data.MinValue + static_cast<int32_t>(i);
+    return -1;
+  }
+  if (typeInfo->Kind == tkInteger) {
+    const std::string text = ToUtf8(name);
+    int32_t v = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size())
+      throw EConvertError(u"'" + String(name) + u"' is not a valid integer value");
+    return v;
+  }
+  return -1;
+}
+
+} // namespace platform

@@ -1,0 +1,58 @@
+#pragma once
+// The type-information service: type data, property lists and reading and writing a
+// published property of an instance. Misuse (a null instance or property, a property read
+// as another kind, a number that names no live object of the property's class) raises
+// EPropertyError; nothing reads garbage.
+
+#include <span>
+
+#include "platform/rtti/type_records.h"
+#include "platform/rtti/type_declarations.h"
+#include "platform/values/variant.h"
+
+namespace platform {
+
+// The type data of a type (for a class, with its published members complete).
+PTypeData GetTypeData(PTypeInfo typeInfo);
+
+// Writes the published properties of a class whose kinds lie in Kinds into PropList (at
+// most its size), sorted by name when SortList is set, and returns how many it wrote.
+int32_t GetPropList(PTypeInfo typeInfo, TTypeKinds kinds, std::span<PPropInfo> propList, bool sortList = true);
+// The published property of that name of the object's class (letter case ignored), or null.
+PPropInfo GetPropInfo(const TObject* instance, StringView name);
+PPropInfo GetPropInfo(PTypeInfo typeInfo, StringView name);
+
+// Ordinal kinds and sets as a 32-bit value; for tkClass the object number of the object held.
+int32_t GetOrdProp(TObject* instance, PPropInfo propInfo);
+// Writes an ordinal value; for tkClass the value is an object number, 0 for no object.
+void SetOrdProp(TObject* instance, PPropInfo propInfo, int32_t value);
+int64_t GetInt64Prop(TObject* instance, PPropInfo propInfo);
+void SetInt64Prop(TObject* instance, PPropInfo propInfo, int64_t value);
+long double GetFloatProp(TObject* instance, PPropInfo propInfo);
+void SetFloatProp(TObject* instance, PPropInfo propInfo, long double value);
+// The string kinds (tkString, tkLString, tkWString, tkUString) as UTF-16 text.
+String GetStrProp(TObject* instance, PPropInfo propInfo);
+void SetStrProp(TObject* instance, PPropInfo propInfo, const String& value);
+TMethod GetMethodProp(TObject* instance, PPropInfo propInfo);
+// Raises when the method's signature differs from the property's method type.
+void SetMethodProp(TObject* instance, PPropInfo propInfo, const TMethod& value);
+Variant GetVariantProp(TObject* instance, PPropInfo propInfo);
+void SetVariantProp(TObject* instance, PPropInfo propInfo, const Variant& value);
+TObject* GetObjectProp(TObject* instance, PPropInfo propInfo);
+// Raises when the object is not of the property's class.
+void SetObjectProp(TObject* instance, PPropInfo propInfo, TObject* value);
+IInterfacePtr GetInterfaceProp(TObject* instance, PPropInfo propInfo);
+void SetInterfaceProp(TObject* instance, PPropInfo propInfo, const IInterfacePtr& value);
+
+// The value of the named property as a variant; raises EPropertyError when there is none.
+// Enumerations and sets read as their names when PreferStrings is set, as numbers otherwise.
+Variant GetPropValue(TObject* instance, StringView name, bool preferStrings = true);
+
+// The name of an ordinal value: an enumeration's name (empty outside its range), "False" or
+// "True" for Boolean, the decimal number for other ordinal types.
+String GetEnumName(PTypeInfo typeInfo, int32_t value);
+// The value of a name, letter case ignored; -1 when no name matches. For an integer type the
+// text is read as a number and a text that is none raises EConvertError.
+int32_t GetEnumValue(PTypeInfo typeInfo, StringView name);
+
+} // namespace platform

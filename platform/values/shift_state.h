@@ -1,0 +1,14 @@
+#pragma once
+// TShiftState: the keys and mouse buttons held while an input event happens.
+
+#include <cstdint>
+
+#include "platform/rtti/type_declarations.h"
+
+namespace platform {
+
+enum TShiftStateElement : uint8_t { ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble };
+PLATFORM_ENUM(TShiftStateElement, ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble)
+PLATFORM_SET(TShiftState, TShiftStateElement)
+
+} // namespace platform
