@@ -384,7 +384,7 @@ private:
 
   // A date, time or date and time property takes only values that it can show as text.
   static void CheckDateHasText(PTypeInfo type, double value) {
-    if (type == TypeInfo<TDateTime>() && value != 0)
+    if (type == TypeInfo<TDateTime>())
       DateTimeToStr(TDateTime{value}, DescriptionSettings());
     else if (type == TypeInfo<TDate>())
       DateToStr(TDateTime{value}, DescriptionSettings());
