@@ -331,6 +331,13 @@ private:
     case tkInt64: {
       const int64_t min = type->Data.MinInt64Value;
       const int64_t max = type->Data.MaxInt64Value;
+      // The bounds 0 and all bits mark an unsigned 64-bit type, whose values travel as the
+      // int64_t of the same bits.
+      if (min == 0 && max == -1) {
+        if (value.Kind != TFormValue::vkInteger || (value.Negative && value.Magnitude != 0))
+          throw bad(u"an integer from 0 to 18446744073709551615");
+        return SetInt64Prop(target, prop, static_cast<int64_t>(value.Magnitude));
+      }
       const std::optional<int64_t> v = value.Kind == TFormValue::vkInteger ? value.AsInt64() : std::nullopt;
       if (!v || *v < min || *v > max) throw bad(u"an integer from " + IntToStr(min) + u" to " + IntToStr(max));
       return SetInt64Prop(target, prop, *v);
