@@ -35,25 +35,25 @@ public:
   void AfterConstruction() override;
 
   // The property at a name or dotted path, or null.
-  proplist::TProperty* FindProperty(platform::StringView PropName) const noexcept;
+  [[nodiscard]] proplist::TProperty* FindProperty(platform::StringView PropName) const noexcept;
 
 protected:
   // Makes the top-level list; the base makes a TPropertyList without owner property.
   virtual std::unique_ptr<proplist::TPropertyList> CreatePropertyList();
 
   // The list's root and instance; setting another object rebuilds the list.
-  platform::TComponent* GetRoot() const noexcept;
+  [[nodiscard]] platform::TComponent* GetRoot() const noexcept;
   void SetRoot(platform::TComponent* Value);
-  platform::TComponent* GetInstance() const noexcept;
+  [[nodiscard]] platform::TComponent* GetInstance() const noexcept;
   void SetInstance(platform::TComponent* Value);
   // The number of items of the list.
-  int32_t GetCount() const noexcept;
+  [[nodiscard]] int32_t GetCount() const noexcept;
   // The item at Index, or null when Index is out of range.
-  proplist::TProperty* GetProperty(int32_t Index) const noexcept;
-  proplist::TProperty* operator[](int32_t Index) const noexcept { return GetProperty(Index); }
+  [[nodiscard]] proplist::TProperty* GetProperty(int32_t Index) const noexcept;
+  [[nodiscard]] proplist::TProperty* operator[](int32_t Index) const noexcept { return GetProperty(Index); }
 
   // The list itself, for descendants; null only before AfterConstruction.
-  proplist::TPropertyList* PropertyList() const noexcept { return FPropertyList.get(); }
+  [[nodiscard]] proplist::TPropertyList* PropertyList() const noexcept { return FPropertyList.get(); }
 
 private:
   std::unique_ptr<proplist::TPropertyList> FPropertyList;
@@ -68,10 +68,10 @@ public:
   using TCustomPropertyInterface::SetRoot;
   using TCustomPropertyInterface::SetInstance;
   using TCustomPropertyInterface::operator[];
-  platform::TComponent* Root() const noexcept { return GetRoot(); }
-  platform::TComponent* Instance() const noexcept { return GetInstance(); }
-  int32_t Count() const noexcept { return GetCount(); }
-  proplist::TProperty* Properties(int32_t Index) const noexcept { return GetProperty(Index); }
+  [[nodiscard]] platform::TComponent* Root() const noexcept { return GetRoot(); }
+  [[nodiscard]] platform::TComponent* Instance() const noexcept { return GetInstance(); }
+  [[nodiscard]] int32_t Count() const noexcept { return GetCount(); }
+  [[nodiscard]] proplist::TProperty* Properties(int32_t Index) const noexcept { return GetProperty(Index); }
 };
 
 // Registers TPropertyInterface with the class registry, so that form descriptions can name it.

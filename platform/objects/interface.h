@@ -61,14 +61,14 @@ public:
     return *this;
   }
 
-  I* get() const noexcept { return FPtr; }
+  [[nodiscard]] I* get() const noexcept { return FPtr; }
   I* operator->() const noexcept { return FPtr; }
   I& operator*() const noexcept { return *FPtr; }
   explicit operator bool() const noexcept { return FPtr != nullptr; }
   void reset() noexcept { TIntfPtr().swap(*this); }
   void swap(TIntfPtr& other) noexcept { std::swap(FPtr, other.FPtr); }
 
-  friend bool operator==(const TIntfPtr& a, const TIntfPtr& b) noexcept { return a.FPtr == b.FPtr; }
+  [[nodiscard]] friend bool operator==(const TIntfPtr& a, const TIntfPtr& b) noexcept { return a.FPtr == b.FPtr; }
 
 private:
   void AddRef() noexcept {
@@ -84,7 +84,7 @@ using IInterfacePtr = TIntfPtr<IInterface>;
 
 // The same object as another interface, or null when it does not implement it.
 template <class I, class J>
-TIntfPtr<I> InterfaceCast(const TIntfPtr<J>& p) noexcept {
+[[nodiscard]] TIntfPtr<I> InterfaceCast(const TIntfPtr<J>& p) noexcept {
   return TIntfPtr<I>(dynamic_cast<I*>(p.get()));
 }
 

@@ -14,10 +14,10 @@
 namespace platform {
 
 template <class T>
-PTypeInfo TypeInfo();
+[[nodiscard]] PTypeInfo TypeInfo();
 
 // Type information of the well-known types and of the C++ types with a fixed mapping.
-PTypeInfo BooleanTypeInfo();
+[[nodiscard]] PTypeInfo BooleanTypeInfo();
 template <> PTypeInfo TypeInfo<bool>();
 template <> PTypeInfo TypeInfo<int8_t>();
 template <> PTypeInfo TypeInfo<uint8_t>();
@@ -160,7 +160,7 @@ struct TypeInfoOf<TIntfPtr<I>> {
 } // namespace detail
 
 template <class T>
-PTypeInfo TypeInfo() {
+[[nodiscard]] PTypeInfo TypeInfo() {
   return detail::TypeInfoOf<std::remove_cv_t<T>>::Get();
 }
 

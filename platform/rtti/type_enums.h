@@ -34,15 +34,15 @@ public:
   constexpr TSet(std::initializer_list<E> items) {
     for (E e : items) Include(e);
   }
-  static constexpr TSet FromBits(uint32_t bits) noexcept {
+  [[nodiscard]] static constexpr TSet FromBits(uint32_t bits) noexcept {
     TSet s;
     s.FBits = bits;
     return s;
   }
 
-  constexpr uint32_t Bits() const noexcept { return FBits; }
+  [[nodiscard]] constexpr uint32_t Bits() const noexcept { return FBits; }
   // False for an element outside 0 to 31.
-  constexpr bool Contains(E e) const noexcept { return InRange(e) && (FBits >> Bit(e)) & 1u; }
+  [[nodiscard]] constexpr bool Contains(E e) const noexcept { return InRange(e) && (FBits >> Bit(e)) & 1u; }
   // Elements outside 0 to 31 are ignored.
   constexpr TSet& Include(E e) noexcept {
     if (InRange(e)) FBits |= 1u << Bit(e);
@@ -52,12 +52,12 @@ public:
     if (InRange(e)) FBits &= ~(1u << Bit(e));
     return *this;
   }
-  constexpr bool Empty() const noexcept { return FBits == 0; }
+  [[nodiscard]] constexpr bool Empty() const noexcept { return FBits == 0; }
 
-  friend constexpr bool operator==(TSet a, TSet b) noexcept { return a.FBits == b.FBits; }
-  friend constexpr TSet operator|(TSet a, TSet b) noexcept { return FromBits(a.FBits | b.FBits); }
-  friend constexpr TSet operator&(TSet a, TSet b) noexcept { return FromBits(a.FBits & b.FBits); }
-  friend constexpr TSet operator-(TSet a, TSet b) noexcept { return FromBits(a.FBits & ~b.FBits); }
+  [[nodiscard]] friend constexpr bool operator==(TSet a, TSet b) noexcept { return a.FBits == b.FBits; }
+  [[nodiscard]] friend constexpr TSet operator|(TSet a, TSet b) noexcept { return FromBits(a.FBits | b.FBits); }
+  [[nodiscard]] friend constexpr TSet operator&(TSet a, TSet b) noexcept { return FromBits(a.FBits & b.FBits); }
+  [[nodiscard]] friend constexpr TSet operator-(TSet a, TSet b) noexcept { return FromBits(a.FBits & ~b.FBits); }
 
 private:
   static constexpr int64_t Bit(E e) noexcept { return static_cast<int64_t>(e); }
@@ -79,7 +79,7 @@ struct TGUID {
   uint16_t D3 = 0;
   std::array<uint8_t, 8> D4{};
 
-  friend constexpr bool operator==(const TGUID&, const TGUID&) = default;
+  [[nodiscard]] friend constexpr bool operator==(const TGUID&, const TGUID&) = default;
 
   // "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}" in upper-case hexadecimal.
   [[nodiscard]] String ToString() const;
@@ -96,7 +96,7 @@ struct TGuidText {
   }
   // True when the text is a GUID: braces, 32 hexadecimal digits (either case), hyphens
   // after the 8th, 12th, 16th and 20th digit, nothing else.
-  constexpr bool Valid() const noexcept {
+  [[nodiscard]] constexpr bool Valid() const noexcept {
     if (Size != Length || Text[0] != '{' || Text[Length - 1] != '}') return false;
     for (std::size_t i = 1; i < Length - 1; ++i) {
       const bool hyphen = i == 9 || i == 14 || i == 19 || i == 24;
@@ -105,7 +105,7 @@ struct TGuidText {
     return true;
   }
   // The GUID of a valid text.
-  constexpr TGUID Value() const noexcept {
+  [[nodiscard]] constexpr TGUID Value() const noexcept {
     TGUID g;
     std::size_t pos = 1;
     auto hex = [&](int digits) {
