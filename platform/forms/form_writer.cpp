@@ -70,8 +70,10 @@ public:
     return std::move(FOut);
   }
 
-  String Statements(TObject& instance, StringView prefix, int32_t indent, StringView pathName) {
-    Properties(instance, String(prefix), indent, String(pathName));
+  String Statements(TObject& instance, const TWriteScope& scope) {
+    FExpanding.assign(scope.Enclosing.begin(), scope.Enclosing.end());
+    if (std::find(FExpanding.begin(), FExpanding.end(), &instance) == FExpanding.end())
+      Properties(instance, String(scope.Prefix), std::max(scope.Level, 0), String(scope.PathName));
     return std::move(FOut);
   }
 
@@ -301,8 +303,8 @@ private:
 
 String WriteForm(TComponent& ARoot) { return TFormWriter(ARoot).Form(); }
 
-String WriteProperties(TObject& AInstance, TComponent& ARoot, StringView APrefix, int32_t ALevel, StringView APathName) {
-  return TFormWriter(ARoot).Statements(AInstance, APrefix, std::max(ALevel, 0), APathName);
+String WriteProperties(TObject& AInstance, TComponent& ARoot, const TWriteScope& AScope) {
+  return TFormWriter(ARoot).Statements(AInstance, AScope);
 }
 
 } // namespace platform

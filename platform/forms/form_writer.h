@@ -2,6 +2,8 @@
 // The form-description writer: renders a root component, with the components it owns, as the
 // text that ReadForm reads back. The format is described in docs/form_descriptions.md.
 
+#include <span>
+
 #include "platform/objects/component.h"
 #include "platform/text/exception.h"
 
@@ -27,11 +29,21 @@ private:
 // cannot be read back; nothing is returned then.
 String WriteForm(TComponent& ARoot);
 
-// The property statements of AInstance, one per line, each indented by two blanks per ALevel and
-// prefixed by APrefix ("FormFactor." for a sub-object); references and events are named as
-// in ARoot's description. APathName starts the dotted paths that errors name. Raises as
-// WriteForm does.
-String WriteProperties(TObject& AInstance, TComponent& ARoot, StringView APrefix = {}, int32_t ALevel = 0,
-                       StringView APathName = {});
+// Where the statements of one instance stand in a description.
+struct TWriteScope {
+  // The dotted path from the block's component to the instance ("FormFactor."), or empty.
+  StringView Prefix;
+  // The block's nesting: each statement is indented by two blanks per level.
+  int32_t Level = 0;
+  // The name that starts the dotted paths that errors name (the block's component), or empty.
+  StringView PathName;
+  // The objects being expanded around the instance; a sub-object among them is not written
+  // again, as the property tree cuts it.
+  std::span<const TObject* const> Enclosing;
+};
+
+// The property statements of AInstance, one per line, as AScope places them; references and
+// events are named as in ARoot's description. Raises as WriteForm does.
+String WriteProperties(TObject& AInstance, TComponent& ARoot, const TWriteScope& AScope = {});
 
 } // namespace platform

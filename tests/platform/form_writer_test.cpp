@@ -516,10 +516,10 @@ TEST_F(FormWriter, WriteProperties_WritesOneInstanceWithPrefixAndLevel) {
   f.Two->Link()->FTarget = f.One;
   f.Two->FOnClick = TNotify(f.Method(u"Clicked"));
   EXPECT_EQ(WriteProperties(*f.Two, f.Sheet), u"OnClick = Clicked\nLink.Size = 4\nLink.Target = prtOne\n");
-  EXPECT_EQ(WriteProperties(*f.Two->Link(), f.Sheet, u"Link.", 2, u"prtTwo"), u"    Link.Size = 4\n    Link.Target = prtOne\n");
+  EXPECT_EQ(WriteProperties(*f.Two->Link(), f.Sheet, {u"Link.", 2, u"prtTwo", {}}), u"    Link.Size = 4\n    Link.Target = prtOne\n");
   f.Two->Link()->FScale = std::numeric_limits<double>::quiet_NaN();
   try {
-    WriteProperties(*f.Two->Link(), f.Sheet, u"Link.", 0, u"prtTwo");
+    WriteProperties(*f.Two->Link(), f.Sheet, {u"Link.", 0, u"prtTwo", {}});
     FAIL();
   } catch (const EFormWriteError& e) {
     EXPECT_EQ(e.Path(), u"prtTwo.Link.Scale");
