@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/objects/class_registry.h"
@@ -48,14 +49,6 @@ void AppendQuoted(String& out, StringView text) {
   out += u'"';
 }
 
-// The published properties of a class in the order they were declared.
-std::vector<PPropInfo> DeclaredProperties(TClass cls) {
-  const std::span<const PPropInfo> props = cls->Properties();
-  std::vector<PPropInfo> ordered(props.begin(), props.end());
-  std::stable_sort(ordered.begin(), ordered.end(), [](PPropInfo a, PPropInfo b) { return a->NameIndex < b->NameIndex; });
-  return ordered;
-}
-
 class TFormWriter {
 public:
   explicit TFormWriter(TComponent& root) : FRoot(root) {}
@@ -95,20 +88,33 @@ private:
                                                   u" has no name, so it cannot be written");
   }
 
-  String& Line(int32_t indent) {
-    FOut.append(static_cast<std::size_t>(indent) * 2, u' ');
+  String& Line(int32_t level) {
+    FOut.append(static_cast<std::size_t>(level) * 2, u' ');
     return FOut;
   }
 
   // The statements of one object; prefix is the dotted path from the block's object to it,
   // pathName the name of the block's component that starts the paths errors name.
-  void Properties(TObject& instance, const String& prefix, int32_t indent, const String& pathName) {
+  void Properties(TObject& instance, const String& prefix, int32_t level, const String& pathName) {
     FExpanding.push_back(&instance);
-    for (PPropInfo prop : DeclaredProperties(instance.ClassType())) Property(instance, prop, prefix, indent, pathName);
+    for (PPropInfo prop : DeclaredProperties(instance.ClassType())) Property(instance, prop, prefix, level, pathName);
     FExpanding.pop_back();
   }
 
-  void Property(TObject& instance, PPropInfo prop, const String& prefix, int32_t indent, const String& pathName) {
+  // The published properties of a class in the order they were declared, sorted once per
+  // class and write; none for a class without type information, which the reader cannot set.
+  const std::vector<PPropInfo>& DeclaredProperties(TClass cls) {
+    auto [it, added] = FDeclared.try_emplace(cls);
+    if (added && cls->ClassInfo()) {
+      const std::span<const PPropInfo> props = cls->Properties();
+      it->second.assign(props.begin(), props.end());
+      std::stable_sort(it->second.begin(), it->second.end(),
+                       [](PPropInfo a, PPropInfo b) { return a->NameIndex < b->NameIndex; });
+    }
+    return it->second;
+  }
+
+  void Property(TObject& instance, PPropInfo prop, const String& prefix, int32_t level, const String& pathName) {
     if (!prop->StoredProc || !prop->GetProc) return;
     const PTypeInfo type = prop->PropType;
     const String name = prefix + prop->Name.str();
@@ -120,21 +126,21 @@ private:
       TObject* object = GetObjectProp(&instance, prop);
       if (!object) return;
       if (type->Data.ClassType->InheritsFrom(TComponent::StaticClass()) || ObjectAs<TComponent>(object)) {
-        if (writable) Statement(indent, name, ComponentName(*object, fail));
+        if (writable) Statement(level, name, ComponentName(*object, fail));
       } else if (std::find(FExpanding.begin(), FExpanding.end(), object) == FExpanding.end()) {
-        Properties(*object, name + u".", indent, pathName);
+        Properties(*object, name + u".", level, pathName);
       }
       return;
     }
     if (!writable) return;
     String value;
     if (!Value(instance, prop, value, fail)) return;
-    Statement(indent, name, value);
+    Statement(level, name, value);
   }
 
   // One line: Name = value.
-  void Statement(int32_t indent, const String& name, const String& value) {
-    Line(indent) += name;
+  void Statement(int32_t level, const String& name, const String& value) {
+    Line(level) += name;
     FOut += u" = ";
     FOut += value;
     FOut += u'\n';
@@ -297,6 +303,7 @@ private:
   TComponent& FRoot;
   String FOut;
   std::vector<const TObject*> FExpanding;
+  std::unordered_map<TClass, std::vector<PPropInfo>> FDeclared;
 };
 
 } // namespace
