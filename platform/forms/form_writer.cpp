@@ -1,6 +1,8 @@
 #include "platform/forms/form_writer.h"
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 #include <cmath>
 #include <limits>
 #include <unordered_map>
@@ -8,6 +10,7 @@
 
 #include "platform/objects/class_registry.h"
 #include "platform/rtti/type_service.h"
+#include "platform/text/date_time_text.h"
 #include "platform/text/float_text.h"
 #include "platform/text/numbers.h"
 #include "platform/values/colors.h"
@@ -175,13 +178,16 @@ private:
     case tkInt64: {
       const int64_t v = GetInt64Prop(&instance, prop);
       if (prop->Default != NoDefault && v == prop->Default) return false;
-      out = IntToStr(v);
+      // The bounds 0 and all bits mark an unsigned 64-bit type, whose values travel as the
+      // int64_t of the same bits.
+      out = type->Data.MinInt64Value == 0 && type->Data.MaxInt64Value == -1 ? UnsignedText(static_cast<uint64_t>(v)) : IntToStr(v);
       return true;
     }
     case tkFloat: {
       const long double v = GetFloatProp(&instance, prop);
       if (v == 0) return false;
       out = Float(v, type->Data.FloatType, fail);
+      CheckDateHasText(type, static_cast<double>(v), fail);
       return true;
     }
     case tkString:
@@ -264,6 +270,28 @@ private:
     // A whole number past the integers' range must still read as a number with a fraction.
     if (text.size() > 18 && text.find_first_of(u".e") == String::npos) text += u".0";
     return text;
+  }
+
+  static String UnsignedText(uint64_t v) {
+    char digits[24];
+    const auto end = std::to_chars(std::begin(digits), std::end(digits), v).ptr;
+    return String(std::begin(digits), end);
+  }
+
+  // A date, time or date and time that has no text is refused by the reader, so it is not
+  // written.
+  template <class Fail>
+  static void CheckDateHasText(PTypeInfo type, double v, Fail fail) {
+    try {
+      if (type == TypeInfo<TDateTime>())
+        DateTimeToStr(TDateTime{v}, DescriptionNumbers());
+      else if (type == TypeInfo<TDate>())
+        DateToStr(TDateTime{v}, DescriptionNumbers());
+      else if (type == TypeInfo<TTime>())
+        TimeToStr(TDateTime{v}, DescriptionNumbers());
+    } catch (const EConvertError& e) {
+      throw fail(e.Message());
+    }
   }
 
   // The variants that read back as they are: integers, Int64 outside the integer range,

@@ -345,8 +345,10 @@ const TValuesRow ValueRows[] = {
   {"FloatSubnormals", [](TSheetWithParts& f) {
      f.Sheet.FSingle = std::numeric_limits<float>::denorm_min();
      f.Sheet.FDouble = std::numeric_limits<double>::denorm_min();
+     f.Sheet.FExtended = std::numeric_limits<long double>::denorm_min();
      f.One->FSingle = -std::numeric_limits<float>::min() / 3;
      f.One->FDouble = std::numeric_limits<double>::min() / 7;
+     f.One->FExtended = std::numeric_limits<long double>::min() / 5;
      f.Two->FSingle = std::numeric_limits<float>::min(); f.Two->FDouble = std::numeric_limits<double>::min();
      f.Two->FExtended = std::numeric_limits<long double>::min();
    }},
@@ -482,6 +484,7 @@ const TFaultRow FaultRows[] = {
   {"HandlerBoundToAnotherObject", [](TSheetWithParts& f) {
      f.One->FOnClick = TNotify(TMethod{f.Sheet.MethodAddress(u"Clicked"), f.Two});
    }, u"prtOne.OnClick", u"bound to another object"},
+  {"DateWithoutText", [](TSheetWithParts& f) { f.Two->FStamp = TDateTime{-0.5}; }, u"prtTwo.Stamp", u"-0.5"},
   {"NaN", [](TSheetWithParts& f) { f.Sheet.FDouble = std::numeric_limits<double>::quiet_NaN(); },
    u"shtMain.Double", u"NaN"},
   {"InfinityInASubObject", [](TSheetWithParts& f) { f.Two->Link()->FScale = -std::numeric_limits<double>::infinity(); },
