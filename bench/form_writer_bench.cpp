@@ -8,7 +8,9 @@
 #include "Main/main_form.h"
 #include "PropIntf/property_interface.h"
 #include "platform/forms/form_writer.h"
+#include "platform/objects/class_registry.h"
 #include "platform/rtti/registration.h"
+#include "platform/text/numbers.h"
 #include "platform/ui/application.h"
 
 namespace {
