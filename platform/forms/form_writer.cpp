@@ -129,7 +129,7 @@ private:
       TObject* object = GetObjectProp(&instance, prop);
       if (!object) return;
       if (type->Data.ClassType->InheritsFrom(TComponent::StaticClass()) || ObjectAs<TComponent>(object)) {
-        if (writable) Statement(level, name, ComponentName(*object, fail));
+        if (writable) Statement(level, name, NotNil(ComponentName(*object, fail), fail));
       } else if (std::find(FExpanding.begin(), FExpanding.end(), object) == FExpanding.end()) {
         Properties(*object, name + u".", level, pathName);
       }
@@ -147,6 +147,13 @@ private:
     FOut += u" = ";
     FOut += value;
     FOut += u'\n';
+  }
+
+  // A name that the reader would take for no reference at all is refused.
+  template <class Fail>
+  static String NotNil(String name, Fail fail) {
+    if (SameText(name, u"nil")) throw fail(u"it refers to " + name + u", a name that reads back as nil");
+    return name;
   }
 
   // The name a reference is written as: the root's own name or that of a component it owns.
@@ -213,7 +220,7 @@ private:
         throw fail(u"its handler is no published method of " + FRoot.ClassName().str());
       if (m.Data != &FRoot)
         throw fail(u"its handler " + method.str() + u" is bound to another object than " + FRoot.Name());
-      out = method.str();
+      out = NotNil(method.str(), fail);
       return true;
     }
     case tkInterface:

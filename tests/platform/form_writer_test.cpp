@@ -475,6 +475,10 @@ const TFaultRow FaultRows[] = {
      inner->SetName(u"prtInner");
      f.Sheet.Link()->FTarget = inner;
    }, u"shtMain.Link.Target", u"prtInner"},
+  {"ComponentNamedNil", [](TSheetWithParts& f) {
+     f.Two->SetName(u"Nil");
+     f.One->FBuddy = f.Two;
+   }, u"prtOne.Buddy", u"reads back as nil"},
   {"UnnamedComponent", [](TSheetWithParts& f) { f.Sheet.FBuddy = NewComponent<TPart>(f.One); },
    u"shtMain.Buddy", u"TPart"},
   {"HandlerOfAnotherClass", [](TSheetWithParts& f) {
