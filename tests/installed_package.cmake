@@ -1,7 +1,15 @@
 # Installs the build in BUILD_DIR into a prefix under WORK_DIR, then configures, builds and
 # runs the consumer project in CONSUMER_DIR against that prefix. Run with cmake -P and:
 #   BUILD_DIR, WORK_DIR, CONSUMER_DIR, GENERATOR, CONFIG (may be empty),
-#   CXX_COMPILER, CXX_FLAGS, LINKER_FLAGS (the flags the libraries were built with).
+#   CXX_COMPILER, CXX_FLAGS, LINKER_FLAGS (the flags the libraries were built with);
+# optionally PROGRAM (the consumer's program, default consumer), ARGS (one argument for it) and
+# EXPECTED (the one line it must print, default the Greeting line).
+if(NOT PROGRAM)
+  set(PROGRAM consumer)
+endif()
+if(NOT DEFINED EXPECTED)
+  set(EXPECTED "Greeting = Hello from the installed package")
+endif()
 set(prefix ${WORK_DIR}/prefix)
 set(consumer_build ${WORK_DIR}/consumer)
 file(REMOVE_RECURSE ${WORK_DIR})
@@ -33,12 +41,12 @@ endif()
 execute_process(COMMAND ${CMAKE_COMMAND} --build ${consumer_build} ${config_args}
   COMMAND_ERROR_IS_FATAL ANY)
 
-set(program ${consumer_build}/consumer)
-if(CONFIG AND EXISTS ${consumer_build}/${CONFIG}/consumer)
-  set(program ${consumer_build}/${CONFIG}/consumer)
+set(program ${consumer_build}/${PROGRAM})
+if(CONFIG AND EXISTS ${consumer_build}/${CONFIG}/${PROGRAM})
+  set(program ${consumer_build}/${CONFIG}/${PROGRAM})
 endif()
-execute_process(COMMAND ${program} OUTPUT_VARIABLE output RESULT_VARIABLE result)
-message(STATUS "consumer printed: ${output}")
-if(NOT result EQUAL 0 OR NOT output STREQUAL "Greeting = Hello from the installed package\n")
-  message(FATAL_ERROR "consumer exited with ${result}; expected the Greeting line")
+execute_process(COMMAND ${program} ${ARGS} OUTPUT_VARIABLE output RESULT_VARIABLE result)
+message(STATUS "${PROGRAM} printed: ${output}")
+if(NOT result EQUAL 0 OR NOT output STREQUAL "${EXPECTED}\n")
+  message(FATAL_ERROR "${PROGRAM} exited with ${result}; expected: ${EXPECTED}")
 endif()
