@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QPixmap>
+#include <QSortFilterProxyModel>
 #include <QTimer>
 #include <QTreeView>
 

@@ -218,7 +218,7 @@ QVariant TPropertyModel::data(const QModelIndex& index, int role) const {
       return Qt::PartiallyChecked;
     }
   case Qt::DecorationRole:
-    if (!value || !P->IsType(platform::TypeInfo<platform::TColor>())) return {};
+    if (!value || P->PropType() != platform::TypeInfo<platform::TColor>()) return {};
     try {
       if (const QColor color = SwatchColor(P->GetAsInteger()); color.isValid()) return color;
     } catch (...) {

@@ -5,6 +5,7 @@
 #include <QUndoStack>
 
 #include "PropView/property_inspector.h"
+#include "PropView/property_model.h"
 #include "platform/rtti/registration.h"
 
 namespace example {

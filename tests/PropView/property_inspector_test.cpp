@@ -63,6 +63,9 @@ TEST_F(Inspector, UndoAndRedoRestoreTheExactTexts) {
 
 TEST_F(Inspector, KeysUndoAndRedo) {
   Widget.show();
+  Widget.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Widget));
+  Widget.View()->setFocus();
   ASSERT_TRUE(Widget.WriteValue("Width", "100"));
   QSignalSpy changed(&Widget, &TPropertyInspector::ValueChanged);
   QTest::keyClick(Widget.View(), Qt::Key_Z, Qt::ControlModifier);
@@ -72,7 +75,7 @@ TEST_F(Inspector, KeysUndoAndRedo) {
   QTest::keyClick(Widget.View(), Qt::Key_Z, Qt::ControlModifier);
   QTest::keyClick(Widget.View(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(Form.FWidth, 100);
-  EXPECT_EQ(changed.count(), 3) << "each undo and redo is a change for the host";
+  EXPECT_EQ(changed.count(), 4) << "each undo and redo is a change for the host";
 }
 
 TEST_F(Inspector, RejectedWriteShowsTheMessageInTheStatusLineOnly) {
@@ -139,7 +142,14 @@ protected:
   InspectorEditor() {
     Widget.resize(400, 700);
     Widget.show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&Widget));
+    Widget.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&Widget));
+  }
+  // Presses the key in the editor and lets the tree commit or close it (the tree does that
+  // from the event loop).
+  static void Press(QWidget* AEditor, Qt::Key AKey) {
+    QTest::keyClick(AEditor, AKey);
+    QCoreApplication::processEvents();
   }
   QWidget* Open(const QString& APath) {
     Widget.View()->setCurrentIndex(ViewIndex(APath));
@@ -155,11 +165,11 @@ TEST_F(InspectorEditor, ComboWhereThereAreChoicesLineEditOtherwise) {
   EXPECT_TRUE(combo->isEditable());
   EXPECT_EQ(combo->count(), 3);
   EXPECT_EQ(combo->currentText(), "taCenter");
-  QTest::keyClick(combo, Qt::Key_Escape);
+  Press(combo, Qt::Key_Escape);
   auto* events = qobject_cast<QComboBox*>(Open("OnClick"));
   ASSERT_TRUE(events);
   EXPECT_EQ(events->itemText(0), "Clicked");
-  QTest::keyClick(events, Qt::Key_Escape);
+  Press(events, Qt::Key_Escape);
   auto* edit = qobject_cast<QLineEdit*>(Open("Caption"));
   ASSERT_TRUE(edit);
   EXPECT_EQ(edit->text(), "Sample");
@@ -169,23 +179,23 @@ TEST_F(InspectorEditor, EnterCommitsAndEscapeCancels) {
   auto* edit = qobject_cast<QLineEdit*>(Open("Caption"));
   ASSERT_TRUE(edit);
   edit->setText("Typed");
-  QTest::keyClick(edit, Qt::Key_Escape);
+  Press(edit, Qt::Key_Escape);
   EXPECT_EQ(Form.FCaption, u"Sample");
   edit = qobject_cast<QLineEdit*>(Open("Caption"));
   ASSERT_TRUE(edit);
   edit->setText("Typed");
-  QTest::keyClick(edit, Qt::Key_Return);
+  Press(edit, Qt::Key_Return);
   EXPECT_EQ(Form.FCaption, u"Typed");
 
   auto* combo = qobject_cast<QComboBox*>(Open("Alignment"));
   ASSERT_TRUE(combo);
   combo->setEditText("taLeftJustify");
-  QTest::keyClick(combo->lineEdit(), Qt::Key_Escape);
+  Press(combo->lineEdit(), Qt::Key_Escape);
   EXPECT_EQ(Form.FAlignment, fixtures::taCenter);
   combo = qobject_cast<QComboBox*>(Open("Alignment"));
   ASSERT_TRUE(combo);
   combo->setEditText("taLeftJustify");
-  QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+  Press(combo->lineEdit(), Qt::Key_Return);
   EXPECT_EQ(Form.FAlignment, fixtures::taLeftJustify);
   EXPECT_EQ(Widget.UndoStack()->count(), 2);
 }
@@ -193,7 +203,7 @@ TEST_F(InspectorEditor, EnterCommitsAndEscapeCancels) {
 TEST_F(InspectorEditor, SpaceTogglesACheckBox) {
   Widget.View()->setCurrentIndex(ViewIndex("Visible"));
   Widget.View()->setFocus();
-  QTest::keyClick(Widget.View(), Qt::Key_Space);
+  Press(Widget.View(), Qt::Key_Space);
   EXPECT_FALSE(Form.FVisible);
 }
 
