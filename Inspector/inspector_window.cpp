@@ -51,9 +51,9 @@ TInspectorWindow::TInspectorWindow()
   splitter->addWidget(FComponents);
   splitter->addWidget(FInspector);
   splitter->setStretchFactor(1, 1);
-  splitter->setSizes({110, 450});
+  splitter->setSizes({150, 470});
   setCentralWidget(splitter);
-  resize(380, 600);
+  resize(400, 640);
 
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
   file->addAction(QStringLiteral("&Open..."), QKeySequence::Open, this, &TInspectorWindow::OpenChosenFile);
@@ -112,7 +112,7 @@ void TInspectorWindow::Adopt(std::unique_ptr<platform::ui::TForm> AForm, const Q
   FillComponentList();
   SetModified(false);
   if (wasVisible) FForm->Show();
-  statusBar()->showMessage(AFileName.isEmpty() ? QStringLiteral("The demo window's description")
+  statusBar()->showMessage(AFileName.isEmpty() ? QStringLiteral("Opened the demo window's own description")
                                                : QStringLiteral("Opened %1").arg(AFileName));
 }
 

@@ -1,6 +1,7 @@
 // proptree_inspector [FILE]: opens the form description in FILE (without one, the demo
 // window's own description), shows the live form and beside it the property inspector.
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 
@@ -19,28 +20,44 @@
 
 namespace {
 
-// Saves one picture of the form and the inspector as they stand on the screen.
+constexpr int TitleHeight = 26;
+
+// Draws the window with a title strip above it (a virtual X server has no window manager to
+// draw frames); APlace is where its title strip begins.
+void DrawWindow(QPainter& APainter, QWidget& AWindow, const QPoint& APlace) {
+  const QRect title(APlace, QSize(AWindow.width(), TitleHeight));
+  APainter.fillRect(title, QColor(0x2f, 0x3b, 0x4a));
+  APainter.setPen(Qt::white);
+  APainter.drawText(title.adjusted(10, 0, -10, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                    QString(AWindow.windowTitle()).replace(QStringLiteral("[*]"), AWindow.isWindowModified() ? "*" : ""));
+  APainter.drawPixmap(APlace + QPoint(0, TitleHeight), AWindow.grab());
+}
+
+// Saves one picture of the form and the inspector side by side, as they stand on the screen.
 bool SavePicture(inspector::TInspectorWindow& AWindow, const QString& AFileName) {
+  constexpr int Margin = 16;
   QWidget* form = AWindow.Form() ? AWindow.Form()->Window() : nullptr;
-  QRect area = AWindow.frameGeometry();
-  if (form) area = area.united(form->frameGeometry());
-  QPixmap picture(area.size());
+  const int formWidth = form ? form->width() + Margin : 0;
+  const int height = std::max(form ? form->height() : 0, AWindow.height()) + TitleHeight + 2 * Margin;
+  QPixmap picture(Margin + formWidth + AWindow.width() + Margin, height);
   picture.fill(QColor(0x5a, 0x6b, 0x7d));
   QPainter painter(&picture);
-  if (form) painter.drawPixmap(form->geometry().topLeft() - area.topLeft(), form->grab());
-  painter.drawPixmap(AWindow.geometry().topLeft() - area.topLeft(), AWindow.grab());
+  if (form) DrawWindow(painter, *form, QPoint(Margin, Margin));
+  DrawWindow(painter, AWindow, QPoint(Margin + formWidth, Margin));
   painter.end();
   return picture.save(AFileName, "PNG");
 }
 
-// For the picture: the inspector's tree opened at a few rows, the Cursor row current.
+// For the picture: the inspector's tree opened at a few rows and one edit made (Cursor, which
+// then differs from its default and shows bold).
 void ShowSomeRows(propview::TPropertyInspector& AInspector) {
-  for (const char* path : {"BorderIcons", "Fill", "FormFactor"}) {
+  for (const char* path : {"BorderIcons", "Fill"}) {
     const QModelIndex index = AInspector.Model()->IndexOfPath(QString::fromLatin1(path));
     AInspector.View()->expand(AInspector.FilterModel()->mapFromSource(index));
   }
-  AInspector.View()->setCurrentIndex(
-      AInspector.FilterModel()->mapFromSource(AInspector.Model()->IndexOfPath(QStringLiteral("Cursor"))));
+  AInspector.WriteValue(QStringLiteral("Cursor"), QStringLiteral("crHandPoint"));
+  AInspector.View()->setCurrentIndex(AInspector.FilterModel()->mapFromSource(
+      AInspector.Model()->IndexOfPath(QStringLiteral("Cursor"), propview::TPropertyModel::ValueColumn)));
 }
 
 } // namespace

@@ -5,6 +5,9 @@
 #include <QApplication>
 #include <QColor>
 #include <QFont>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
 #include <QPalette>
 
 #include "platform/objects/strings.h"
@@ -65,6 +68,16 @@ QColor SwatchColor(int32_t AValue) {
   case 15: return palette.color(QPalette::Button);          // clBtnFace
   default: return palette.color(QPalette::Window);
   }
+}
+
+// A small square of the colour with a dark border, visible on any background.
+QIcon Swatch(const QColor& AColor) {
+  QPixmap square(12, 12);
+  square.fill(AColor);
+  QPainter painter(&square);
+  painter.setPen(QColor(0x40, 0x40, 0x40));
+  painter.drawRect(0, 0, 11, 11);
+  return QIcon(square);
 }
 
 bool IsOrdinal(TTypeKind AKind) noexcept {
@@ -220,7 +233,7 @@ QVariant TPropertyModel::data(const QModelIndex& index, int role) const {
   case Qt::DecorationRole:
     if (!value || P->PropType() != platform::TypeInfo<platform::TColor>()) return {};
     try {
-      if (const QColor color = SwatchColor(P->GetAsInteger()); color.isValid()) return color;
+      if (const QColor color = SwatchColor(P->GetAsInteger()); color.isValid()) return Swatch(color);
     } catch (...) {
     }
     return {};

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QColor>
+#include <QIcon>
+#include <QImage>
+#include <QPalette>
+#include <QPixmap>
 #include <QFont>
 #include <QSignalSpy>
 
@@ -130,13 +135,19 @@ TEST_F(PropertyModel, TooltipGivesPathTypeAndMethodDeclaration) {
 }
 
 TEST_F(PropertyModel, ColoursShowASwatch) {
-  EXPECT_EQ(Data(u"Color", Qt::DecorationRole).value<QColor>(), QColor(255, 0, 0)) << "0x0000FF is red";
-  EXPECT_EQ(Data(u"Font.Color", Qt::DecorationRole).value<QColor>(), QColor(0, 0, 0));
+  // The colour inside the swatch's border, or an invalid colour for no swatch.
+  const auto swatch = [&](const char16_t* path) {
+    const QVariant icon = Data(path, Qt::DecorationRole);
+    return icon.isValid() ? icon.value<QIcon>().pixmap(12, 12).toImage().pixelColor(6, 6) : QColor();
+  };
+  EXPECT_EQ(swatch(u"Color"), QColor(255, 0, 0)) << "0x0000FF is red";
+  EXPECT_EQ(swatch(u"Font.Color"), QColor(0, 0, 0));
   Tree.Form.FColor = platform::TColor(0x1FFFFFFF);  // clNone
-  EXPECT_FALSE(Data(u"Color", Qt::DecorationRole).isValid());
+  EXPECT_FALSE(swatch(u"Color").isValid());
   Tree.Form.FColor = platform::TColor(static_cast<int32_t>(0x8000000F));  // clBtnFace
-  EXPECT_TRUE(Data(u"Color", Qt::DecorationRole).value<QColor>().isValid());
-  EXPECT_FALSE(Data(u"Width", Qt::DecorationRole).isValid());
+  EXPECT_EQ(swatch(u"Color"), QApplication::palette().color(QPalette::Button));
+  EXPECT_FALSE(swatch(u"Width").isValid());
+  EXPECT_FALSE(swatch(u"Cursor").isValid()) << "a number of another type";
 }
 
 TEST_F(PropertyModel, ChoicesComeFromValuesListOrTheRootsMatchingMethods) {
