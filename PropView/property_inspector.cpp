@@ -160,6 +160,7 @@ platform::TObject* TPropertyInspector::Instance() const noexcept { return FList 
 
 void TPropertyInspector::SetObject(platform::TComponent* ARoot, platform::TObject* AInstance) {
   if (ARoot == Root() && AInstance == Instance()) return;
+  const TViewState state = SaveViewState();
   FUndoStack->clear();
   FModel->SetPropertyList(nullptr);
   FList.reset();
@@ -174,21 +175,31 @@ void TPropertyInspector::SetObject(platform::TComponent* ARoot, platform::TObjec
   }
   FList = std::move(list);
   FModel->SetPropertyList(FList.get());
+  RestoreViewState(state);
 }
 
 void TPropertyInspector::Rebuild() {
-  QStringList expanded;
-  CollectExpanded(*FView, {}, expanded);
-  const QModelIndex current = FFilter->mapToSource(FView->currentIndex());
-  const QString currentPath = current.data(TPropertyModel::PathRole).toString();
-  const int currentColumn = current.isValid() ? current.column() : 0;
+  const TViewState state = SaveViewState();
   try {
     FModel->Rebuild();
   } catch (const platform::Exception& e) {
     ShowStatus(ToQString(e.Message()), true);
   }
-  for (const QString& path : expanded) FView->expand(FFilter->mapFromSource(FModel->IndexOfPath(path)));
-  if (const QModelIndex again = FModel->IndexOfPath(currentPath, currentColumn); again.isValid())
+  RestoreViewState(state);
+}
+
+TPropertyInspector::TViewState TPropertyInspector::SaveViewState() const {
+  TViewState state;
+  CollectExpanded(*FView, {}, state.Expanded);
+  const QModelIndex current = FView->currentIndex();
+  state.Current = current.data(TPropertyModel::PathRole).toString();
+  state.CurrentColumn = current.isValid() ? current.column() : 0;
+  return state;
+}
+
+void TPropertyInspector::RestoreViewState(const TViewState& AState) {
+  for (const QString& path : AState.Expanded) FView->expand(FFilter->mapFromSource(FModel->IndexOfPath(path)));
+  if (const QModelIndex again = FModel->IndexOfPath(AState.Current, AState.CurrentColumn); again.isValid())
     FView->setCurrentIndex(FFilter->mapFromSource(again));
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include "PropList/property_list.h"
@@ -28,6 +29,7 @@ public:
 
   // Inspects AInstance, with ARoot as the component that component references and event
   // handlers are resolved in (usually the form that owns AInstance); nulls show nothing.
+  // The rows expanded and the current row stay where the new tree has the same dotted paths.
   // Another object than before empties the undo history. Both must outlive the inspection:
   // call SetObject(nullptr, nullptr) before freeing them.
   void SetObject(platform::TComponent* ARoot, platform::TObject* AInstance);
@@ -66,6 +68,15 @@ signals:
 
 private:
   class TWriteCommand;
+  // The expanded rows and the current row, by dotted path.
+  struct TViewState {
+    QStringList Expanded;
+    QString Current;
+    int CurrentColumn = 0;
+  };
+
+  TViewState SaveViewState() const;
+  void RestoreViewState(const TViewState& AState);
 
   void ShowStatus(const QString& AText, bool AError);
   void OnValueWritten(const QString& APath, const QString& ABefore, const QString& AAfter);

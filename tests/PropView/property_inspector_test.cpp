@@ -124,6 +124,23 @@ TEST_F(Inspector, RebuildKeepsExpandedRowsAndTheCurrentRow) {
   EXPECT_EQ(Widget.View()->currentIndex(), ViewIndex("Font.Size", TPropertyModel::ValueColumn));
 }
 
+TEST_F(Inspector, AnotherObjectKeepsTheExpandedAndCurrentRowsItAlsoHas) {
+  Widget.View()->expand(ViewIndex("Font"));
+  Widget.View()->setCurrentIndex(ViewIndex("Font.Name", TPropertyModel::ValueColumn));
+  viewfixtures::TGauge gauge(nullptr);
+  Widget.SetObject(&gauge, &gauge);
+  EXPECT_FALSE(Widget.View()->currentIndex().isValid()) << "a gauge has no Font.Name";
+  fixtures::TSampleForm other(nullptr);
+  Widget.SetObject(&other, &other);
+  EXPECT_FALSE(Widget.View()->isExpanded(ViewIndex("Font"))) << "the gauge's tree had no Font to keep open";
+  Widget.View()->expand(ViewIndex("Font"));
+  Widget.View()->setCurrentIndex(ViewIndex("Font.Name", TPropertyModel::ValueColumn));
+  Widget.SetObject(&Form, &Form);
+  EXPECT_TRUE(Widget.View()->isExpanded(ViewIndex("Font")));
+  EXPECT_EQ(Widget.View()->currentIndex(), ViewIndex("Font.Name", TPropertyModel::ValueColumn));
+  Widget.SetObject(nullptr, nullptr);
+}
+
 TEST_F(Inspector, AnotherObjectEmptiesTheHistoryButRebuildKeepsIt) {
   ASSERT_TRUE(Widget.WriteValue("Width", "100"));
   Widget.Rebuild();
