@@ -8,6 +8,7 @@
 #include "platform/values/colors.h"
 #include "platform/values/cursors.h"
 #include "platform/forms/detail/form_lexer.h"
+#include "platform/text/float_text.h"
 #include "platform/text/numbers.h"
 #include "platform/rtti/type_service.h"
 
@@ -52,6 +53,12 @@ struct TFilledField {
   const TFieldEntry* Field;
   TObject* OldValue;
 };
+
+// Numbers in a description have the decimal point whatever the process-wide settings say.
+const TFormatSettings& FormNumbers() {
+  static const TFormatSettings settings{};
+  return settings;
+}
 
 String Quote(StringView text) { return u"'" + String(text) + u"'"; }
 
@@ -288,7 +295,9 @@ private:
       return SetInt64Prop(target, prop, value.IntegerValue);
     case tkFloat:
       if (value.Kind == TFormValue::vkInteger) return SetFloatProp(target, prop, static_cast<long double>(value.IntegerValue));
-      if (value.Kind == TFormValue::vkFloat) return SetFloatProp(target, prop, value.FloatValue);
+      // Rounded once, to the property's own type: through long double first, a shortest text
+      // could round to a neighbour or past the type's largest value.
+      if (value.Kind == TFormValue::vkFloat) return SetFloatProp(target, prop, StrToFloat(value.Source, type->Data.FloatType, FormNumbers()));
       throw bad(u"a number");
     case tkString:
     case tkLString:
@@ -334,7 +343,7 @@ private:
       if (value.IntegerValue >= std::numeric_limits<int32_t>::min() && value.IntegerValue <= std::numeric_limits<int32_t>::max())
         return Variant::FromInteger(static_cast<int32_t>(value.IntegerValue));
       return Variant::FromInt64(value.IntegerValue);
-    case TFormValue::vkFloat: return Variant::FromDouble(static_cast<double>(value.FloatValue));
+    case TFormValue::vkFloat: return Variant::FromDouble(static_cast<double>(StrToFloat(value.Source, ftDouble, FormNumbers())));
     case TFormValue::vkText: return Variant::FromText(value.Text);
     case TFormValue::vkIdent:
       if (SameText(value.Text, u"True")) return Variant::FromBoolean(true);

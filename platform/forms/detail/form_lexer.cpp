@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/forms/form_reader.h"
+#include "platform/text/float_text.h"
 
 namespace platform::detail {
 namespace {
@@ -105,7 +106,10 @@ private:
     const char* last = ascii.data() + ascii.size();
     std::from_chars_result r{};
     if (isFloat) {
-      r = std::from_chars(first, last, t.Float);
+      // The platform's parser, so that the description reads every number the text rules do.
+      static const TFormatSettings numbers{};
+      if (!TryStrToFloat(source, t.Float, ftExtended, numbers)) r.ec = std::errc::result_out_of_range;
+      r.ptr = last;
     } else if (hex) {
       const bool negative = *first == '-';
       uint64_t magnitude = 0;
