@@ -8,6 +8,7 @@
 
 #include "Main/main_form.h"
 #include "PropView/property_model.h"
+#include "platform/forms/form_writer.h"
 #include "platform/text/exception.h"
 
 namespace inspector {
@@ -61,7 +62,7 @@ std::unique_ptr<TForm> MakeForm(const String& ADescription) {
 
 String DemoDescription() { return String(TLoadedForm<demo::TfrmMain>(String()).OwnDescription()); }
 
-String DescribeForm(TForm&) { throw platform::Exception(u"Saving is not available in this build"); }
+String DescribeForm(TForm& AForm) { return platform::WriteForm(AForm); }
 
 String ReadTextFile(const QString& AFileName) {
   QFile file(AFileName);
