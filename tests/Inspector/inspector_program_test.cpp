@@ -77,7 +77,9 @@ TEST_F(InspectorProgram, SavedEditsAreThereWhenTheFileIsOpenedAgain) {
   EXPECT_EQ(again.Form()->Caption(), u"Saved \"title\"");
   auto* button = again.Form()->FindComponent(u"btnFind");
   ASSERT_TRUE(button);
-  again.SelectComponent(static_cast<int>(ListedComponents().indexOf("btnFind: TButton")));
+  const QList<QListWidgetItem*> found = again.ComponentList()->findItems("btnFind: TButton", Qt::MatchExactly);
+  ASSERT_EQ(found.size(), 1);
+  again.SelectComponent(again.ComponentList()->row(found[0]));
   EXPECT_EQ(again.Inspector()->Instance(), button);
   EXPECT_EQ(again.Inspector()->Model()->IndexOfPath("Left", 1).data().toString(), "200");
   EXPECT_EQ(again.Inspector()->Model()->IndexOfPath("Text", 1).data().toString(), "Search");
