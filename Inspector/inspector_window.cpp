@@ -64,6 +64,11 @@ TInspectorWindow::TInspectorWindow()
   QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
   edit->addAction(FInspector->UndoStack()->createUndoAction(this));
   edit->addAction(FInspector->UndoStack()->createRedoAction(this));
+  // The form hides when it is closed; this brings it back.
+  QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+  view->addAction(QStringLiteral("Show &Form"), this, [this] {
+    if (FForm) FForm->Show();
+  });
 
   connect(FComponents, &QListWidget::currentRowChanged, this, &TInspectorWindow::SelectComponent);
   connect(FInspector, &propview::TPropertyInspector::ValueChanged, this, [this] {
