@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
         const QString file = QString::fromLocal8Bit(path);
         QTimer::singleShot(500, qApp, [&window, file] {
           if (!SavePicture(window, file)) std::cerr << "The picture could not be saved to " << file.toStdString() << '\n';
-          QCoreApplication::quit();
+          QCoreApplication::exit(0);  // quit() would close the windows, which asks about the edit
         });
       }
       status = QApplication::exec();
