@@ -1,9 +1,11 @@
 # Installs the build in BUILD_DIR into a prefix under WORK_DIR, then configures, builds and
-# runs the consumer project in CONSUMER_DIR against that prefix. Run with cmake -P and:
+# runs the consumer project in CONSUMER_DIR against that prefix, and builds and runs its
+# program once more with the compiler flags that pkg-config gives for the installed proptree.pc. Run with cmake -P and:
 #   BUILD_DIR, WORK_DIR, CONSUMER_DIR, GENERATOR, CONFIG (may be empty),
 #   CXX_COMPILER, CXX_FLAGS, LINKER_FLAGS (the flags the libraries were built with);
-# optionally PROGRAM (the consumer's program, default consumer), ARGS (one argument for it) and
-# EXPECTED (the one line it must print, default the Greeting line).
+# optionally PROGRAM (the consumer's program, default consumer), ARGS (one argument for it),
+# EXPECTED (the one line it must print, default the Greeting line) and NO_PKG_CONFIG (skips
+# the pkg-config build, for a consumer that needs more than proptree.pc gives).
 if(NOT PROGRAM)
   set(PROGRAM consumer)
 endif()
@@ -41,12 +43,35 @@ endif()
 execute_process(COMMAND ${CMAKE_COMMAND} --build ${consumer_build} ${config_args}
   COMMAND_ERROR_IS_FATAL ANY)
 
+# Runs the program and fails unless it printed the expected line.
+function(expect_output program)
+  execute_process(COMMAND ${program} ${ARGS} OUTPUT_VARIABLE output RESULT_VARIABLE result)
+  message(STATUS "${program} printed: ${output}")
+  if(NOT result EQUAL 0 OR NOT output STREQUAL "${EXPECTED}\n")
+    message(FATAL_ERROR "${program} exited with ${result}; expected: ${EXPECTED}")
+  endif()
+endfunction()
+
 set(program ${consumer_build}/${PROGRAM})
 if(CONFIG AND EXISTS ${consumer_build}/${CONFIG}/${PROGRAM})
   set(program ${consumer_build}/${CONFIG}/${PROGRAM})
 endif()
-execute_process(COMMAND ${program} ${ARGS} OUTPUT_VARIABLE output RESULT_VARIABLE result)
-message(STATUS "${PROGRAM} printed: ${output}")
-if(NOT result EQUAL 0 OR NOT output STREQUAL "${EXPECTED}\n")
-  message(FATAL_ERROR "${PROGRAM} exited with ${result}; expected: ${EXPECTED}")
+expect_output(${program})
+if(NO_PKG_CONFIG)
+  return()
 endif()
+
+find_program(PKG_CONFIG pkg-config REQUIRED)
+file(GLOB_RECURSE pc_file ${prefix}/proptree.pc)
+get_filename_component(pc_dir "${pc_file}" DIRECTORY)
+set(ENV{PKG_CONFIG_PATH} ${pc_dir})
+execute_process(COMMAND ${PKG_CONFIG} --cflags --libs proptree OUTPUT_VARIABLE pc_flags
+  OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+separate_arguments(pc_flags UNIX_COMMAND "${pc_flags}")
+separate_arguments(cxx_flags UNIX_COMMAND "${CXX_FLAGS}")
+separate_arguments(linker_flags UNIX_COMMAND "${LINKER_FLAGS}")
+execute_process(
+  COMMAND ${CXX_COMPILER} ${cxx_flags} ${CONSUMER_DIR}/main.cpp ${pc_flags} ${linker_flags}
+    -o ${WORK_DIR}/consumer_pkg_config
+  COMMAND_ERROR_IS_FATAL ANY)
+expect_output(${WORK_DIR}/consumer_pkg_config)
