@@ -2,20 +2,30 @@
 // The property interface component: one top-level property list held by a component, so that
 // a form can hold the property tree of a component like any other non-visual component.
 
+#include <concepts>
 #include <cstdint>
 #include <memory>
 
 #include "PropList/property_list.h"
 #include "platform/objects/component.h"
+#include "platform/rtti/type_declarations.h"
 
 namespace propintf {
 
 class TCustomPropertyInterface : public platform::TComponent {
   PLATFORM_CLASS(TCustomPropertyInterface, platform::TComponent)
 public:
-  // Only takes its place with its owner; AfterConstruction makes and fills the list, so make
-  // the component with platform::NewComponent (or by class name).
-  explicit TCustomPropertyInterface(platform::TComponent* AOwner);
+  // Only takes its place with its owner; AfterConstruction makes and fills the list. Made
+  // with platform::NewComponent (or by class name), which passes the key; a descendant's
+  // constructor takes the key and hands it on, or inherits this one.
+  TCustomPropertyInterface(platform::TComponent* AOwner, platform::TNewComponentKey Key);
+  // Refused: a component made with new or on the stack would never build its list.
+  template <class Owner>
+    requires std::convertible_to<Owner, platform::TComponent*>
+  explicit TCustomPropertyInterface(Owner AOwner) : TComponent(AOwner) {
+    static_assert(platform::detail::AlwaysFalse<Owner>, "TPropertyInterface: make it with platform::NewComponent<T>(owner), which "
+                                      "completes it; made with new or on the stack it would stay empty");
+  }
   // Frees the list and with it every property object of the tree.
   ~TCustomPropertyInterface() override;
 

@@ -2,6 +2,7 @@
 // TComponent: named objects that own other components and free them.
 
 #include <cstdint>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -75,11 +76,24 @@ public:
   using Exception::Exception;
 };
 
+// Only NewComponent makes one: a component whose constructor takes it cannot be made with
+// new or on the stack, where its AfterConstruction would never run.
+class TNewComponentKey {
+  TNewComponentKey() = default;
+  template <class T, class... Args>
+  friend T* NewComponent(TComponent* AOwner, Args&&... args);
+};
+
 // Makes a component of class T owned by AOwner and runs its AfterConstruction; when either
-// raises, the component is freed (leaving its owner) and the error passes on.
+// raises, the component is freed (leaving its owner) and the error passes on. A class whose
+// constructor takes a TNewComponentKey after the owner receives one.
 template <class T, class... Args>
 T* NewComponent(TComponent* AOwner, Args&&... args) {
-  T* component = new T(AOwner, std::forward<Args>(args)...);
+  T* component;
+  if constexpr (std::is_constructible_v<T, TComponent*, TNewComponentKey, Args...>)
+    component = new T(AOwner, TNewComponentKey(), std::forward<Args>(args)...);
+  else
+    component = new T(AOwner, std::forward<Args>(args)...);
   try {
     component->AfterConstruction();
   } catch (...) {

@@ -12,11 +12,12 @@ namespace platform {
 struct TTypeInfo;
 
 // Declares an interface's GUID and parent inside its body; the body must derive virtually
-// from the parent (ultimately from IInterface) so that an object has one IInterface.
+// from the parent (ultimately from IInterface) so that an object has one IInterface. A GUID
+// text that is not "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}" does not compile.
 #define PLATFORM_INTERFACE(Intf, Parent, Guid)                                                \
 public:                                                                                       \
   using InterfaceParent = Parent;                                                             \
-  static constexpr ::platform::TGUID IID = ::platform::TGUID::Parse(Guid);                    \
+  static constexpr ::platform::TGUID IID = ::platform::GuidOf<Guid>();                    \
   static constexpr ::platform::StringView StaticInterfaceName = u"" #Intf;                    \
   static constexpr const char* StaticInterfaceUnit = __FILE__;
 
@@ -24,7 +25,7 @@ public:                                                                         
 class IInterface {
 public:
   using InterfaceParent = void;
-  static constexpr TGUID IID = TGUID::Parse("{00000000-0000-0000-C000-000000000046}");
+  static constexpr TGUID IID = GuidOf<"{00000000-0000-0000-C000-000000000046}">();
   static constexpr StringView StaticInterfaceName = u"IInterface";
   static constexpr const char* StaticInterfaceUnit = "platform/objects/interface.h";
 

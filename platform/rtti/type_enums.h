@@ -2,6 +2,7 @@
 // Enumerations of the type-information service, the small bit-set type and GUIDs.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 
@@ -80,42 +81,63 @@ struct TGUID {
 
   friend constexpr bool operator==(const TGUID&, const TGUID&) = default;
 
-  // Parses "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}"; in a constant expression a bad text
-  // does not compile, at run time it gives the all-zero GUID.
-  static constexpr TGUID Parse(const char* text) noexcept {
+  // "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}" in upper-case hexadecimal.
+  [[nodiscard]] String ToString() const;
+};
+
+namespace detail {
+
+// The text of a GUID given as a template argument, read when the program is compiled.
+struct TGuidText {
+  static constexpr std::size_t Length = 38;  // {XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}
+  template <std::size_t N>
+  consteval TGuidText(const char (&text)[N]) : Size(N - 1) {
+    for (std::size_t i = 0; i < Length && i < N - 1; ++i) Text[i] = text[i];
+  }
+  // True when the text is a GUID: braces, 32 hexadecimal digits (either case), hyphens
+  // after the 8th, 12th, 16th and 20th digit, nothing else.
+  constexpr bool Valid() const noexcept {
+    if (Size != Length || Text[0] != '{' || Text[Length - 1] != '}') return false;
+    for (std::size_t i = 1; i < Length - 1; ++i) {
+      const bool hyphen = i == 9 || i == 14 || i == 19 || i == 24;
+      if (hyphen ? Text[i] != '-' : Digit(Text[i]) < 0) return false;
+    }
+    return true;
+  }
+  // The GUID of a valid text.
+  constexpr TGUID Value() const noexcept {
     TGUID g;
-    int pos = 0;
-    auto hex = [&](int digits, bool& ok) {
+    std::size_t pos = 1;
+    auto hex = [&](int digits) {
       uint32_t v = 0;
-      for (int i = 0; i < digits; ++i) {
-        const char c = text[pos++];
-        const int d = c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
-        if (d < 0) ok = false;
-        v = v * 16 + static_cast<uint32_t>(d < 0 ? 0 : d);
+      for (int i = 0; i < digits; ++i, ++pos) {
+        if (Text[pos] == '-') ++pos;
+        v = v * 16 + static_cast<uint32_t>(Digit(Text[pos]));
       }
       return v;
     };
-    auto expect = [&](char c, bool& ok) {
-      if (text[pos++] != c) ok = false;
-    };
-    bool ok = true;
-    expect('{', ok);
-    if (ok) g.D1 = hex(8, ok);
-    if (ok) expect('-', ok);
-    if (ok) g.D2 = static_cast<uint16_t>(hex(4, ok));
-    if (ok) expect('-', ok);
-    if (ok) g.D3 = static_cast<uint16_t>(hex(4, ok));
-    if (ok) expect('-', ok);
-    for (int i = 0; ok && i < 8; ++i) {
-      if (i == 2) expect('-', ok);
-      if (ok) g.D4[static_cast<std::size_t>(i)] = static_cast<uint8_t>(hex(2, ok));
-    }
-    if (ok) expect('}', ok);
-    return ok ? g : TGUID{};
+    g.D1 = hex(8);
+    g.D2 = static_cast<uint16_t>(hex(4));
+    g.D3 = static_cast<uint16_t>(hex(4));
+    for (uint8_t& byte : g.D4) byte = static_cast<uint8_t>(hex(2));
+    return g;
+  }
+  static constexpr int Digit(char c) noexcept {
+    return c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
   }
 
-  // "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}" in upper-case hexadecimal.
-  String ToString() const;
+  char Text[Length]{};
+  std::size_t Size;
 };
+
+} // namespace detail
+
+// The GUID written "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}"; any other text does not compile.
+template <detail::TGuidText Text>
+[[nodiscard]] consteval TGUID GuidOf() {
+  static_assert(Text.Valid(), "GuidOf<Text> / PLATFORM_INTERFACE: write the GUID as {XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX} "
+                              "with hexadecimal digits");
+  return Text.Value();
+}
 
 } // namespace platform

@@ -169,7 +169,9 @@ public:
   TComponent* CreateComponent(TComponent* owner) const;
   bool CanCreate() const;
 
-  // Used by the registration block only.
+  // Used by the registration block only. Publish raises Exception, and publishes nothing,
+  // when two properties, two methods or two fields of the block have the same name without
+  // regard to letter case.
   struct Members {
     ShortString UnitName;
     std::vector<TPropInfo> Props;

@@ -32,6 +32,7 @@ public:
 
   friend bool operator==(const ShortString& a, const ShortString& b) noexcept { return a.FText == b.FText; }
   friend bool operator==(const ShortString& a, StringView b) noexcept { return a.view() == b; }
+  friend bool operator==(const ShortString& a, const String& b) noexcept { return a.view() == StringView(b); }
   friend bool operator==(const ShortString& a, const char16_t* b) noexcept { return a.view() == StringView(b); }
   friend auto operator<=>(const ShortString& a, const ShortString& b) noexcept { return a.FText <=> b.FText; }
 
