@@ -130,6 +130,11 @@ const TInterfaceEntry* TClassInfo::FindInterface(const TGUID& guid) const {
   return nullptr;
 }
 
+std::span<const TMethodEntry> TClassInfo::Methods() const {
+  FComplete();
+  return FMembers.Methods;
+}
+
 bool TClassInfo::CanCreate() const {
   FComplete();
   return FMembers.Create != nullptr;

@@ -161,6 +161,8 @@ public:
   [[nodiscard]] ShortString MethodName(const void* code) const;
   // The published field of that name (letter case ignored) in this class or an ancestor.
   [[nodiscard]] const TFieldEntry* FindField(StringView name) const;
+  // The published methods this class itself registers (not its ancestors'), in order.
+  [[nodiscard]] std::span<const TMethodEntry> Methods() const;
   // The interface entry for the GUID in this class or an ancestor, or null.
   [[nodiscard]] const TInterfaceEntry* FindInterface(const TGUID& guid) const;
   // Makes a component of this class, or null when the class cannot be made by name.
