@@ -8,15 +8,13 @@
 #include "PropList/ident_tables.h"
 #include "PropList/property.h"
 #include "PropList/property_list.h"
-#include "platform/values/colors.h"
-#include "platform/values/cursors.h"
 #include "platform/text/date_time_text.h"
 #include "platform/text/float_text.h"
 #include "platform/values/menu_item.h"
-#include "platform/values/menu_service.h"
 #include "platform/text/numbers.h"
 #include "platform/objects/platform_services.h"
 #include "platform/values/variant_conversions.h"
+#include "platform/values/well_known_values.h"
 
 namespace proplist {
 
@@ -32,15 +30,6 @@ PTypeInfo MenuItemTypeInfo() { return TMenuItem::StaticClass()->ClassInfo(); }
 
 bool IsDateType(PTypeInfo Type) {
   return Type == TypeInfo<TDateTime>() || Type == TypeInfo<TDate>() || Type == TypeInfo<TTime>();
-}
-
-// The menu service's text of a shortcut, "(None)" when it has none. Without a menu service
-// no shortcut has a text.
-String ShortCutText(TShortCut Value) {
-  TIntfPtr<IMenuService> service;
-  String text;
-  if (TPlatformServices::Current().SupportsPlatformService(service)) text = service->ShortCutToText(Value);
-  return text.empty() ? String(u"(None)") : text;
 }
 
 // The bits of a 32-bit set value as "[a,b]": the element of value v is bit v.
@@ -136,10 +125,7 @@ String TProperty::GetStringValue() const {
   switch (TypeKind()) {
   case tkInteger: {
     const int32_t value = GetAsInteger();
-    if (type == TypeInfo<TCursor>()) return CursorToString(static_cast<TCursor>(value));
-    if (type == TypeInfo<TColor>()) return ColorToString(static_cast<TColor>(value));
-    if (type == TypeInfo<TShortCut>()) return ShortCutText(static_cast<TShortCut>(value));
-    if (type == TypeInfo<TModalResult>()) return detail::ModalResultToString(value);
+    if (const TWellKnownValues* known = FindWellKnownValues(type)) return known->Render(value);
     return IntToStr(value);
   }
   case tkChar:
@@ -218,19 +204,8 @@ void WriteVariantType(TProperty& Owner, StringView Value) {
 }
 
 void WriteInteger(TProperty& P, StringView Value) {
-  const PTypeInfo type = P.PropType();
-  int32_t value = 0;
-  if (type == TypeInfo<TCursor>())
-    value = static_cast<int16_t>(StringToCursor(Value));
-  else if (type == TypeInfo<TColor>())
-    value = static_cast<int32_t>(StringToColor(Value));
-  else if (type == TypeInfo<TShortCut>())
-    value = static_cast<uint16_t>(TextToShortCut(Value));
-  else if (type == TypeInfo<TModalResult>())
-    value = detail::StringToModalResult(Value);
-  else
-    value = StrToInt(Value);
-  P.SetAsInteger(value);
+  const TWellKnownValues* known = FindWellKnownValues(P.PropType());
+  P.SetAsInteger(known ? known->Parse(Value) : StrToInt(Value));
 }
 
 void WriteFloat(TProperty& P, StringView Value) {

@@ -19,10 +19,9 @@ namespace {
 // Whether the service can be asked about the property at all.
 bool Reachable(const TProperty& P) noexcept { return P.PropInfo() != nullptr && P.Instance() != nullptr; }
 
-bool IsOrdinalKind(TTypeKind Kind) noexcept {
-  return Kind == tkInteger || Kind == tkChar || Kind == tkEnumeration || Kind == tkSet || Kind == tkClass ||
-         Kind == tkWChar;
-}
+// Whether GetOrdProp and SetOrdProp serve the kind: the ordinal kinds, and object references
+// as object numbers.
+bool HasOrdValue(TTypeKind Kind) noexcept { return IsOrdinalKind(Kind) || Kind == tkClass; }
 
 bool IsCharKind(TTypeKind Kind) noexcept { return Kind == tkChar || Kind == tkWChar; }
 
@@ -65,12 +64,12 @@ void TProperty::SetAsMethod(const TMethod& Value) {
 }
 
 int32_t TProperty::GetAsInteger() const {
-  if (!IsOrdinalKind(TypeKind()) || !Reachable(*this)) return 0;
+  if (!HasOrdValue(TypeKind()) || !Reachable(*this)) return 0;
   return GetOrdProp(FInstance, FPropInfo);
 }
 
 void TProperty::SetAsInteger(int32_t Value) {
-  if (!IsOrdinalKind(TypeKind()) || !Reachable(*this)) return;
+  if (!HasOrdValue(TypeKind()) || !Reachable(*this)) return;
   SetOrdProp(FInstance, FPropInfo, Value);
 }
 
@@ -92,7 +91,7 @@ bool TProperty::GetAsBoolean() const {
     if (bit < 0) return false;
     return ((static_cast<uint32_t>(owner->GetAsInteger()) >> bit) & 1u) != 0;
   }
-  if (!IsOrdinalKind(TypeKind())) return false;
+  if (!HasOrdValue(TypeKind())) return false;
   return GetAsInteger() != 0;
 }
 
@@ -110,7 +109,7 @@ void TProperty::SetAsBoolean(bool Value) {
     owner->SetAsInteger(static_cast<int32_t>(bits));
     return;
   }
-  if (!IsOrdinalKind(TypeKind())) return;
+  if (!HasOrdValue(TypeKind())) return;
   SetAsInteger(Value ? 1 : 0);
 }
 

@@ -18,10 +18,6 @@ void Check(TObject* instance, PPropInfo propInfo) {
   if (!instance) Fail(propInfo, u"was asked of no object");
 }
 
-bool IsOrdinalKind(TTypeKind kind) {
-  return kind == tkInteger || kind == tkChar || kind == tkEnumeration || kind == tkSet || kind == tkWChar;
-}
-
 bool IsStringKind(TTypeKind kind) {
   return kind == tkString || kind == tkLString || kind == tkWString || kind == tkUString;
 }
