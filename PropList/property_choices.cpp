@@ -1,6 +1,7 @@
 // The admissible values of a property, as texts.
 #include "PropList/ident_tables.h"
 #include "PropList/property.h"
+#include "platform/objects/platform_services.h"
 #include "platform/values/well_known_values.h"
 
 namespace proplist {
@@ -21,9 +22,15 @@ void TProperty::ValuesList(TStrings* Values) const {
   }
 
   switch (TypeKind()) {
-  case tkInteger:
-    if (const TWellKnownValues* known = FindWellKnownValues(PropType())) known->AddChoices(*Values);
+  case tkInteger: {
+    // Every integer type but those whose choices need no service fetches the menu service
+    // once per call, before its choices, and releases it on return.
+    const TWellKnownValues* known = FindWellKnownValues(PropType());
+    TIntfPtr<IMenuService> menu;
+    if (!known || known->ChoicesFetchMenuService) TPlatformServices::Current().SupportsPlatformService(menu);
+    if (known) known->AddChoices(*Values, menu.get());
     break;
+  }
   case tkEnumeration: {
     const int32_t min = MinValue();
     const int32_t max = MaxValue();

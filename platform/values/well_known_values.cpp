@@ -22,7 +22,7 @@ constexpr int32_t LowestCursorCode = -32;
 String RenderColor(int32_t value) { return ColorToString(static_cast<TColor>(value)); }
 int32_t ParseColor(StringView text) { return static_cast<int32_t>(StringToColor(text)); }
 
-void AddColors(TStrings& values) {
+void AddColors(TStrings& values, IMenuService*) {
   for (const TColor color : BasicColors) values.Add(ColorToString(color));
   String name;
   for (int32_t i = 0; i < SystemColorCount; ++i)
@@ -41,7 +41,7 @@ bool ColorIdent(StringView ident, int32_t& value) noexcept {
 String RenderCursor(int32_t value) { return CursorToString(static_cast<TCursor>(value)); }
 int32_t ParseCursor(StringView text) { return static_cast<int16_t>(StringToCursor(text)); }
 
-void AddCursors(TStrings& values) {
+void AddCursors(TStrings& values, IMenuService*) {
   String name;
   for (int32_t code = 0; code >= LowestCursorCode; --code)
     if (CursorToIdent(TCursor(static_cast<int16_t>(code)), name)) values.Add(name);
@@ -107,9 +107,8 @@ int32_t ParseShortCut(StringView text) { return static_cast<uint16_t>(TextToShor
 
 // Without a menu service only "(None)" is offered: it names no key, so it needs no text
 // from the service, and the service is never called through a missing reference.
-void AddShortCuts(TStrings& values) {
+void AddShortCuts(TStrings& values, IMenuService* service) {
   values.Add(String(NoShortCutText));
-  const TIntfPtr<IMenuService> service = CurrentMenuService();
   if (!service) return;
   for (const TShortCutRun& run : ShortCutRuns)
     for (int32_t key = run.First; key <= run.Last; ++key)
@@ -118,15 +117,15 @@ void AddShortCuts(TStrings& values) {
 
 // Modal results.
 
-void AddModalResults(TStrings& values) {
+void AddModalResults(TStrings& values, IMenuService*) {
   for (const TIdentMapEntry& row : ModalResultIdents()) values.Add(String(row.Name));
 }
 
 const std::array<TWellKnownValues, 4> Entries = {{
-    {&TypeInfo<TColor>, &RenderColor, &ParseColor, &AddColors, &ColorIdent, u"an integer or a colour name"},
-    {&TypeInfo<TCursor>, &RenderCursor, &ParseCursor, &AddCursors, &CursorIdent, u"an integer or a cursor name"},
-    {&TypeInfo<TShortCut>, &RenderShortCut, &ParseShortCut, &AddShortCuts, nullptr, u"an integer"},
-    {&TypeInfo<TModalResult>, &ModalResultToString, &StringToModalResult, &AddModalResults, nullptr, u"an integer"},
+    {&TypeInfo<TColor>, &RenderColor, &ParseColor, false, &AddColors, &ColorIdent, u"an integer or a colour name"},
+    {&TypeInfo<TCursor>, &RenderCursor, &ParseCursor, false, &AddCursors, &CursorIdent, u"an integer or a cursor name"},
+    {&TypeInfo<TShortCut>, &RenderShortCut, &ParseShortCut, true, &AddShortCuts, nullptr, u"an integer"},
+    {&TypeInfo<TModalResult>, &ModalResultToString, &StringToModalResult, true, &AddModalResults, nullptr, u"an integer"},
 }};
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <span>
 
 #include "platform/objects/strings.h"
+#include "platform/values/menu_service.h"
 #include "platform/rtti/type_records.h"
 #include "platform/text/text.h"
 
@@ -21,8 +22,12 @@ struct TWellKnownValues {
   String (*Render)(int32_t value);
   // The ordinal value a text stands for; raises EConvertError naming the text when it stands for none.
   int32_t (*Parse)(StringView text);
-  // Appends the texts offered as choices, in the order they are offered.
-  void (*AddChoices)(TStrings& values);
+  // Whether the menu service is fetched before the choices are listed (every type but those
+  // whose names need no service); a type without an entry fetches it too.
+  bool ChoicesFetchMenuService;
+  // Appends the texts offered as choices, in the order they are offered; Menu is the fetched
+  // menu service or null.
+  void (*AddChoices)(TStrings& values, IMenuService* menu);
   // The value of a name that a form description may write; null when the form takes numbers only.
   bool (*FormIdent)(StringView ident, int32_t& value) noexcept;
   // What a form description may write for the type, for messages ("an integer or a colour name").

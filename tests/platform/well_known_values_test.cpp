@@ -25,9 +25,11 @@ TEST(WellKnownValues, EachWellKnownIntegerTypeHasOneEntryFoundByIdentity) {
 }
 
 TEST(WellKnownValues, EveryChoiceParsesToAValueThatRendersAsTheChoice) {
+  TIntfPtr<IMenuService> menu;
+  ASSERT_TRUE(TPlatformServices::Current().SupportsPlatformService(menu));
   for (const TWellKnownValues& entry : WellKnownValues()) {
     TStringList choices;
-    entry.AddChoices(choices);
+    entry.AddChoices(choices, menu.get());
     EXPECT_GT(choices.Count(), 0) << ToUtf8(entry.Type()->Name.str());
     for (const String& choice : choices.ToVector()) EXPECT_EQ(entry.Render(entry.Parse(choice)), choice);
   }
