@@ -75,6 +75,11 @@ const void* TClassInfo::MethodAddress(StringView name) const {
   return nullptr;
 }
 
+std::span<const TMethodEntry> TClassInfo::Methods() const {
+  FComplete();
+  return FMembers.Methods;
+}
+
 ShortString TClassInfo::MethodName(const void* code) const {
   if (!code) return {};
   for (TClass c = this; c; c = c->FParent) {

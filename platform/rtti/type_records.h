@@ -159,6 +159,8 @@ public:
   const void* MethodAddress(StringView name) const;
   // The name of the published method with that code in this class or an ancestor, or empty.
   ShortString MethodName(const void* code) const;
+  // The methods the class itself publishes (not its ancestors'), in registration order.
+  std::span<const TMethodEntry> Methods() const;
   // The published field of that name (letter case ignored) in this class or an ancestor.
   const TFieldEntry* FindField(StringView name) const;
   // The interface entry for the GUID in this class or an ancestor, or null.

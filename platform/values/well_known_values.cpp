@@ -4,6 +4,9 @@
 
 #include "platform/objects/platform_services.h"
 #include "platform/rtti/type_declarations.h"
+#include "platform/text/exception.h"
+#include "platform/text/nearest_name.h"
+#include "platform/text/numbers.h"
 #include "platform/values/colors.h"
 #include "platform/values/cursors.h"
 #include "platform/values/menu_service.h"
@@ -17,10 +20,24 @@ constexpr int32_t SystemColorCount = 33;
 // Cursor codes 0 down to -32 are offered when they have a name.
 constexpr int32_t LowestCursorCode = -32;
 
+// Runs a parse; its EConvertError gains the name of Names nearest to the text, when one is close.
+template <class Parse>
+int32_t ParseNamed(StringView text, std::span<const TIdentMapEntry> names, Parse parse) {
+  try {
+    return parse(text);
+  } catch (const EConvertError& e) {
+    TNearestName nearest(text);
+    for (const TIdentMapEntry& row : names) nearest.Consider(row.Name);
+    throw EConvertError(e.Message() + nearest.Suggestion());
+  }
+}
+
 // Colours.
 
 String RenderColor(int32_t value) { return ColorToString(static_cast<TColor>(value)); }
-int32_t ParseColor(StringView text) { return static_cast<int32_t>(StringToColor(text)); }
+int32_t ParseColor(StringView text) {
+  return ParseNamed(text, ColorIdents(), [](StringView t) { return static_cast<int32_t>(StringToColor(t)); });
+}
 
 void AddColors(TStrings& values, IMenuService*) {
   for (const TColor color : BasicColors) values.Add(ColorToString(color));
@@ -39,7 +56,9 @@ bool ColorIdent(StringView ident, int32_t& value) noexcept {
 // Cursors.
 
 String RenderCursor(int32_t value) { return CursorToString(static_cast<TCursor>(value)); }
-int32_t ParseCursor(StringView text) { return static_cast<int16_t>(StringToCursor(text)); }
+int32_t ParseCursor(StringView text) {
+  return ParseNamed(text, CursorIdents(), [](StringView t) { return int32_t{static_cast<int16_t>(StringToCursor(t))}; });
+}
 
 void AddCursors(TStrings& values, IMenuService*) {
   String name;
@@ -103,7 +122,13 @@ String RenderShortCut(int32_t value) {
   return text.empty() ? String(NoShortCutText) : text;
 }
 
-int32_t ParseShortCut(StringView text) { return static_cast<uint16_t>(TextToShortCut(text)); }
+// The empty text and "(None)" are no shortcut; any other text must name one.
+int32_t ParseShortCut(StringView text) {
+  if (text.empty() || SameText(text, NoShortCutText)) return 0;
+  const auto code = static_cast<uint16_t>(TextToShortCut(text));
+  if (code == 0) throw EConvertError(u"'" + String(text) + u"' is not a shortcut");
+  return code;
+}
 
 // Without a menu service only "(None)" is offered: it names no key, so it needs no text
 // from the service, and the service is never called through a missing reference.
@@ -117,6 +142,14 @@ void AddShortCuts(TStrings& values, IMenuService* service) {
 
 // Modal results.
 
+int32_t ParseModalResult(StringView text) {
+  return ParseNamed(text, ModalResultIdents(), [](StringView t) {
+    int32_t value = 0;
+    if (IdentToInt(t, value, ModalResultIdents()) || TryStrToInt(t, value)) return value;
+    throw EConvertError(u"'" + String(t) + u"' is not a modal result");
+  });
+}
+
 void AddModalResults(TStrings& values, IMenuService*) {
   for (const TIdentMapEntry& row : ModalResultIdents()) values.Add(String(row.Name));
 }
@@ -125,7 +158,7 @@ const std::array<TWellKnownValues, 4> Entries = {{
     {&TypeInfo<TColor>, &RenderColor, &ParseColor, false, &AddColors, &ColorIdent, u"an integer or a colour name"},
     {&TypeInfo<TCursor>, &RenderCursor, &ParseCursor, false, &AddCursors, &CursorIdent, u"an integer or a cursor name"},
     {&TypeInfo<TShortCut>, &RenderShortCut, &ParseShortCut, true, &AddShortCuts, nullptr, u"an integer"},
-    {&TypeInfo<TModalResult>, &ModalResultToString, &StringToModalResult, true, &AddModalResults, nullptr, u"an integer"},
+    {&TypeInfo<TModalResult>, &ModalResultToString, &ParseModalResult, true, &AddModalResults, nullptr, u"an integer"},
 }};
 
 } // namespace
