@@ -26,6 +26,7 @@ template <> PTypeInfo TypeInfo<uint16_t>();
 template <> PTypeInfo TypeInfo<int32_t>();
 template <> PTypeInfo TypeInfo<uint32_t>();
 template <> PTypeInfo TypeInfo<int64_t>();
+template <> PTypeInfo TypeInfo<uint64_t>();
 template <> PTypeInfo TypeInfo<char>();
 template <> PTypeInfo TypeInfo<char16_t>();
 template <> PTypeInfo TypeInfo<float>();

@@ -17,6 +17,12 @@ enum TTypeKind : uint8_t {
 };
 inline constexpr int TypeKindCount = tkProcedure + 1;
 
+// Whether values of the kind are ordinal: integers, characters, enumerations and sets. An
+// object reference (tkClass) is not ordinal, though GetOrdProp reads it as an object number.
+constexpr bool IsOrdinalKind(TTypeKind kind) noexcept {
+  return kind == tkInteger || kind == tkChar || kind == tkEnumeration || kind == tkSet || kind == tkWChar;
+}
+
 enum TOrdType : uint8_t { otSByte, otUByte, otSWord, otUWord, otSLong, otULong };
 enum TFloatType : uint8_t { ftSingle, ftDouble, ftExtended, ftComp, ftCurr };
 enum TMethodKind : uint8_t {

@@ -102,6 +102,11 @@ const void* TClassInfo::MethodAddress(StringView name) const {
   return nullptr;
 }
 
+std::span<const TMethodEntry> TClassInfo::Methods() const {
+  FComplete();
+  return FMembers.Methods;
+}
+
 ShortString TClassInfo::MethodName(const void* code) const {
   if (!code) return {};
   for (TClass c = this; c; c = c->FParent) {
@@ -128,11 +133,6 @@ const TInterfaceEntry* TClassInfo::FindInterface(const TGUID& guid) const {
       if (e.Interface->Data.Guid == guid) return &e;
   }
   return nullptr;
-}
-
-std::span<const TMethodEntry> TClassInfo::Methods() const {
-  FComplete();
-  return FMembers.Methods;
 }
 
 bool TClassInfo::CanCreate() const {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/objects/interface.h"
+#include "platform/values/shift_state.h"
 #include "platform/text/text.h"
 #include "platform/rtti/well_known.h"
 
@@ -57,6 +58,9 @@ struct IMenuService : virtual IInterface {
 // "Num 0" to "Num 9", "Num *", "Num +", "Num -", "Num .", "Num /") or, for a key without one,
 // "#" and its decimal code ("Ctrl+#186"). It reads the modifiers in any order, each once.
 [[nodiscard]] TIntfPtr<IMenuService> CreateDefaultMenuService();
+
+// The shortcut of a key code below 256 with Shift, Ctrl and Alt from Shift; 0 for a larger key.
+TShortCut ShortCut(uint16_t key, TShiftState shift) noexcept;
 
 // The shortcut a text names, read by the registered menu service; 0 for a text that names
 // none, and for every text when no menu service is registered.

@@ -52,6 +52,14 @@ std::vector<String> Names(PTypeInfo info, TTypeKinds kinds, bool sorted) {
   return names;
 }
 
+TEST(TypInfo, IsOrdinalKind_HoldsForIntegersCharactersEnumerationsAndSetsOnly) {
+  for (int k = 0; k < TypeKindCount; ++k) {
+    const auto kind = static_cast<TTypeKind>(k);
+    const bool ordinal = kind == tkInteger || kind == tkChar || kind == tkWChar || kind == tkEnumeration || kind == tkSet;
+    EXPECT_EQ(IsOrdinalKind(kind), ordinal) << k;
+  }
+}
+
 TEST(TypInfo, GetEnumValue_MatchesNamesWithoutRegardToCase) {
   const PTypeInfo side = TypeInfo<TSide>();
   const std::pair<StringView, int32_t> rows[] = {
