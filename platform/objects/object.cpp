@@ -1,8 +1,8 @@
 #include "platform/objects/object.h"
 
 #include <limits>
-#include <unordered_map>
 
+#include "platform/objects/live_objects.h"
 #include "platform/rtti/registration.h"
 
 namespace platform {
@@ -10,8 +10,8 @@ namespace {
 
 // The live objects by number. Never destroyed, so that objects outliving static
 // destruction can still leave it.
-std::unordered_map<int32_t, TObject*>& LiveObjects() {
-  static auto* table = new std::unordered_map<int32_t, TObject*>();
+detail::TLiveObjects& LiveObjects() {
+  static auto* table = new detail::TLiveObjects();
   return *table;
 }
 
@@ -20,7 +20,7 @@ int32_t NextObjectNumber() {
   auto& table = LiveObjects();
   do {
     last = last == std::numeric_limits<int32_t>::max() ? 1 : last + 1;
-  } while (table.contains(last));
+  } while (table.Find(last));
   return last;
 }
 
@@ -31,15 +31,11 @@ TClass TObject::StaticClass() {
   return cls;
 }
 
-TObject::TObject() : FObjectNumber(NextObjectNumber()) { LiveObjects().emplace(FObjectNumber, this); }
+TObject::TObject() : FObjectNumber(NextObjectNumber()) { LiveObjects().Insert(FObjectNumber, this); }
 
-TObject::~TObject() { LiveObjects().erase(FObjectNumber); }
+TObject::~TObject() { LiveObjects().Erase(FObjectNumber); }
 
-TObject* TObject::FindObject(int32_t number) noexcept {
-  const auto& table = LiveObjects();
-  auto it = table.find(number);
-  return it == table.end() ? nullptr : it->second;
-}
+TObject* TObject::FindObject(int32_t number) noexcept { return LiveObjects().Find(number); }
 
 bool TObject::GetInterface(const TGUID& iid, IInterfacePtr& out) {
   if (const TInterfaceEntry* entry = ClassType()->FindInterface(iid)) {

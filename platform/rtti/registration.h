@@ -18,9 +18,15 @@ namespace detail {
 
 [[noreturn]] void ThrowNotAnInstance(TClass expected, const TObject& object);
 
+// The instance as T, after checking its class: by the class records when T has its own,
+// which costs a short walk up the class chain instead of a dynamic_cast.
 template <class T>
 T& Self(TObject& object) {
-  if (auto* typed = dynamic_cast<T*>(&object)) return *typed;
+  if constexpr (OwnsClassRecord<T>) {
+    if (object.ClassType()->InheritsFrom(T::StaticClass())) return static_cast<T&>(object);
+  } else {
+    if (auto* typed = dynamic_cast<T*>(&object)) return *typed;
+  }
   ThrowNotAnInstance(T::StaticClass(), object);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <unordered_map>
 
 #include "platform/objects/component.h"
 
@@ -33,6 +34,9 @@ bool TClassInfo::InheritsFrom(TClass ancestor) const noexcept {
   return false;
 }
 
+// Own properties replace inherited ones of the same name, letter case ignored; the names are
+// upper-cased once here, so that finding a replaced entry, and every later FindProperty, is a
+// look-up rather than a comparison of every name letter by letter.
 void TClassInfo::Publish(Members members) {
   FMembers = std::move(members);
   FTypeInfo.Data.UnitName = FMembers.UnitName;
@@ -40,19 +44,27 @@ void TClassInfo::Publish(Members members) {
     const auto inherited = FParent->Properties();
     FAllProps.assign(inherited.begin(), inherited.end());
   }
+  std::unordered_map<String, std::size_t> positions;
+  positions.reserve(FAllProps.size() + FMembers.Props.size());
+  for (std::size_t i = 0; i < FAllProps.size(); ++i) positions.emplace(AnsiUpperCase(FAllProps[i]->Name), i);
   const auto inheritedCount = static_cast<int16_t>(FAllProps.size());
   for (std::size_t i = 0; i < FMembers.Props.size(); ++i) {
     TPropInfo& prop = FMembers.Props[i];
     prop.NameIndex = static_cast<int16_t>(inheritedCount + static_cast<int16_t>(i));
-    auto same = std::find_if(FAllProps.begin(), FAllProps.end(), [&](PPropInfo p) { return SameText(p->Name, prop.Name); });
-    if (same != FAllProps.end())
-      *same = &prop;
-    else
+    const auto [same, added] = positions.emplace(AnsiUpperCase(prop.Name), FAllProps.size());
+    if (added)
       FAllProps.push_back(&prop);
+    else
+      FAllProps[same->second] = &prop;
   }
   std::stable_sort(FAllProps.begin(), FAllProps.end(),
                    [](PPropInfo a, PPropInfo b) { return CompareStr(a->Name, b->Name) < 0; });
   FTypeInfo.Data.PropCount = static_cast<int16_t>(FAllProps.size());
+  FByUpperName.clear();
+  FByUpperName.reserve(FAllProps.size());
+  for (PPropInfo p : FAllProps) FByUpperName.push_back(FoldedName{AnsiUpperCase(p->Name), p});
+  std::stable_sort(FByUpperName.begin(), FByUpperName.end(),
+                   [](const FoldedName& a, const FoldedName& b) { return a.Upper < b.Upper; });
 }
 
 std::span<const PPropInfo> TClassInfo::Properties() const {
@@ -60,10 +72,17 @@ std::span<const PPropInfo> TClassInfo::Properties() const {
   return FAllProps;
 }
 
+// The wanted name is upper-cased into a buffer on the stack: a stored name has at most
+// ShortString::MaxLength characters, so a longer one matches nothing.
 PPropInfo TClassInfo::FindProperty(StringView name) const {
-  for (PPropInfo p : Properties())
-    if (SameText(p->Name, name)) return p;
-  return nullptr;
+  FComplete();
+  if (name.size() > ShortString::MaxLength) return nullptr;
+  char16_t buffer[ShortString::MaxLength];
+  for (std::size_t i = 0; i < name.size(); ++i) buffer[i] = UpperChar(name[i]);
+  const StringView upper(buffer, name.size());
+  const auto found = std::partition_point(FByUpperName.begin(), FByUpperName.end(),
+                                          [upper](const FoldedName& entry) { return StringView(entry.Upper) < upper; });
+  return found != FByUpperName.end() && found->Upper == upper ? found->Prop : nullptr;
 }
 
 const void* TClassInfo::MethodAddress(StringView name) const {

@@ -153,7 +153,8 @@ public:
 
   // Published properties, inherited ones included, sorted by name (ordinal order).
   std::span<const PPropInfo> Properties() const;
-  // The published property of that name (letter case ignored), or null.
+  // The published property of that name (letter case ignored), or null: the first in name
+  // order when several match. A binary search of names folded at registration.
   PPropInfo FindProperty(StringView name) const;
   // The code of the published method of that name in this class or an ancestor, or null.
   const void* MethodAddress(StringView name) const;
@@ -187,6 +188,12 @@ private:
   TTypeInfo FTypeInfo;
   Members FMembers;
   std::vector<PPropInfo> FAllProps;
+  // FAllProps by upper-cased name (equal ones in FAllProps order), for FindProperty.
+  struct FoldedName {
+    String Upper;
+    PPropInfo Prop;
+  };
+  std::vector<FoldedName> FByUpperName;
 };
 
 } // namespace platform
