@@ -100,7 +100,7 @@ PTypeInfo TProperty::PropType() const noexcept {
   return EmulatedOwner(tkSet) ? BooleanTypeInfo() : nullptr;
 }
 
-TTypeKind TProperty::TypeKind() const noexcept {
+TTypeKind TProperty::EmulatedKind() const noexcept {
   if (FPropInfo || FPropData) {
     const PTypeInfo type = PropType();
     return type ? type->Kind : tkUnknown;

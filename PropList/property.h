@@ -68,7 +68,10 @@ public:
   // Steps up the OwnerProperty chain: 0 in a top-level list.
   int32_t Level() const noexcept;
   platform::PTypeInfo PropType() const noexcept;
-  platform::TTypeKind TypeKind() const noexcept;
+  platform::TTypeKind TypeKind() const noexcept {
+    if (FPropInfo) return FPropInfo->PropType ? FPropInfo->PropType->Kind : platform::tkUnknown;
+    return EmulatedKind();
+  }
 
   // Names. Name and TypeName refer to text that exists elsewhere; nothing is copied.
   platform::StringView Name() const noexcept {
@@ -175,6 +178,8 @@ private:
   friend class TPropertyList;  // names items by the position it already knows
 
   void Construct();
+  // The kind of a custom property or an emulated item.
+  platform::TTypeKind EmulatedKind() const noexcept;
   // The name of an emulated item; Position is its place in the owner list, or -1 to search.
   platform::StringView EmulatedName(int32_t Position) const noexcept;
 

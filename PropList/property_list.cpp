@@ -91,16 +91,15 @@ void TPropertyList::EnumProperties(TObject* Instance) {
   const int32_t count = GetPropList(info, tkAny, Props, true);
   const bool topLevel = OwnerList() == nullptr;
   detail::TCustomPropertiesList& registry = detail::CustomProperties();
-  FProperties.reserve(static_cast<std::size_t>(count) + (topLevel ? static_cast<std::size_t>(registry.Count()) : 0u));
+  const int32_t records = topLevel ? registry.Count() : 0;
+  FProperties.reserve(static_cast<std::size_t>(count) + static_cast<std::size_t>(records));
 
   for (int32_t i = 0; i < count; ++i) {
     const PPropInfo propInfo = Props[static_cast<std::size_t>(i)];
-    TCustomPropData* propData = topLevel ? registry.GetPropertyData(cls, propInfo->Name) : nullptr;
+    TCustomPropData* propData = topLevel && records > 0 ? registry.GetPropertyData(cls, propInfo->Name) : nullptr;
     AddFiltered(propData ? CreateProperty(nullptr, propData) : CreateProperty(propInfo, nullptr));
   }
 
-  if (!topLevel) return;
-  const int32_t records = registry.Count();
   for (int32_t r = 0; r < records; ++r) {
     const TCustomPropData* record = registry.Items(r);
     if (!record || ScanForName(record->PropName) >= 0) continue;

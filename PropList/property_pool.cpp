@@ -1,7 +1,8 @@
 // Size classes of 16 bytes up to 512 bytes; larger blocks go to the global allocator. Each
 // class grows by chunks that double in size (32 blocks first), threads its free blocks into a
-// list, and frees all its chunks when its last block comes back, so that memory is held only
-// while trees exist. Under AddressSanitizer a free block is poisoned, so that a use after
+// list, and frees all its chunks when its last block comes back, unless they are few (up to
+// 224 blocks: a tree of some hundred items), so that large trees hold memory only while
+// they exist. Under AddressSanitizer a free block is poisoned, so that a use after
 // release is still reported.
 #include "PropList/property_pool.h"
 
@@ -25,6 +26,9 @@ constexpr std::size_t Granule = 16;
 constexpr std::size_t Classes = 32;  // blocks up to 512 bytes
 constexpr std::size_t FirstChunkBlocks = 32;
 constexpr std::size_t LargestChunkBlocks = 4096;
+// A size class whose chunks hold fewer blocks than this in all keeps them when its last block
+// comes back, so that making and freeing small trees in turn does not allocate each time.
+constexpr std::size_t KeptChunkBlocks = 256;
 
 struct FreeBlock {
   FreeBlock* Next;
@@ -98,7 +102,7 @@ void PoolRelease(void* Block, std::size_t Size) noexcept {
     return;
   }
   SizeClass& sizeClass = SizeClasses()[index];
-  if (--sizeClass.Live == 0) {
+  if (--sizeClass.Live == 0 && sizeClass.NextChunkBlocks > KeptChunkBlocks) {
     ReleaseChunks(sizeClass);
     return;
   }

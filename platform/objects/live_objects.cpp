@@ -2,16 +2,19 @@
 // empty slot however many objects came and went. The table stays at most half full.
 #include "platform/objects/live_objects.h"
 
+#include <bit>
 #include <utility>
 
 namespace platform::detail {
 
-void TLiveObjects::Insert(int32_t Number, TObject* Object) {
+bool TLiveObjects::Insert(int32_t Number, TObject* Object) {
   if ((FCount + 1) * 2 > FSlots.size()) Rehash(FSlots.empty() ? 1024 : FSlots.size() * 2);
   std::size_t i = Home(Number);
-  while (FSlots[i].Number != 0) i = (i + 1) & FMask;
+  for (; FSlots[i].Number != 0; i = (i + 1) & FMask)
+    if (FSlots[i].Number == Number) return false;
   FSlots[i] = Slot{Number, Object};
   ++FCount;
+  return true;
 }
 
 void TLiveObjects::Erase(int32_t Number) noexcept {
@@ -47,6 +50,7 @@ void TLiveObjects::Rehash(std::size_t Capacity) {
   std::vector<Slot> old(Capacity);
   std::swap(old, FSlots);
   FMask = Capacity - 1;
+  FShift = 32 - std::countr_zero(Capacity);
   for (const Slot& slot : old) {
     if (slot.Number == 0) continue;
     std::size_t i = Home(slot.Number);

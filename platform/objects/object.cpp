@@ -15,12 +15,13 @@ detail::TLiveObjects& LiveObjects() {
   return *table;
 }
 
-int32_t NextObjectNumber() {
+// Enters the object under the next number that no live object has, and returns the number.
+int32_t EnterObject(TObject* object) {
   static int32_t last = 0;
   auto& table = LiveObjects();
   do {
     last = last == std::numeric_limits<int32_t>::max() ? 1 : last + 1;
-  } while (table.Find(last));
+  } while (!table.Insert(last, object));
   return last;
 }
 
@@ -31,7 +32,7 @@ TClass TObject::StaticClass() {
   return cls;
 }
 
-TObject::TObject() : FObjectNumber(NextObjectNumber()) { LiveObjects().Insert(FObjectNumber, this); }
+TObject::TObject() : FObjectNumber(EnterObject(this)) {}
 
 TObject::~TObject() { LiveObjects().Erase(FObjectNumber); }
 

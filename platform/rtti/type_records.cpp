@@ -1,12 +1,23 @@
 #include "platform/rtti/type_records.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <unordered_map>
 
 #include "platform/objects/component.h"
 
 namespace platform {
+namespace {
+
+// FNV-1a over the code units of an upper-cased name.
+uint32_t NameHash(StringView upper) noexcept {
+  uint32_t hash = 2166136261u;
+  for (const char16_t c : upper) hash = (hash ^ c) * 16777619u;
+  return hash;
+}
+
+} // namespace
 
 String TGUID::ToString() const {
   char buf[40];
@@ -60,11 +71,19 @@ void TClassInfo::Publish(Members members) {
   std::stable_sort(FAllProps.begin(), FAllProps.end(),
                    [](PPropInfo a, PPropInfo b) { return CompareStr(a->Name, b->Name) < 0; });
   FTypeInfo.Data.PropCount = static_cast<int16_t>(FAllProps.size());
-  FByUpperName.clear();
-  FByUpperName.reserve(FAllProps.size());
-  for (PPropInfo p : FAllProps) FByUpperName.push_back(FoldedName{AnsiUpperCase(p->Name), p});
-  std::stable_sort(FByUpperName.begin(), FByUpperName.end(),
-                   [](const FoldedName& a, const FoldedName& b) { return a.Upper < b.Upper; });
+  FFolded.clear();
+  FFolded.reserve(FAllProps.size());
+  FFoldedSlots.assign(std::bit_ceil(FAllProps.size() * 2 + 1), 0);
+  const std::size_t mask = FFoldedSlots.size() - 1;
+  for (PPropInfo p : FAllProps) {
+    String upper = AnsiUpperCase(p->Name);
+    const uint32_t hash = NameHash(upper);
+    std::size_t slot = hash & mask;
+    for (; FFoldedSlots[slot] != 0; slot = (slot + 1) & mask)
+      if (FFolded[FFoldedSlots[slot] - 1].Upper == upper) break;
+    if (FFoldedSlots[slot] == 0) FFoldedSlots[slot] = static_cast<uint32_t>(FFolded.size() + 1);
+    FFolded.push_back(FoldedName{std::move(upper), hash, p});
+  }
 }
 
 std::span<const PPropInfo> TClassInfo::Properties() const {
@@ -76,13 +95,20 @@ std::span<const PPropInfo> TClassInfo::Properties() const {
 // ShortString::MaxLength characters, so a longer one matches nothing.
 PPropInfo TClassInfo::FindProperty(StringView name) const {
   FComplete();
-  if (name.size() > ShortString::MaxLength) return nullptr;
+  if (name.size() > ShortString::MaxLength || FFoldedSlots.empty()) return nullptr;
   char16_t buffer[ShortString::MaxLength];
-  for (std::size_t i = 0; i < name.size(); ++i) buffer[i] = UpperChar(name[i]);
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const char16_t c = name[i];
+    buffer[i] = c < 0x80 ? (c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 32) : c) : UpperChar(c);
+  }
   const StringView upper(buffer, name.size());
-  const auto found = std::partition_point(FByUpperName.begin(), FByUpperName.end(),
-                                          [upper](const FoldedName& entry) { return StringView(entry.Upper) < upper; });
-  return found != FByUpperName.end() && found->Upper == upper ? found->Prop : nullptr;
+  const uint32_t hash = NameHash(upper);
+  const std::size_t mask = FFoldedSlots.size() - 1;
+  for (std::size_t slot = hash & mask; FFoldedSlots[slot] != 0; slot = (slot + 1) & mask) {
+    const FoldedName& entry = FFolded[FFoldedSlots[slot] - 1];
+    if (entry.Hash == hash && StringView(entry.Upper) == upper) return entry.Prop;
+  }
+  return nullptr;
 }
 
 const void* TClassInfo::MethodAddress(StringView name) const {

@@ -11,33 +11,36 @@ namespace {
 
 using namespace platform;
 
-// Entries and removals drawn from a few numbers that share home slots (multiples of the
-// table's first size apart, and next to its end, so that runs wrap around): after every step
-// the table answers as a map does for every number.
-TEST(LiveObjects, InsertAndErase_AgreeWithAMapThroughCollisionsAndWrapping) {
+// Random entries and removals over a range of numbers large enough to make the table grow
+// and to put many numbers into shared runs of slots (some wrapping past the array's end):
+// throughout, the table answers as a map does for every number.
+TEST(LiveObjects, InsertAndErase_AgreeWithAMapThroughGrowthCollisionsAndRemovals) {
   std::unique_ptr<TObject[]> objects(new TObject[64]);
-  std::vector<int32_t> numbers;
-  for (int32_t run = 0; run < 8; ++run)
-    for (int32_t home : {1, 2, 1022, 1023}) numbers.push_back(home + run * 1024);
   detail::TLiveObjects table;
   std::map<int32_t, TObject*> model;
   std::mt19937 random(7);
-  for (int step = 0; step < 4000; ++step) {
-    const int32_t number = numbers[random() % numbers.size()];
-    if (model.contains(number)) {
+  constexpr int32_t Numbers = 1500;
+  for (int step = 0; step < 30000; ++step) {
+    const auto number = static_cast<int32_t>(1 + random() % Numbers);
+    if (model.contains(number) && random() % 3 == 0) {
       table.Erase(number);
       model.erase(number);
-    } else {
+    } else if (!model.contains(number)) {
       TObject* object = &objects[random() % 64];
-      table.Insert(number, object);
+      ASSERT_TRUE(table.Insert(number, object));
       model.emplace(number, object);
     }
     ASSERT_EQ(table.Count(), model.size());
-    for (int32_t n : numbers) {
+    if (!model.empty()) ASSERT_FALSE(table.Insert(model.begin()->first, nullptr));  // a taken number stays
+    if (step % 500 != 0) continue;
+    for (int32_t n = 0; n <= Numbers + 1; ++n) {
       const auto it = model.find(n);
       ASSERT_EQ(table.Find(n), it == model.end() ? nullptr : it->second) << "step " << step << ", number " << n;
     }
   }
+  for (const auto& [number, object] : model) table.Erase(number);
+  EXPECT_EQ(table.Count(), 0u);
+  EXPECT_EQ(table.Find(1), nullptr);
 }
 
 TEST(LiveObjects, GrowingPastThousandsOfObjects_KeepsEveryNumberFindable) {
