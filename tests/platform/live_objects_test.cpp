@@ -31,7 +31,9 @@ TEST(LiveObjects, InsertAndErase_AgreeWithAMapThroughGrowthCollisionsAndRemovals
       model.emplace(number, object);
     }
     ASSERT_EQ(table.Count(), model.size());
-    if (!model.empty()) ASSERT_FALSE(table.Insert(model.begin()->first, nullptr));  // a taken number stays
+    if (!model.empty()) {
+      ASSERT_FALSE(table.Insert(model.begin()->first, nullptr));  // a taken number stays as it was
+    }
     if (step % 500 != 0) continue;
     for (int32_t n = 0; n <= Numbers + 1; ++n) {
       const auto it = model.find(n);
