@@ -1,48 +1,52 @@
-// Linear probing with backward-shift deletion: no tombstones, so a look-up stops at the first
-// empty slot however many objects came and went. The table stays at most half full.
+// Linear probing with removal marks. Objects are mostly freed in about the order they were
+// made, so marks gather at the front of a run of slots; when the slot after a mark is empty
+// the marks before it become empty again, and a rehash clears the rest once marks and entries
+// fill three quarters of the array. A number goes into the first slot from its home that is
+// empty or marked.
 #include "platform/objects/live_objects.h"
 
-#include <bit>
 #include <utility>
 
 namespace platform::detail {
 
-bool TLiveObjects::Insert(int32_t Number, TObject* Object) {
-  if ((FCount + 1) * 2 > FSlots.size()) Rehash(FSlots.empty() ? 1024 : FSlots.size() * 2);
+void TLiveObjects::Insert(int32_t Number, TObject* Object) {
+  if ((FCount + FRemoved + 1) * 4 > FSlots.size() * 3) {
+    const std::size_t size = FSlots.size();
+    Rehash(size == 0 ? 1024 : (FCount + 1) * 4 > size ? size * 2 : size);
+  }
   std::size_t i = Home(Number);
-  for (; FSlots[i].Number != 0; i = (i + 1) & FMask)
-    if (FSlots[i].Number == Number) return false;
+  while (FSlots[i].Number > 0) i = (i + 1) & FMask;
+  if (FSlots[i].Number == Removed) --FRemoved;
   FSlots[i] = Slot{Number, Object};
   ++FCount;
-  return true;
 }
 
 void TLiveObjects::Erase(int32_t Number) noexcept {
-  if (FSlots.empty()) return;
+  if (FSlots.empty() || Number <= 0) return;
   std::size_t i = Home(Number);
   while (FSlots[i].Number != Number) {
-    if (FSlots[i].Number == 0) return;
+    if (FSlots[i].Number == Empty) return;
     i = (i + 1) & FMask;
   }
-  // Moves each later entry of the run back into the gap when its home lies at or before it.
-  for (std::size_t j = (i + 1) & FMask;; j = (j + 1) & FMask) {
-    if (FSlots[j].Number == 0) break;
-    const std::size_t home = Home(FSlots[j].Number);
-    const bool movable = i <= j ? (home <= i || home > j) : (home <= i && home > j);
-    if (movable) {
-      FSlots[i] = FSlots[j];
-      i = j;
-    }
-  }
-  FSlots[i] = Slot();
   --FCount;
+  if (FSlots[(i + 1) & FMask].Number != Empty) {
+    FSlots[i] = Slot{Removed, nullptr};
+    ++FRemoved;
+    return;
+  }
+  // The run ends here: this slot and the marks just before it become empty.
+  FSlots[i] = Slot();
+  for (i = (i - 1) & FMask; FSlots[i].Number == Removed; i = (i - 1) & FMask) {
+    FSlots[i] = Slot();
+    --FRemoved;
+  }
 }
 
 TObject* TLiveObjects::Find(int32_t Number) const noexcept {
-  if (FSlots.empty() || Number == 0) return nullptr;
+  if (FSlots.empty() || Number <= 0) return nullptr;
   for (std::size_t i = Home(Number);; i = (i + 1) & FMask) {
     if (FSlots[i].Number == Number) return FSlots[i].Object;
-    if (FSlots[i].Number == 0) return nullptr;
+    if (FSlots[i].Number == Empty) return nullptr;
   }
 }
 
@@ -50,11 +54,11 @@ void TLiveObjects::Rehash(std::size_t Capacity) {
   std::vector<Slot> old(Capacity);
   std::swap(old, FSlots);
   FMask = Capacity - 1;
-  FShift = 32 - std::countr_zero(Capacity);
+  FRemoved = 0;
   for (const Slot& slot : old) {
-    if (slot.Number == 0) continue;
+    if (slot.Number <= 0) continue;
     std::size_t i = Home(slot.Number);
-    while (FSlots[i].Number != 0) i = (i + 1) & FMask;
+    while (FSlots[i].Number != Empty) i = (i + 1) & FMask;
     FSlots[i] = slot;
   }
 }

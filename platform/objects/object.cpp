@@ -16,12 +16,19 @@ detail::TLiveObjects& LiveObjects() {
 }
 
 // Enters the object under the next number that no live object has, and returns the number.
+// Numbers rise from 1; only once they have wrapped past the largest can one still be taken.
 int32_t EnterObject(TObject* object) {
   static int32_t last = 0;
+  static bool wrapped = false;
   auto& table = LiveObjects();
   do {
-    last = last == std::numeric_limits<int32_t>::max() ? 1 : last + 1;
-  } while (!table.Insert(last, object));
+    if (last == std::numeric_limits<int32_t>::max()) {
+      last = 0;
+      wrapped = true;
+    }
+    ++last;
+  } while (wrapped && table.Find(last));
+  table.Insert(last, object);
   return last;
 }
 
