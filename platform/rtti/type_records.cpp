@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "platform/objects/component.h"
+#include "platform/text/exception.h"
 
 namespace platform {
 namespace {
@@ -45,10 +46,36 @@ bool TClassInfo::InheritsFrom(TClass ancestor) const noexcept {
   return false;
 }
 
+namespace {
+
+// Raises Exception when two of the names are the same without regard to letter case: look-ups
+// by name ignore case, so one of the two could never be reached.
+template <class Entry>
+void RefuseCaseTwins(const ShortString& className, StringView one, StringView many, const std::vector<Entry>& entries) {
+  std::vector<std::pair<String, const ShortString*>> keys;
+  keys.reserve(entries.size());
+  for (const Entry& e : entries) keys.emplace_back(AnsiUpperCase(e.Name), &e.Name);
+  std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (std::size_t i = 1; i < keys.size(); ++i) {
+    if (keys[i - 1].first != keys[i].first) continue;
+    const ShortString& first = *keys[i - 1].second;
+    const ShortString& second = *keys[i].second;
+    if (first == second)
+      throw Exception::CreateFmt(u"The class %s publishes the %s %s twice", {className, one, first});
+    throw Exception::CreateFmt(u"The class %s publishes the %s %s and %s, whose names differ only in letter case",
+                               {className, many, first, second});
+  }
+}
+
+} // namespace
+
 // Own properties replace inherited ones of the same name, letter case ignored; the names are
 // upper-cased once here, so that finding a replaced entry, and every later FindProperty, is a
 // look-up rather than a comparison of every name letter by letter.
 void TClassInfo::Publish(Members members) {
+  RefuseCaseTwins(FName, u"property", u"properties", members.Props);
+  RefuseCaseTwins(FName, u"method", u"methods", members.Methods);
+  RefuseCaseTwins(FName, u"field", u"fields", members.Fields);
   FMembers = std::move(members);
   FTypeInfo.Data.UnitName = FMembers.UnitName;
   if (FParent) {

@@ -8,11 +8,11 @@
 namespace platform {
 
 // The signed decimal form: "-12", "0".
-String IntToStr(int64_t value);
+[[nodiscard]] String IntToStr(int64_t value);
 // The whole text as a signed decimal 32-bit integer (an optional sign, then digits); raises
 // EConvertError naming the text for anything else, blanks and out-of-range values included.
 int32_t StrToInt(StringView text);
 // As StrToInt; false (and Value untouched) instead of an error.
-bool TryStrToInt(StringView text, int32_t& value) noexcept;
+[[nodiscard]] bool TryStrToInt(StringView text, int32_t& value) noexcept;
 
 } // namespace platform

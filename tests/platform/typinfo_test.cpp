@@ -11,8 +11,7 @@ namespace typinfotest {
 
 using namespace platform;
 
-enum TSide : uint8_t { sLeft, sTop, sRight, sBottom };
-PLATFORM_ENUM(TSide, sLeft, sTop, sRight, sBottom)
+PLATFORM_DEFINE_ENUM(TSide, uint8_t, sLeft, sTop, sRight, sBottom)
 PLATFORM_EVENT(TChangeEvent, void(TObject* Sender))
 
 class TShape : public TPersistent {
