@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "PropList/property_list.h"
+#include "PropList/property_pool.h"
 
 namespace proplist {
 
@@ -62,6 +63,8 @@ TProperty::~TProperty() = default;
 
 std::unique_ptr<TPropertyList> TProperty::CreatePropertyList() { return std::make_unique<TPropertyList>(this); }
 
+// The item's name, and the names of its set element items, may change: both lists forget
+// their name order.
 void TProperty::Assign(const TProperty* Source) {
   if (!Source) return;
   FRoot = Source->FRoot;
@@ -69,7 +72,13 @@ void TProperty::Assign(const TProperty* Source) {
   FPropInfo = Source->FPropInfo;
   FTypeData = Source->FTypeData;
   FPropData = Source->FPropData;
+  if (FOwner) FOwner->NamesChanged();
+  if (FProperties) FProperties->NamesChanged();
 }
+
+void* TProperty::operator new(std::size_t Size) { return detail::PoolAllocate(Size); }
+
+void TProperty::operator delete(void* Block, std::size_t Size) noexcept { detail::PoolRelease(Block, Size); }
 
 TProperty* TProperty::OwnerProperty() const noexcept { return FOwner ? FOwner->Owner() : nullptr; }
 
@@ -91,7 +100,7 @@ PTypeInfo TProperty::PropType() const noexcept {
   return EmulatedOwner(tkSet) ? BooleanTypeInfo() : nullptr;
 }
 
-TTypeKind TProperty::TypeKind() const noexcept {
+TTypeKind TProperty::EmulatedKind() const noexcept {
   if (FPropInfo || FPropData) {
     const PTypeInfo type = PropType();
     return type ? type->Kind : tkUnknown;
@@ -99,13 +108,12 @@ TTypeKind TProperty::TypeKind() const noexcept {
   return EmulatedOwner(tkSet) ? tkEnumeration : tkUnknown;
 }
 
-StringView TProperty::Name() const noexcept {
-  if (FPropInfo) return FPropInfo->Name.view();
-  if (FPropData) return FPropData->PropName.view();
+StringView TProperty::EmulatedName(int32_t Position) const noexcept {
+  if (FPropInfo || FPropData) return Name();
   if (const TProperty* owner = EmulatedOwner(tkSet)) {
     // The item at position I stands for the element MinValue + I of the element type.
     const PTypeInfo element = owner->CompType();
-    const int32_t position = FOwner->IndexOf(this);
+    const int32_t position = Position >= 0 ? Position : FOwner->IndexOf(this);
     if (!element || element->Kind != tkEnumeration || position < 0) return {};
     const auto index = static_cast<std::size_t>(position);
     return index < element->Data.EnumNames.size() ? element->Data.EnumNames[index].view() : StringView();

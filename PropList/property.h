@@ -3,8 +3,10 @@
 // A real property has property information, a custom property a registration record, an
 // emulated property (a set element item or the variant type item) neither.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <type_traits>
 
 #include "PropList/custom_property_data.h"
@@ -66,10 +68,17 @@ public:
   // Steps up the OwnerProperty chain: 0 in a top-level list.
   [[nodiscard]] int32_t Level() const noexcept;
   [[nodiscard]] platform::PTypeInfo PropType() const noexcept;
-  [[nodiscard]] platform::TTypeKind TypeKind() const noexcept;
+  [[nodiscard]] platform::TTypeKind TypeKind() const noexcept {
+    if (FPropInfo) return FPropInfo->PropType ? FPropInfo->PropType->Kind : platform::tkUnknown;
+    return EmulatedKind();
+  }
 
   // Names. Name and TypeName refer to text that exists elsewhere; nothing is copied.
-  [[nodiscard]] platform::StringView Name() const noexcept;
+  [[nodiscard]] platform::StringView Name() const noexcept {
+    if (FPropInfo) return FPropInfo->Name.view();
+    if (FPropData) return FPropData->PropName.view();
+    return EmulatedName(-1);
+  }
   // The dotted path from the outermost owner property, cut at 255 characters.
   [[nodiscard]] platform::ShortString FullName() const;
   [[nodiscard]] platform::StringView TypeName() const noexcept;
@@ -153,12 +162,26 @@ public:
   // Replaces the content of Values by the admissible values as texts; null does nothing.
   virtual void ValuesList(platform::TStrings* Values) const;
 
+  // Property objects come from the same pool of blocks as lists (see TPropertyList).
+  static void* operator new(std::size_t Size);
+  static void operator delete(void* Block, std::size_t Size) noexcept;
+  static void* operator new(std::size_t Size, std::align_val_t Alignment) { return ::operator new(Size, Alignment); }
+  static void operator delete(void* Block, std::size_t, std::align_val_t Alignment) noexcept {
+    ::operator delete(Block, Alignment);
+  }
+
 protected:
   // Makes the nested list; a descendant returns a list of its own class.
   virtual std::unique_ptr<TPropertyList> CreatePropertyList();
 
 private:
+  friend class TPropertyList;  // names items by the position it already knows
+
   void Construct();
+  // The kind of a custom property or an emulated item.
+  platform::TTypeKind EmulatedKind() const noexcept;
+  // The name of an emulated item; Position is its place in the owner list, or -1 to search.
+  platform::StringView EmulatedName(int32_t Position) const noexcept;
 
   [[nodiscard]] platform::String GetEName(int32_t Value) const;
   [[nodiscard]] int32_t GetEValue(platform::StringView Value) const;

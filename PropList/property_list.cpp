@@ -1,10 +1,12 @@
 // Property lists: filling from type information and the registry, ordering and look-up.
 #include "PropList/property_list.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
 #include "PropList/custom_properties.h"
+#include "PropList/property_pool.h"
 
 namespace proplist {
 
@@ -55,10 +57,14 @@ void TPropertyList::AddEmulated(TProperty* P) {
   if (!P) return;
   switch (P->TypeKind()) {
   case tkSet:
+    if (P->MaxValue() >= P->MinValue())
+      FProperties.reserve(FProperties.size() + static_cast<std::size_t>(int64_t{P->MaxValue()} - P->MinValue() + 1));
+    NamesChanged();
     for (int64_t value = P->MinValue(); value <= P->MaxValue(); ++value)
       FProperties.push_back(TProperty::Create(this, nullptr, nullptr, nullptr, nullptr));
     break;
   case tkVariant:
+    NamesChanged();
     FProperties.push_back(TProperty::Create(this, nullptr, nullptr, nullptr, nullptr));
     break;
   default:
@@ -85,14 +91,15 @@ void TPropertyList::EnumProperties(TObject* Instance) {
   const int32_t count = GetPropList(info, tkAny, Props, true);
   const bool topLevel = OwnerList() == nullptr;
   detail::TCustomPropertiesList& registry = detail::CustomProperties();
+  const int32_t records = topLevel ? registry.Count() : 0;
+  FProperties.reserve(static_cast<std::size_t>(count) + static_cast<std::size_t>(records));
 
   for (int32_t i = 0; i < count; ++i) {
     const PPropInfo propInfo = Props[static_cast<std::size_t>(i)];
-    TCustomPropData* propData = topLevel ? registry.GetPropertyData(cls, propInfo->Name) : nullptr;
+    TCustomPropData* propData = topLevel && records > 0 ? registry.GetPropertyData(cls, propInfo->Name) : nullptr;
     AddFiltered(propData ? CreateProperty(nullptr, propData) : CreateProperty(propInfo, nullptr));
   }
 
-  if (!topLevel) return;
   // Names match without regard to letter case, as the registry's look-ups do, so a record
   // whose name differs from an item's only in case adds nothing.
   auto hasItemNamed = [this](StringView name) {
@@ -100,7 +107,6 @@ void TPropertyList::EnumProperties(TObject* Instance) {
       if (item && SameText(item->Name(), name)) return true;
     return false;
   };
-  const int32_t records = registry.Count();
   for (int32_t r = 0; r < records; ++r) {
     const TCustomPropData* record = registry.Items(r);
     if (!record || hasItemNamed(record->PropName)) continue;
@@ -110,11 +116,22 @@ void TPropertyList::EnumProperties(TObject* Instance) {
 }
 
 void TPropertyList::AddFiltered(std::unique_ptr<TProperty> P) {
-  if (P && Filter(P.get())) FProperties.push_back(std::move(P));
+  if (P && Filter(P.get())) {
+    NamesChanged();
+    FProperties.push_back(std::move(P));
+  }
 }
 
+// The type-information service hands out its properties in name order, so the items are
+// usually in order already: a list whose neighbours all compare strictly ascending is one that
+// QuickSort would leave exactly as it is, and it is left without sorting.
 void TPropertyList::Sort() {
   if (FProperties.empty()) return;
+  NamesChanged();
+  bool ordered = true;
+  for (std::size_t i = 1; ordered && i < FProperties.size(); ++i)
+    ordered = Compare(FProperties[i - 1].get(), FProperties[i].get()) < 0;
+  if (ordered) return;
   QuickSort(FProperties, 0, Count() - 1, [this](TProperty* P1, TProperty* P2) { return Compare(P1, P2); });
 }
 
@@ -131,10 +148,71 @@ int32_t TPropertyList::IndexOf(const TProperty* Item) const noexcept {
   return -1;
 }
 
-int32_t TPropertyList::IndexOfName(StringView Name) const noexcept {
+StringView TPropertyList::NameAt(std::size_t Position) const noexcept {
+  const TProperty* item = FProperties[Position].get();
+  return item ? item->EmulatedName(static_cast<int32_t>(Position)) : StringView();
+}
+
+int32_t TPropertyList::ScanForName(StringView Name) const noexcept {
   for (std::size_t i = 0; i < FProperties.size(); ++i)
-    if (FProperties[i] && FProperties[i]->Name() == Name) return static_cast<int32_t>(i);
+    if (FProperties[i] && NameAt(i) == Name) return static_cast<int32_t>(i);
   return -1;
+}
+
+void TPropertyList::NamesChanged() noexcept {
+  FNameOrder = TNameOrder::Unknown;
+  FByName.clear();
+}
+
+// Items in ascending name order (equal names side by side) are searched as they stand, and
+// the first of equal names is the one at the lowest position. Otherwise the positions are
+// sorted by name once, equal names by position, which gives the same first match.
+void TPropertyList::LearnNameOrder() const noexcept {
+  const std::size_t count = FProperties.size();
+  bool inOrder = true;
+  for (std::size_t i = 0; inOrder && i < count; ++i)
+    inOrder = FProperties[i] && (i == 0 || CompareStr(NameAt(i - 1), NameAt(i)) <= 0);
+  if (inOrder) {
+    FNameOrder = TNameOrder::Items;
+    return;
+  }
+  try {
+    FByName.resize(count);
+    for (std::size_t i = 0; i < count; ++i) FByName[i] = static_cast<int32_t>(i);
+    std::vector<StringView> names(count);
+    for (std::size_t i = 0; i < count; ++i) names[i] = NameAt(i);
+    std::stable_sort(FByName.begin(), FByName.end(), [&names](int32_t a, int32_t b) {
+      return CompareStr(names[static_cast<std::size_t>(a)], names[static_cast<std::size_t>(b)]) < 0;
+    });
+    FNameOrder = TNameOrder::Index;
+  } catch (const std::bad_alloc&) {
+    FByName.clear();
+    FNameOrder = TNameOrder::Scan;
+  }
+}
+
+int32_t TPropertyList::IndexOfName(StringView Name) const noexcept {
+  if (FNameOrder == TNameOrder::Unknown) LearnNameOrder();
+  const auto count = FProperties.size();
+  switch (FNameOrder) {
+  case TNameOrder::Items: {
+    std::size_t low = 0, high = count;
+    while (low < high) {
+      const std::size_t mid = low + (high - low) / 2;
+      if (NameAt(mid).compare(Name) < 0) low = mid + 1;
+      else high = mid;
+    }
+    return low < count && NameAt(low) == Name ? static_cast<int32_t>(low) : -1;
+  }
+  case TNameOrder::Index: {
+    const auto found = std::partition_point(FByName.begin(), FByName.end(), [this, Name](int32_t position) {
+      return NameAt(static_cast<std::size_t>(position)).compare(Name) < 0;
+    });
+    return found != FByName.end() && NameAt(static_cast<std::size_t>(*found)) == Name ? *found : -1;
+  }
+  default:
+    return ScanForName(Name);
+  }
 }
 
 // Walks the dotted path one segment at a time; a segment is a view into Name, so nothing is
@@ -177,8 +255,13 @@ TProperty* TPropertyList::GetProperty(int32_t AIndex) const noexcept {
 }
 
 void TPropertyList::Clear() noexcept {
+  NamesChanged();
   for (auto& item : FProperties) item.reset();
   FProperties.clear();
 }
+
+void* TPropertyList::operator new(std::size_t Size) { return detail::PoolAllocate(Size); }
+
+void TPropertyList::operator delete(void* Block, std::size_t Size) noexcept { detail::PoolRelease(Block, Size); }
 
 } // namespace proplist

@@ -2,7 +2,9 @@
 // TPropertyList: the ordered property objects of one object, the node type of the tree.
 
 #include <cstdint>
+#include <cstddef>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "PropList/property.h"
@@ -30,7 +32,8 @@ public:
 
   // Position of Item, or -1.
   [[nodiscard]] int32_t IndexOf(const TProperty* Item) const noexcept;
-  // Position of the first item with exactly that name, or -1.
+  // Position of the first item with exactly that name, or -1; a binary search once the
+  // list's name order is known, with no allocation.
   [[nodiscard]] int32_t IndexOfName(platform::StringView Name) const noexcept;
   // The property at a name or dotted path ("FormFactor.Width"), or null.
   [[nodiscard]] TProperty* FindProperty(platform::StringView Name) const noexcept;
@@ -49,6 +52,15 @@ public:
   [[nodiscard]] TProperty* Properties(int32_t AIndex) const noexcept { return GetProperty(AIndex); }
   [[nodiscard]] TProperty* GetProperty(int32_t AIndex) const noexcept;
 
+  // Lists and property objects are made and freed in numbers: they come from a pool of
+  // blocks of their size (property_pool.h), so a tree costs a few allocations, not two per item.
+  static void* operator new(std::size_t Size);
+  static void operator delete(void* Block, std::size_t Size) noexcept;
+  static void* operator new(std::size_t Size, std::align_val_t Alignment) { return ::operator new(Size, Alignment); }
+  static void operator delete(void* Block, std::size_t, std::align_val_t Alignment) noexcept {
+    ::operator delete(Block, Alignment);
+  }
+
 protected:
   // Frees every item, from position 0 upward, and empties the list.
   void Clear() noexcept;
@@ -56,16 +68,33 @@ protected:
   void Sort();
 
 private:
-  friend class TProperty;  // sets the root of a nested list without a rebuild
+  friend class TProperty;  // sets the root of a nested list without a rebuild; reports renames
+
+  // How IndexOfName finds a name: unknown until the next look-up works it out, the items
+  // themselves when they stand in name order, the position index FByName otherwise, or a
+  // scan when the index could not be made.
+  enum class TNameOrder : uint8_t { Unknown, Items, Index, Scan };
 
   void EnumProperties(platform::TObject* Instance);
   // Appends P when Filter accepts it.
   void AddFiltered(std::unique_ptr<TProperty> P);
+  // Forgets the name order after the items or their names changed.
+  void NamesChanged() noexcept;
+  // Works out the name order (and makes FByName when it is needed).
+  void LearnNameOrder() const noexcept;
+  // The name of the item at Position, without searching for its position.
+  platform::StringView NameAt(std::size_t Position) const noexcept;
+  // Position of the first item with exactly that name by a scan from position 0, or -1.
+  int32_t ScanForName(platform::StringView Name) const noexcept;
 
   TProperty* FOwner;
   std::vector<std::unique_ptr<TProperty>> FProperties;
   platform::TComponent* FRoot = nullptr;
   platform::TObject* FInstance = nullptr;
+  mutable TNameOrder FNameOrder = TNameOrder::Unknown;
+  // Positions of the items in name order, equal names by position; made only when the
+  // items do not stand in name order (a descendant's Compare, set element items).
+  mutable std::vector<int32_t> FByName;
 };
 
 } // namespace proplist

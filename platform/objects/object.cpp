@@ -1,8 +1,8 @@
 #include "platform/objects/object.h"
 
 #include <limits>
-#include <unordered_map>
 
+#include "platform/objects/live_objects.h"
 #include "platform/rtti/registration.h"
 
 namespace platform {
@@ -10,17 +10,25 @@ namespace {
 
 // The live objects by number. Never destroyed, so that objects outliving static
 // destruction can still leave it.
-std::unordered_map<int32_t, TObject*>& LiveObjects() {
-  static auto* table = new std::unordered_map<int32_t, TObject*>();
+detail::TLiveObjects& LiveObjects() {
+  static auto* table = new detail::TLiveObjects();
   return *table;
 }
 
-int32_t NextObjectNumber() {
+// Enters the object under the next number that no live object has, and returns the number.
+// Numbers rise from 1; only once they have wrapped past the largest can one still be taken.
+int32_t EnterObject(TObject* object) {
   static int32_t last = 0;
+  static bool wrapped = false;
   auto& table = LiveObjects();
   do {
-    last = last == std::numeric_limits<int32_t>::max() ? 1 : last + 1;
-  } while (table.contains(last));
+    if (last == std::numeric_limits<int32_t>::max()) {
+      last = 0;
+      wrapped = true;
+    }
+    ++last;
+  } while (wrapped && table.Find(last));
+  table.Insert(last, object);
   return last;
 }
 
@@ -31,15 +39,11 @@ TClass TObject::StaticClass() {
   return cls;
 }
 
-TObject::TObject() : FObjectNumber(NextObjectNumber()) { LiveObjects().emplace(FObjectNumber, this); }
+TObject::TObject() : FObjectNumber(EnterObject(this)) {}
 
-TObject::~TObject() { LiveObjects().erase(FObjectNumber); }
+TObject::~TObject() { LiveObjects().Erase(FObjectNumber); }
 
-TObject* TObject::FindObject(int32_t number) noexcept {
-  const auto& table = LiveObjects();
-  auto it = table.find(number);
-  return it == table.end() ? nullptr : it->second;
-}
+TObject* TObject::FindObject(int32_t number) noexcept { return LiveObjects().Find(number); }
 
 bool TObject::GetInterface(const TGUID& iid, IInterfacePtr& out) {
   if (const TInterfaceEntry* entry = ClassType()->FindInterface(iid)) {

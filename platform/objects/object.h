@@ -3,6 +3,7 @@
 // TPersistent, and TInterfacedObject. PLATFORM_CLASS declares a class's place in it.
 
 #include <cstdint>
+#include <type_traits>
 
 #include "platform/objects/interface.h"
 #include "platform/rtti/type_records.h"
@@ -20,6 +21,7 @@ TClassInfo& ClassRecord();
 #define PLATFORM_CLASS(Class, Parent)                                                          \
 public:                                                                                        \
   using inherited = Parent;                                                                    \
+  using ThisClass = Class;                                                                     \
   static constexpr ::platform::StringView StaticClassName = u"" #Class;                        \
   static constexpr bool StaticHasTypeInfo = true;                                              \
   static ::platform::TClass StaticClass();                                                     \
@@ -31,6 +33,7 @@ private:
 #define PLATFORM_CLASS_NO_TYPEINFO(Class, Parent)                                              \
 public:                                                                                        \
   using inherited = Parent;                                                                    \
+  using ThisClass = Class;                                                                     \
   static constexpr ::platform::StringView StaticClassName = u"" #Class;                        \
   static constexpr bool StaticHasTypeInfo = false;                                             \
   static ::platform::TClass StaticClass() { return &::platform::detail::ClassRecord<Class>(); } \
@@ -43,6 +46,7 @@ private:
 class TObject {
 public:
   using inherited = void;
+  using ThisClass = TObject;
   static constexpr StringView StaticClassName = u"TObject";
   static constexpr bool StaticHasTypeInfo = true;
   static TClass StaticClass();
@@ -104,6 +108,8 @@ TClass CompleteClass() {
 // The class record of T; its identity exists from first use, its members after StaticClass().
 template <class T>
 TClassInfo& ClassRecord() {
+  if constexpr (!std::is_void_v<typename T::inherited>)
+    static_assert(std::is_base_of_v<typename T::inherited, T>, "PLATFORM_CLASS(Class, Parent): Class must derive from Parent");
   static TClassInfo record(T::StaticClassName,
                            []() -> TClass {
                              if constexpr (std::is_void_v<typename T::inherited>)
@@ -116,6 +122,13 @@ TClassInfo& ClassRecord() {
 }
 
 } // namespace detail
+
+// Whether T declares its own place in the object model (its own class record) and reaches
+// TObject by a plain, unambiguous base, so that the class record vouches for a static_cast.
+template <class T>
+concept OwnsClassRecord = std::is_same_v<typename T::ThisClass, T> && requires(TObject* object) {
+  static_cast<T*>(object);
+};
 
 // The object held as T, or null when it is none or of another class.
 template <class T>

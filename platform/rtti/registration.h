@@ -21,9 +21,17 @@ namespace detail {
 
 [[noreturn]] void ThrowNotAnInstance(TClass expected, const TObject& object);
 
+// The instance as T, after checking its class: by the class records when T has its own,
+// which costs a short walk up the class chain instead of a dynamic_cast.
 template <class T>
 T& Self(TObject& object) {
-  if (auto* typed = dynamic_cast<T*>(&object)) return *typed;
+  if constexpr (OwnsClassRecord<T>) {
+    const TClass actual = object.ClassType();
+    const TClass wanted = T::StaticClass();
+    if (actual == wanted || actual->InheritsFrom(wanted)) return static_cast<T&>(object);
+  } else {
+    if (auto* typed = dynamic_cast<T*>(&object)) return *typed;
+  }
   ThrowNotAnInstance(T::StaticClass(), object);
 }
 
@@ -110,6 +118,15 @@ TAccessorKind AccessorKindOf() {
   }
 }
 
+template <class V>
+inline constexpr bool IsSetValue = false;
+template <class E>
+inline constexpr bool IsSetValue<TSet<E>> = true;
+
+// The C++ types whose value form is an int32_t.
+template <class V>
+concept OrdinalValue = Integral32<V> || std::is_same_v<V, bool> || std::is_enum_v<V> || IsSetValue<V>;
+
 template <auto M>
 struct Reader {
   using Tr = MemberTraits<M>;
@@ -123,6 +140,15 @@ struct Reader {
       return ValueTraits<V>::To((self.*M)(index));
     else
       return ValueTraits<V>::To((self.*M)());
+  }
+  static int32_t ReadOrdinal(TObject& object, int32_t index) {
+    T& self = Self<T>(object);
+    if constexpr (Tr::IsField)
+      return ValueTraits<V>::ToOrdinal(self.*M);
+    else if constexpr (Tr::Indexed)
+      return ValueTraits<V>::ToOrdinal((self.*M)(index));
+    else
+      return ValueTraits<V>::ToOrdinal((self.*M)());
   }
   static IInterfacePtr Load(TObject& object) { return IInterfacePtr(Self<T>(object).*M); }
   static IInterfacePtr Get(TObject& object) { return IInterfacePtr((Self<T>(object).*M)()); }
@@ -143,6 +169,16 @@ struct Writer {
       (self.*M)(index, std::move(v));
     else
       (self.*M)(std::move(v));
+  }
+  static void WriteOrdinal(TObject& object, int32_t index, int32_t value) {
+    T& self = Self<T>(object);
+    V v = ValueTraits<V>::FromOrdinal(value);
+    if constexpr (Tr::IsField)
+      self.*M = v;
+    else if constexpr (Tr::Indexed)
+      (self.*M)(index, v);
+    else
+      (self.*M)(v);
   }
   static void Set(TObject& object, IInterfacePtr value) { Write(object, 0, TPropValue(std::move(value))); }
   static void SetIndexed(TObject& object, int32_t index, IInterfacePtr value) {
@@ -189,17 +225,28 @@ const TInterfaceAccess* WriteInterfaceAccess() {
   }
 }
 
+template <auto M>
+constexpr auto OrdinalReader() {
+  if constexpr (OrdinalValue<typename MemberTraits<M>::Value>) return &Reader<M>::ReadOrdinal;
+  else return static_cast<int32_t (*)(TObject&, int32_t)>(nullptr);
+}
+template <auto M>
+constexpr auto OrdinalWriter() {
+  if constexpr (OrdinalValue<typename MemberTraits<M>::Value>) return &Writer<M>::WriteOrdinal;
+  else return static_cast<void (*)(TObject&, int32_t, int32_t)>(nullptr);
+}
+
 // The accessor record of a member used to read, and of one used to write.
 template <auto M>
 const TAccessor* ReadAccessor() {
   static const TAccessor accessor{AccessorKindOf<M>(), MemberTraits<M>::Indexed,
-                                  &Reader<M>::Read, nullptr, ReadInterfaceAccess<M>()};
+                                  &Reader<M>::Read, nullptr, ReadInterfaceAccess<M>(), OrdinalReader<M>(), nullptr};
   return &accessor;
 }
 template <auto M>
 const TAccessor* WriteAccessor() {
   static const TAccessor accessor{AccessorKindOf<M>(), MemberTraits<M>::Indexed,
-                                  nullptr, &Writer<M>::Write, WriteInterfaceAccess<M>()};
+                                  nullptr, &Writer<M>::Write, WriteInterfaceAccess<M>(), nullptr, OrdinalWriter<M>()};
   return &accessor;
 }
 

@@ -1,12 +1,24 @@
 #include "platform/rtti/type_records.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
+#include <unordered_map>
 
 #include "platform/objects/component.h"
 #include "platform/text/exception.h"
 
 namespace platform {
+namespace {
+
+// FNV-1a over the code units of an upper-cased name.
+uint32_t NameHash(StringView upper) noexcept {
+  uint32_t hash = 2166136261u;
+  for (const char16_t c : upper) hash = (hash ^ c) * 16777619u;
+  return hash;
+}
+
+} // namespace
 
 String TGUID::ToString() const {
   char buf[40];
@@ -57,6 +69,9 @@ void RefuseCaseTwins(const ShortString& className, StringView one, StringView ma
 
 } // namespace
 
+// Own properties replace inherited ones of the same name, letter case ignored; the names are
+// upper-cased once here, so that finding a replaced entry, and every later FindProperty, is a
+// look-up rather than a comparison of every name letter by letter.
 void TClassInfo::Publish(Members members) {
   RefuseCaseTwins(FName, u"property", u"properties", members.Props);
   RefuseCaseTwins(FName, u"method", u"methods", members.Methods);
@@ -67,19 +82,35 @@ void TClassInfo::Publish(Members members) {
     const auto inherited = FParent->Properties();
     FAllProps.assign(inherited.begin(), inherited.end());
   }
+  std::unordered_map<String, std::size_t> positions;
+  positions.reserve(FAllProps.size() + FMembers.Props.size());
+  for (std::size_t i = 0; i < FAllProps.size(); ++i) positions.emplace(AnsiUpperCase(FAllProps[i]->Name), i);
   const auto inheritedCount = static_cast<int16_t>(FAllProps.size());
   for (std::size_t i = 0; i < FMembers.Props.size(); ++i) {
     TPropInfo& prop = FMembers.Props[i];
     prop.NameIndex = static_cast<int16_t>(inheritedCount + static_cast<int16_t>(i));
-    auto same = std::find_if(FAllProps.begin(), FAllProps.end(), [&](PPropInfo p) { return SameText(p->Name, prop.Name); });
-    if (same != FAllProps.end())
-      *same = &prop;
-    else
+    const auto [same, added] = positions.emplace(AnsiUpperCase(prop.Name), FAllProps.size());
+    if (added)
       FAllProps.push_back(&prop);
+    else
+      FAllProps[same->second] = &prop;
   }
   std::stable_sort(FAllProps.begin(), FAllProps.end(),
                    [](PPropInfo a, PPropInfo b) { return CompareStr(a->Name, b->Name) < 0; });
   FTypeInfo.Data.PropCount = static_cast<int16_t>(FAllProps.size());
+  FFolded.clear();
+  FFolded.reserve(FAllProps.size());
+  FFoldedSlots.assign(std::bit_ceil(FAllProps.size() * 2 + 1), 0);
+  const std::size_t mask = FFoldedSlots.size() - 1;
+  for (PPropInfo p : FAllProps) {
+    String upper = AnsiUpperCase(p->Name);
+    const uint32_t hash = NameHash(upper);
+    std::size_t slot = hash & mask;
+    for (; FFoldedSlots[slot] != 0; slot = (slot + 1) & mask)
+      if (FFolded[FFoldedSlots[slot] - 1].Upper == upper) break;
+    if (FFoldedSlots[slot] == 0) FFoldedSlots[slot] = static_cast<uint32_t>(FFolded.size() + 1);
+    FFolded.push_back(FoldedName{std::move(upper), hash, p});
+  }
 }
 
 std::span<const PPropInfo> TClassInfo::Properties() const {
@@ -87,9 +118,23 @@ std::span<const PPropInfo> TClassInfo::Properties() const {
   return FAllProps;
 }
 
+// The wanted name is upper-cased into a buffer on the stack: a stored name has at most
+// ShortString::MaxLength characters, so a longer one matches nothing.
 PPropInfo TClassInfo::FindProperty(StringView name) const {
-  for (PPropInfo p : Properties())
-    if (SameText(p->Name, name)) return p;
+  FComplete();
+  if (name.size() > ShortString::MaxLength || FFoldedSlots.empty()) return nullptr;
+  char16_t buffer[ShortString::MaxLength];
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const char16_t c = name[i];
+    buffer[i] = c < 0x80 ? (c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 32) : c) : UpperChar(c);
+  }
+  const StringView upper(buffer, name.size());
+  const uint32_t hash = NameHash(upper);
+  const std::size_t mask = FFoldedSlots.size() - 1;
+  for (std::size_t slot = hash & mask; FFoldedSlots[slot] != 0; slot = (slot + 1) & mask) {
+    const FoldedName& entry = FFolded[FFoldedSlots[slot] - 1];
+    if (entry.Hash == hash && StringView(entry.Upper) == upper) return entry.Prop;
+  }
   return nullptr;
 }
 

@@ -104,6 +104,10 @@ struct TAccessor {
   TPropValue (*Read)(TObject& instance, int32_t index) = nullptr;
   void (*Write)(TObject& instance, int32_t index, const TPropValue& value) = nullptr;
   const TInterfaceAccess* Interface = nullptr;
+  // For a value of an ordinal kind (whole number, character, Boolean, enumeration, set): the
+  // same read or write with the value as int32_t, skipping TPropValue; null for other kinds.
+  int32_t (*ReadOrdinal)(TObject& instance, int32_t index) = nullptr;
+  void (*WriteOrdinal)(TObject& instance, int32_t index, int32_t value) = nullptr;
 };
 
 inline constexpr int32_t NoIndex = static_cast<int32_t>(0x80000000u);
@@ -153,7 +157,8 @@ public:
 
   // Published properties, inherited ones included, sorted by name (ordinal order).
   [[nodiscard]] std::span<const PPropInfo> Properties() const;
-  // The published property of that name (letter case ignored), or null.
+  // The published property of that name (letter case ignored), or null: the first in name
+  // order when several match. A hash look-up of names folded at registration.
   [[nodiscard]] PPropInfo FindProperty(StringView name) const;
   // The code of the published method of that name in this class or an ancestor, or null.
   [[nodiscard]] const void* MethodAddress(StringView name) const;
@@ -191,6 +196,15 @@ private:
   TTypeInfo FTypeInfo;
   Members FMembers;
   std::vector<PPropInfo> FAllProps;
+  // FAllProps by upper-cased name, for FindProperty: an open-addressing hash array of
+  // positions in FFolded (plus one; 0 is empty), holding the first of equal folded names.
+  struct FoldedName {
+    String Upper;
+    uint32_t Hash;
+    PPropInfo Prop;
+  };
+  std::vector<FoldedName> FFolded;
+  std::vector<uint32_t> FFoldedSlots;
 };
 
 } // namespace platform

@@ -77,6 +77,8 @@ PPropInfo GetPropInfo(const TObject* instance, StringView name) {
 
 int32_t GetOrdProp(TObject* instance, PPropInfo propInfo) {
   const TTypeKind kind = KindOf(propInfo);
+  if (IsOrdinalKind(kind) && instance && propInfo->GetProc && propInfo->GetProc->ReadOrdinal)
+    return propInfo->GetProc->ReadOrdinal(*instance, propInfo->Index);
   const TPropValue value = Read(instance, propInfo, IsOrdinalKind(kind) || kind == tkClass);
   if (kind == tkClass) {
     TObject* object = As<TObject*>(value, propInfo);
@@ -87,6 +89,10 @@ int32_t GetOrdProp(TObject* instance, PPropInfo propInfo) {
 
 void SetOrdProp(TObject* instance, PPropInfo propInfo, int32_t value) {
   const TTypeKind kind = KindOf(propInfo);
+  if (IsOrdinalKind(kind) && instance && propInfo->SetProc && propInfo->SetProc->WriteOrdinal) {
+    propInfo->SetProc->WriteOrdinal(*instance, propInfo->Index, value);
+    return;
+  }
   if (kind == tkClass) {
     TObject* object = value == 0 ? nullptr : TObject::FindObject(value);
     if (value != 0 && !object) Fail(propInfo, u"cannot take " + detail::Decimal(int64_t{value}) + u": no live object has that number");

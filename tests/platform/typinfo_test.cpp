@@ -90,6 +90,35 @@ TEST(TypInfo, GetPropList_IncludesInheritedPropertiesAndReplacesReregisteredOnes
   EXPECT_EQ(GetOrdProp(&shape, baseWidth), 10);  // the ancestor's record still reads its own field
 }
 
+// A name with letters beyond ASCII, whose case mapping comes from the Unicode table.
+class TAccented : public TPersistent {
+  PLATFORM_CLASS(TAccented, TPersistent)
+public:
+  int32_t FSize = 1;
+};
+PLATFORM_PUBLISH(TAccented, .Property<&TAccented::FSize>(u"\u00C4u\u00DFere\u0424orm"))
+
+TEST(TypInfo, GetPropInfo_MatchesEveryCaseOfANameAndNothingElse) {
+  const PTypeInfo round = TRoundShape::StaticClass()->ClassInfo();
+  const PTypeInfo accented = TAccented::StaticClass()->ClassInfo();
+  const std::pair<StringView, const char16_t*> rows[] = {
+      {u"Width", u"WIDTH"},   {u"wIdTh", u"WIDTH"},   {u"radius", u"Radius"}, {u"CAPTION", u"Caption"},
+      {u"onchange", u"OnChange"}, {u"Widt", nullptr}, {u"Widths", nullptr},  {u"", nullptr},
+      {u"Width ", nullptr},   {StringView(u"Wid\0th", 6), nullptr}};
+  for (const auto& [name, found] : rows) {
+    const PPropInfo info = GetPropInfo(round, name);
+    if (!found) {
+      EXPECT_EQ(info, nullptr) << ToUtf8(name);
+    } else {
+      ASSERT_NE(info, nullptr) << ToUtf8(name);
+      EXPECT_EQ(info->Name, StringView(found)) << ToUtf8(name);
+    }
+  }
+  EXPECT_EQ(GetPropInfo(round, String(300, u'W')), nullptr);
+  EXPECT_NE(GetPropInfo(accented, u"\u00E4U\u00DFERE\u0444ORM"), nullptr);
+  EXPECT_EQ(GetPropInfo(accented, u"AUSSEREFORM"), nullptr);
+}
+
 TEST(TypInfo, SetOrdProp_ObjectNumbersNameOnlyLiveObjectsOfThePropertysClass) {
   TShape shape;
   TShape other;

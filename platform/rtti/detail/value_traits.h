@@ -35,19 +35,21 @@ struct ValueTraits {
   static_assert(AlwaysFalse<V>, "Property: this C++ type has no value form");
 };
 
-// Whole numbers, characters and Boolean: int32_t, range-checked on the way in. A char is
+// Whole numbers, characters and Boolean: int32_t, range-checked on the way in (ToOrdinal and
+// FromOrdinal are the same without TPropValue, as for enumerations and sets). A char is
 // an 8-bit character code from 0 to 255, whatever the signedness of the C++ type.
 template <class V>
   requires Integral32<V> || std::is_same_v<V, bool>
 struct ValueTraits<V> {
-  static TPropValue To(V v) {
+  static int32_t ToOrdinal(V v) {
     if constexpr (std::is_same_v<V, char>)
       return static_cast<int32_t>(static_cast<unsigned char>(v));
     else
       return static_cast<int32_t>(v);
   }
-  static V From(const TPropValue& value) {
-    const int32_t v = Take<V, int32_t>(value);
+  static TPropValue To(V v) { return ToOrdinal(v); }
+  static V From(const TPropValue& value) { return FromOrdinal(Take<V, int32_t>(value)); }
+  static V FromOrdinal(int32_t v) {
     if constexpr (std::is_same_v<V, char>) {
       if (v < 0 || v > 255) ThrowOutOfRange(TypeInfo<V>(), Decimal(int64_t{v}));
       return static_cast<char>(static_cast<unsigned char>(v));
@@ -69,9 +71,10 @@ template <class V>
   requires std::is_enum_v<V>
 struct ValueTraits<V> {
   using U = std::underlying_type_t<V>;
-  static TPropValue To(V v) { return static_cast<int32_t>(static_cast<U>(v)); }
-  static V From(const TPropValue& value) {
-    const int32_t v = Take<V, int32_t>(value);
+  static int32_t ToOrdinal(V v) { return static_cast<int32_t>(static_cast<U>(v)); }
+  static TPropValue To(V v) { return ToOrdinal(v); }
+  static V From(const TPropValue& value) { return FromOrdinal(Take<V, int32_t>(value)); }
+  static V FromOrdinal(int32_t v) {
     const TTypeData& data = TypeInfo<V>()->Data;
     // A 32-bit unsigned representation reads the value and the bounds as unsigned.
     constexpr bool unsigned32 = std::is_same_v<U, uint32_t>;
@@ -83,10 +86,10 @@ struct ValueTraits<V> {
 
 template <class E>
 struct ValueTraits<TSet<E>> {
-  static TPropValue To(TSet<E> v) { return static_cast<int32_t>(v.Bits()); }
-  static TSet<E> From(const TPropValue& value) {
-    return TSet<E>::FromBits(static_cast<uint32_t>(Take<TSet<E>, int32_t>(value)));
-  }
+  static int32_t ToOrdinal(TSet<E> v) { return static_cast<int32_t>(v.Bits()); }
+  static TPropValue To(TSet<E> v) { return ToOrdinal(v); }
+  static TSet<E> From(const TPropValue& value) { return FromOrdinal(Take<TSet<E>, int32_t>(value)); }
+  static TSet<E> FromOrdinal(int32_t v) { return TSet<E>::FromBits(static_cast<uint32_t>(v)); }
 };
 
 template <>

@@ -1,0 +1,18 @@
+#pragma once
+// The pool that property objects and lists are made from: blocks of one size are carved from
+// chunks and kept on a free list when released, so that building a tree of n items costs a
+// few chunk allocations instead of two allocations per item. Like the objects it serves, it
+// belongs to the thread that builds and reads the trees.
+
+#include <cstddef>
+
+namespace proplist::detail {
+
+// A block of at least Size bytes aligned for any object of up to 16-byte alignment; raises
+// std::bad_alloc when memory runs out.
+void* PoolAllocate(std::size_t Size);
+// Returns a block that PoolAllocate gave for the same Size; null does nothing. A size's chunks
+// go back to the system when its last block is released.
+void PoolRelease(void* Block, std::size_t Size) noexcept;
+
+} // namespace proplist::detail

@@ -1,0 +1,92 @@
+// The side-by-side, this library's half: the tree and the type-information service over the
+// 40-property class.
+#include <benchmark/benchmark.h>
+
+#include "PropList/allocation_counter.h"
+#include "PropList/property_list.h"
+#include "names.h"
+#include "ours_class.h"
+
+namespace {
+
+using namespace platform;
+using namespace proplist;
+using compare::TCompared;
+
+const String LateInt = FromUtf8(compare::LateIntName);
+
+struct Tree {
+  TCompared Object;
+  TPropertyList List{nullptr};
+  Tree() { List.SetInstance(&Object); }
+  TProperty& At(const char* name) { return *List.FindProperty(FromUtf8(name)); }
+};
+
+void FindRead(benchmark::State& state) {
+  Tree tree;
+  for (auto _ : state) benchmark::DoNotOptimize(tree.List.FindProperty(LateInt)->GetAsInteger());
+}
+BENCHMARK(FindRead)->Name("FindRead/proptree");
+
+void LookUp(benchmark::State& state) {
+  Tree tree;
+  for (auto _ : state) benchmark::DoNotOptimize(tree.List.FindProperty(LateInt));
+}
+BENCHMARK(LookUp)->Name("LookUp/proptree");
+
+void ClassLookUp(benchmark::State& state) {
+  TCompared object;
+  for (auto _ : state) benchmark::DoNotOptimize(GetPropInfo(&object, LateInt));
+}
+BENCHMARK(ClassLookUp)->Name("ClassLookUp/proptree");
+
+void ReadInt(benchmark::State& state) {
+  Tree tree;
+  const TProperty& property = tree.At(compare::LateIntName);
+  for (auto _ : state) benchmark::DoNotOptimize(property.GetAsInteger());
+}
+BENCHMARK(ReadInt)->Name("ReadInt/proptree");
+
+void WriteInt(benchmark::State& state) {
+  Tree tree;
+  TProperty& property = tree.At(compare::LateIntName);
+  int32_t value = 0;
+  for (auto _ : state) property.SetAsInteger(++value);
+  benchmark::DoNotOptimize(tree.Object.FInt08);
+}
+BENCHMARK(WriteInt)->Name("WriteInt/proptree");
+
+void EnumName(benchmark::State& state) {
+  Tree tree;
+  tree.Object.FEnm08 = compare::shGreen;
+  const TProperty& property = tree.At(compare::EnumName);
+  for (auto _ : state) benchmark::DoNotOptimize(property.GetStringValue());
+}
+BENCHMARK(EnumName)->Name("EnumName/proptree");
+
+void TextToDouble(benchmark::State& state) {
+  Tree tree;
+  TProperty& property = tree.At(compare::DoubleName);
+  const String text = FromUtf8(compare::DoubleText);
+  for (auto _ : state) property.SetStringValue(text);
+  benchmark::DoNotOptimize(tree.Object.FDbl08);
+}
+BENCHMARK(TextToDouble)->Name("TextToDouble/proptree");
+
+// The whole tree of the object: what a caller needs before it can show every property.
+void BuildTree(benchmark::State& state) {
+  TCompared object;
+  const long before = fixtures::AllocationCount();
+  for (auto _ : state) {
+    TPropertyList list(nullptr);
+    list.SetInstance(&object);
+    benchmark::DoNotOptimize(list.Count());
+  }
+  state.counters["allocs/iter"] =
+      static_cast<double>(fixtures::AllocationCount() - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BuildTree)->Name("BuildTree/proptree");
+
+} // namespace
+
+BENCHMARK_MAIN();
