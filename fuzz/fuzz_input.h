@@ -11,8 +11,9 @@
 
 namespace fuzzing {
 
-// The longest text the mapping makes, in code units.
-inline constexpr std::size_t MaxTextUnits = 100'000;
+// The longest text the mapping makes, in code units: well past every limit a conversion has,
+// short enough that a run stays fast (the huge-input tests go further).
+inline constexpr std::size_t MaxTextUnits = 16384;
 
 // Bytes to UTF-16 code units:
 //   00-7F        the unit itself (NUL included);
