@@ -56,7 +56,6 @@ std::vector<TEntry> Snapshot(const TPropWorld& world) {
     TEntry e{p, p->FullName().str(), {}, false};
     try {
       e.Text = p->GetStringValue();
-      (void)p->DisplayValue();
     } catch (const Exception& ex) {
       Check(VariantBound(p), "a property cannot be read", e.Path + u": " + ex.Message());
       e.Raised = true;
@@ -110,6 +109,11 @@ bool Write(TPropWorld& world, TProperty* p, const String& text) {
   }
   const std::vector<TEntry> after = Snapshot(world);
   CheckUnchanged(before, after, p, "an accepted text changed an unrelated property");
+  try {
+    (void)p->DisplayValue();
+  } catch (const Exception& e) {
+    Check(VariantBound(p), "an accepted value cannot be displayed", p->FullName().str() + u": " + e.Message());
+  }
   if (ReadOnlyByDesign(p) || VariantBound(p)) return true;
   // The value's own text writes back and changes nothing.
   const String current = p->GetStringValue();

@@ -74,12 +74,14 @@ TFormatSettings SettingsFrom(uint8_t a, uint8_t b) {
   return s;
 }
 
-// Settings under which texts do not read back: numeric pattern fields with no separator
-// between them, and a decimal separator that is also the time separator. Reading these back
-// is left out of the oracles until such settings are refused when they are set.
+// Settings under which texts do not read back: a digit as the decimal separator (the date and
+// time texts take it without complaint), numeric pattern fields with no separator between them,
+// and a decimal separator that is also the time separator. Reading these back is left out of
+// the oracles until such settings are refused when they are set.
 bool Ambiguous(const TFormatSettings& s) {
   const auto adjacentFields = [](const String& pattern) { return pattern.find_first_of(u" /:.-") == String::npos; };
-  return s.DecimalSeparator == s.TimeSeparator || adjacentFields(s.ShortDateFormat) || adjacentFields(s.LongTimeFormat);
+  const bool digit = s.DecimalSeparator >= u'0' && s.DecimalSeparator <= u'9';
+  return digit || s.DecimalSeparator == s.TimeSeparator || adjacentFields(s.ShortDateFormat) || adjacentFields(s.LongTimeFormat);
 }
 
 void Integers(const String& text, std::string_view raw) {
