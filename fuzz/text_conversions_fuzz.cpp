@@ -133,9 +133,9 @@ void Floats(const String& text, std::string_view raw, TFloatType type, bool type
   const long double value = FloatFromBits(type, raw);
   const std::optional<String> rendered = Attempt<EConvertError>([&] { return typed ? FloatToStr(value, type, s) : FloatToStr(value, s); }, "FloatToStr", text);
   if (!rendered || !std::isfinite(value) || ambiguous) return;
-  // A long double below the normal range renders but is refused when read at ftExtended, as
-  // the text conversions document; left out until such values read back.
-  if (typed && type == ftExtended && value != 0 && std::fabs(value) < std::numeric_limits<long double>::min()) return;
+  // A long double below the normal range renders, but is refused when read at ftExtended and
+  // reads as zero untyped, as the text conversions document; left out until it reads back.
+  if (value != 0 && std::fabs(value) < std::numeric_limits<long double>::min()) return;
   const std::optional<long double> back = Attempt<EConvertError>([&] { return parse(*rendered); }, "StrToFloat", *rendered);
   Check(back && SameFloat(typed ? *back : NarrowedLike(*back, value), value), "a rendered float does not read back", *rendered);
 }
