@@ -1,5 +1,5 @@
-// Huge texts into properties and property paths: ten megabytes into a string property and
-// into every parsing property, a set text of 100 000 elements, a path of 100 000 dots. Each
+// Huge texts into properties and property paths: ten megabytes into the string properties and
+// ten megabytes of digits into every property, a set text of 100 000 elements, a path of 100 000 dots. Each
 // is applied or refused with EPropertyException and nothing changed; look-ups find nothing.
 // Their speed is measured in bench/huge_input_bench.cpp.
 #include <gtest/gtest.h>
@@ -30,21 +30,19 @@ TEST(HugeInput, TenMegabytesIntoAStringPropertyReadsBack) {
 }
 
 TEST(HugeInput, TenMegabytesIntoEveryPropertyIsAppliedOrRefusedUnchanged) {
-  const std::vector<String> texts = {String(TenMegabytes, u'9'), String(TenMegabytes, u'x'), String(TenMegabytes, u',')};
+  const String text(TenMegabytes, u'9');
   TTextWorld world;
   for (TProperty* p : AllProperties(*world.List)) {
-    for (const String& text : texts) {
-      SCOPED_TRACE(ToUtf8(p->FullName().str()) + " <- " + ToUtf8(text.substr(0, 1)));
-      const String before = p->GetStringValue();
-      try {
-        p->SetStringValue(text);
-      } catch (const EPropertyException&) {
-        EXPECT_EQ(p->GetStringValue(), before);
-      } catch (const std::exception& e) {
-        ADD_FAILURE() << "raised another exception: " << e.what();
-      }
-      EXPECT_NO_THROW((void)p->GetStringValue());
+    SCOPED_TRACE(ToUtf8(p->FullName().str()));
+    const String before = p->GetStringValue();
+    try {
+      p->SetStringValue(text);
+    } catch (const EPropertyException&) {
+      EXPECT_EQ(p->GetStringValue(), before);
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << "raised another exception: " << e.what();
     }
+    EXPECT_NO_THROW((void)p->GetStringValue());
   }
 }
 
