@@ -1,5 +1,5 @@
-// Huge texts into properties and property paths: ten megabytes into the string properties and
-// ten megabytes of digits into every property, a set text of 100 000 elements, a path of 100 000 dots. Each
+// Huge texts into properties and property paths: ten megabytes into the string properties and,
+// as digits, into every property; a set text of 100 000 elements; a path of 100 000 dots. Each
 // is applied or refused with EPropertyException and nothing changed; look-ups find nothing.
 // Their speed is measured in bench/huge_input_bench.cpp.
 #include <gtest/gtest.h>
