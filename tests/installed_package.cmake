@@ -1,5 +1,6 @@
 # Installs the build in BUILD_DIR into a prefix under WORK_DIR, then configures, builds and
-# runs the consumer project in CONSUMER_DIR against that prefix. Run with cmake -P and:
+# runs the consumer project in CONSUMER_DIR against that prefix, and builds and runs its
+# program once more with the compiler flags that pkg-config gives for the installed proptree.pc. Run with cmake -P and:
 #   BUILD_DIR, WORK_DIR, CONSUMER_DIR, GENERATOR, CONFIG (may be empty),
 #   CXX_COMPILER, CXX_FLAGS, LINKER_FLAGS (the flags the libraries were built with).
 set(prefix ${WORK_DIR}/prefix)
@@ -33,12 +34,32 @@ endif()
 execute_process(COMMAND ${CMAKE_COMMAND} --build ${consumer_build} ${config_args}
   COMMAND_ERROR_IS_FATAL ANY)
 
+# Runs PROGRAM and fails unless it printed the consumer's one line.
+function(expect_greeting program)
+  execute_process(COMMAND ${program} OUTPUT_VARIABLE output RESULT_VARIABLE result)
+  message(STATUS "${program} printed: ${output}")
+  if(NOT result EQUAL 0 OR NOT output STREQUAL "Greeting = Hello from the installed package\n")
+    message(FATAL_ERROR "${program} exited with ${result}; expected the Greeting line")
+  endif()
+endfunction()
+
 set(program ${consumer_build}/consumer)
 if(CONFIG AND EXISTS ${consumer_build}/${CONFIG}/consumer)
   set(program ${consumer_build}/${CONFIG}/consumer)
 endif()
-execute_process(COMMAND ${program} OUTPUT_VARIABLE output RESULT_VARIABLE result)
-message(STATUS "consumer printed: ${output}")
-if(NOT result EQUAL 0 OR NOT output STREQUAL "Greeting = Hello from the installed package\n")
-  message(FATAL_ERROR "consumer exited with ${result}; expected the Greeting line")
-endif()
+expect_greeting(${program})
+
+find_program(PKG_CONFIG pkg-config REQUIRED)
+file(GLOB_RECURSE pc_file ${prefix}/proptree.pc)
+get_filename_component(pc_dir "${pc_file}" DIRECTORY)
+set(ENV{PKG_CONFIG_PATH} ${pc_dir})
+execute_process(COMMAND ${PKG_CONFIG} --cflags --libs proptree OUTPUT_VARIABLE pc_flags
+  OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+separate_arguments(pc_flags UNIX_COMMAND "${pc_flags}")
+separate_arguments(cxx_flags UNIX_COMMAND "${CXX_FLAGS}")
+separate_arguments(linker_flags UNIX_COMMAND "${LINKER_FLAGS}")
+execute_process(
+  COMMAND ${CXX_COMPILER} ${cxx_flags} ${CONSUMER_DIR}/main.cpp ${pc_flags} ${linker_flags}
+    -o ${WORK_DIR}/consumer_pkg_config
+  COMMAND_ERROR_IS_FATAL ANY)
+expect_greeting(${WORK_DIR}/consumer_pkg_config)

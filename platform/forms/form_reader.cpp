@@ -1,5 +1,6 @@
 #include "platform/forms/form_reader.h"
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -8,6 +9,8 @@
 #include "platform/values/colors.h"
 #include "platform/values/cursors.h"
 #include "platform/forms/detail/form_lexer.h"
+#include "platform/text/date_time_text.h"
+#include "platform/text/float_text.h"
 #include "platform/text/numbers.h"
 #include "platform/rtti/type_service.h"
 
@@ -24,12 +27,31 @@ using detail::TFormTokenKind;
 // A value as written in the description.
 struct TFormValue {
   enum TKind : uint8_t { vkInteger, vkFloat, vkText, vkIdent, vkSet } Kind = vkInteger;
-  int64_t IntegerValue = 0;
-  long double FloatValue = 0;
+  bool Negative = false;          // Integer
+  uint64_t Magnitude = 0;         // Integer: the absolute value
   String Text;                    // Text, Ident
-  std::vector<String> Elements;   // Set
-  String Source;                  // the value as written, for messages
+  std::vector<String> Elements;   // Set: each name once (letter case ignored), in order
+  String Source;                  // the value as written (a set: its distinct names), for messages
+
+  // The integer as a signed 64-bit number, or none when it lies outside that range.
+  std::optional<int64_t> AsInt64() const noexcept {
+    constexpr uint64_t MinMagnitude = uint64_t{1} << 63;
+    if (!Negative) return Magnitude < MinMagnitude ? std::optional<int64_t>(static_cast<int64_t>(Magnitude)) : std::nullopt;
+    if (Magnitude < MinMagnitude) return -static_cast<int64_t>(Magnitude);
+    if (Magnitude == MinMagnitude) return std::numeric_limits<int64_t>::min();
+    return std::nullopt;
+  }
 };
+
+// A set holds at most this many distinct elements (bits 0 to 31); one name more than this is
+// certainly no element, so a set value keeps no more names than that, however long it is.
+constexpr std::size_t MaxSetNames = 33;
+
+// The settings that numbers in a description follow, whatever the process's settings are.
+const TFormatSettings& DescriptionSettings() {
+  static const TFormatSettings settings;
+  return settings;
+}
 
 // A reference to a component or a method, set once the whole description has been read.
 struct TFixup {
@@ -61,12 +83,11 @@ constexpr int32_t MaxObjectNesting = 256;
 
 class TFormReader {
 public:
-  TFormReader(TComponent& form, StringView description) : FForm(form), FOldName(form.Name()) {
-    FTokens = detail::TokenizeForm(description);
-  }
+  TFormReader(TComponent& form, StringView description) : FForm(form), FOldName(form.Name()), FLexer(description) {}
 
   void Read() {
     try {
+      FCurrent = FLexer.Next();
       SkipNewLines();
       ReadObject(nullptr, 0);
       SkipNewLines();
@@ -83,15 +104,33 @@ public:
 private:
   // Structure.
 
-  const TFormToken& Current() const { return FTokens[FPos]; }
-  const TFormToken& Ahead(std::size_t n) const { return FTokens[std::min(FPos + n, FTokens.size() - 1)]; }
-  const TFormToken& Next() { return FTokens[FPos < FTokens.size() - 1 ? FPos++ : FPos]; }
+  // The token being looked at, the one after it, and the step past the current one; the
+  // lexer makes each token as the reader reaches it.
+  const TFormToken& Current() const { return FCurrent; }
+  const TFormToken& Ahead() {
+    if (!FHasAhead) {
+      FAhead = FLexer.Next();
+      FHasAhead = true;
+    }
+    return FAhead;
+  }
+  TFormToken Next() {
+    TFormToken passed = std::move(FCurrent);
+    if (FHasAhead) {
+      FCurrent = std::move(FAhead);
+      FHasAhead = false;
+    } else {
+      FCurrent = FLexer.Next();
+    }
+    return passed;
+  }
 
   [[noreturn]] void Fail(StringView detail) const { throw EFormError(Current().Line, detail); }
 
   bool IsSymbol(const TFormToken& t, char16_t c) const { return t.Kind == TFormTokenKind::Symbol && t.Text[0] == c; }
-  bool IsKeyword(const TFormToken& t, StringView word) const {
-    return t.Kind == TFormTokenKind::Ident && SameText(t.Text, word) && !IsSymbol(Ahead(1), u'=') && !IsSymbol(Ahead(1), u'.');
+  // Only for the current token.
+  bool IsKeyword(const TFormToken& t, StringView word) {
+    return t.Kind == TFormTokenKind::Ident && SameText(t.Text, word) && !IsSymbol(Ahead(), u'=') && !IsSymbol(Ahead(), u'.');
   }
 
   void SkipNewLines() {
@@ -200,8 +239,12 @@ private:
     const TFormToken& t = Current();
     v.Source = t.Text;
     switch (t.Kind) {
-    case TFormTokenKind::Integer: v.Kind = TFormValue::vkInteger; v.IntegerValue = t.Integer; break;
-    case TFormTokenKind::Float: v.Kind = TFormValue::vkFloat; v.FloatValue = t.Float; break;
+    case TFormTokenKind::Integer:
+      v.Kind = TFormValue::vkInteger;
+      v.Negative = t.Negative;
+      v.Magnitude = t.Magnitude;
+      break;
+    case TFormTokenKind::Float: v.Kind = TFormValue::vkFloat; break;
     case TFormTokenKind::Text: v.Kind = TFormValue::vkText; v.Text = t.Text; v.Source = u"\"" + t.Text + u"\""; break;
     case TFormTokenKind::Ident: v.Kind = TFormValue::vkIdent; v.Text = t.Text; break;
     default:
@@ -209,12 +252,14 @@ private:
       v.Kind = TFormValue::vkSet;
       Next();
       SkipNewLines();
-      while (!IsSymbol(Current(), u']')) {
-        if (!v.Elements.empty()) {
+      for (bool first = true; !IsSymbol(Current(), u']'); first = false) {
+        if (!first) {
           ExpectSymbol(u',');
           SkipNewLines();
         }
-        v.Elements.push_back(ExpectIdent(u"a set element"));
+        String element = ExpectIdent(u"a set element");
+        const bool known = std::any_of(v.Elements.begin(), v.Elements.end(), [&](const String& e) { return SameText(e, element); });
+        if (!known && v.Elements.size() < MaxSetNames) v.Elements.push_back(std::move(element));
         SkipNewLines();
       }
       v.Source = u"[";
@@ -253,17 +298,17 @@ private:
         if (const std::optional<int32_t> named = IntegerIdent(type, value.Text)) return SetOrdProp(target, prop, *named);
       }
       if (value.Kind != TFormValue::vkInteger) throw bad(IntegerExpected(type));
-      const int64_t v = value.IntegerValue;
       const bool unsigned32 = type->Data.OrdType == otULong;
       const int64_t min = unsigned32 ? 0 : type->Data.MinValue;
       const int64_t max = unsigned32 ? int64_t{std::numeric_limits<uint32_t>::max()} : type->Data.MaxValue;
-      if (v < min || v > max) throw bad(u"an integer from " + IntToStr(min) + u" to " + IntToStr(max));
-      return SetOrdProp(target, prop, static_cast<int32_t>(static_cast<uint32_t>(v)));
+      const std::optional<int64_t> v = value.AsInt64();
+      if (!v || *v < min || *v > max) throw bad(u"an integer from " + IntToStr(min) + u" to " + IntToStr(max));
+      return SetOrdProp(target, prop, static_cast<int32_t>(static_cast<uint32_t>(*v)));
     }
     case tkChar:
     case tkWChar: {
       int64_t v = -1;
-      if (value.Kind == TFormValue::vkInteger) v = value.IntegerValue;
+      if (value.Kind == TFormValue::vkInteger) v = value.AsInt64().value_or(-1);
       if (value.Kind == TFormValue::vkText && value.Text.size() == 1) v = value.Text[0];
       if (v < type->Data.MinValue || v > type->Data.MaxValue) throw bad(u"one character or its code");
       return SetOrdProp(target, prop, static_cast<int32_t>(v));
@@ -283,13 +328,26 @@ private:
       }
       return SetOrdProp(target, prop, static_cast<int32_t>(bits));
     }
-    case tkInt64:
-      if (value.Kind != TFormValue::vkInteger) throw bad(u"an integer");
-      return SetInt64Prop(target, prop, value.IntegerValue);
-    case tkFloat:
-      if (value.Kind == TFormValue::vkInteger) return SetFloatProp(target, prop, static_cast<long double>(value.IntegerValue));
-      if (value.Kind == TFormValue::vkFloat) return SetFloatProp(target, prop, value.FloatValue);
-      throw bad(u"a number");
+    case tkInt64: {
+      const int64_t min = type->Data.MinInt64Value;
+      const int64_t max = type->Data.MaxInt64Value;
+      // The bounds 0 and all bits mark an unsigned 64-bit type, whose values travel as the
+      // int64_t of the same bits.
+      if (min == 0 && max == -1) {
+        if (value.Kind != TFormValue::vkInteger || (value.Negative && value.Magnitude != 0))
+          throw bad(u"an integer from 0 to 18446744073709551615");
+        return SetInt64Prop(target, prop, static_cast<int64_t>(value.Magnitude));
+      }
+      const std::optional<int64_t> v = value.Kind == TFormValue::vkInteger ? value.AsInt64() : std::nullopt;
+      if (!v || *v < min || *v > max) throw bad(u"an integer from " + IntToStr(min) + u" to " + IntToStr(max));
+      return SetInt64Prop(target, prop, *v);
+    }
+    case tkFloat: {
+      if (value.Kind != TFormValue::vkInteger && value.Kind != TFormValue::vkFloat) throw bad(u"a number");
+      const long double v = FloatOf(value, type->Data.FloatType);
+      CheckDateHasText(type, static_cast<double>(v));
+      return SetFloatProp(target, prop, v);
+    }
     case tkString:
     case tkLString:
     case tkWString:
@@ -321,6 +379,26 @@ private:
     return std::nullopt;
   }
 
+  // The number rounded once to the float type that will hold it: a float's text as the
+  // decimal it is (so that every rendered float reads back exactly), an integer exactly.
+  static long double FloatOf(const TFormValue& value, TFloatType floatType) {
+    if (value.Kind == TFormValue::vkInteger) {
+      const auto magnitude = static_cast<long double>(value.Magnitude);
+      return value.Negative ? -magnitude : magnitude;
+    }
+    return StrToFloat(value.Source, floatType, DescriptionSettings());
+  }
+
+  // A date, time or date and time property takes only values that it can show as text.
+  static void CheckDateHasText(PTypeInfo type, double value) {
+    if (type == TypeInfo<TDateTime>())
+      DateTimeToStr(TDateTime{value}, DescriptionSettings());
+    else if (type == TypeInfo<TDate>())
+      DateToStr(TDateTime{value}, DescriptionSettings());
+    else if (type == TypeInfo<TTime>())
+      TimeToStr(TDateTime{value}, DescriptionSettings());
+  }
+
   static StringView IntegerExpected(PTypeInfo type) {
     if (type == TypeInfo<TColor>()) return u"an integer or a colour name";
     if (type == TypeInfo<TCursor>()) return u"an integer or a cursor name";
@@ -330,11 +408,16 @@ private:
   template <class Bad>
   static Variant VariantOf(const TFormValue& value, Bad bad) {
     switch (value.Kind) {
-    case TFormValue::vkInteger:
-      if (value.IntegerValue >= std::numeric_limits<int32_t>::min() && value.IntegerValue <= std::numeric_limits<int32_t>::max())
-        return Variant::FromInteger(static_cast<int32_t>(value.IntegerValue));
-      return Variant::FromInt64(value.IntegerValue);
-    case TFormValue::vkFloat: return Variant::FromDouble(static_cast<double>(value.FloatValue));
+    case TFormValue::vkInteger: {
+      const std::optional<int64_t> v = value.AsInt64();
+      if (!v) throw bad(u"an integer from " + IntToStr(std::numeric_limits<int64_t>::min()) + u" to " +
+                        IntToStr(std::numeric_limits<int64_t>::max()));
+      if (*v >= std::numeric_limits<int32_t>::min() && *v <= std::numeric_limits<int32_t>::max())
+        return Variant::FromInteger(static_cast<int32_t>(*v));
+      return Variant::FromInt64(*v);
+    }
+    case TFormValue::vkFloat:
+      return Variant::FromDouble(static_cast<double>(StrToFloat(value.Source, ftDouble, DescriptionSettings())));
     case TFormValue::vkText: return Variant::FromText(value.Text);
     case TFormValue::vkIdent:
       if (SameText(value.Text, u"True")) return Variant::FromBoolean(true);
@@ -439,8 +522,10 @@ private:
 
   TComponent& FForm;
   String FOldName;
-  std::vector<TFormToken> FTokens;
-  std::size_t FPos = 0;
+  detail::TFormLexer FLexer;
+  TFormToken FCurrent;
+  TFormToken FAhead;
+  bool FHasAhead = false;
   int32_t FRootLine = 1;
   std::vector<TComponent*> FCreated;
   std::vector<int32_t> FCreatedLines;

@@ -21,6 +21,12 @@ TComponent::~TComponent() {
   if (FOwner) FOwner->Remove(this);
 }
 
+std::size_t TComponent::TNameHash::operator()(StringView name) const noexcept {
+  std::size_t h = 14695981039346656037u;
+  for (char16_t c : name) h = (h ^ UpperChar(c)) * 1099511628211u;
+  return h;
+}
+
 void TComponent::SetName(const String& value) {
   if (value == FName) return;
   if (!value.empty() && !IsValidIdent(value)) throw EComponentError(u"'" + value + u"' is not a valid component name");
@@ -28,7 +34,14 @@ void TComponent::SetName(const String& value) {
     if (TComponent* other = FOwner->FindComponent(value); other && other != this)
       throw EComponentError(u"A component named " + value + u" already exists");
   }
-  FName = value;
+  String name = value;
+  if (FOwner) {
+    // A rename that only changes letter case keeps the same key; every other one enters the
+    // new name before the old one leaves, so that a failure changes nothing.
+    if (!value.empty() && !SameText(value, FName)) FOwner->FNameIndex.emplace(value, this);
+    if (!FName.empty() && !SameText(value, FName)) FOwner->FNameIndex.erase(FName);
+  }
+  FName.swap(name);
 }
 
 TComponent* TComponent::Components(int32_t index) const noexcept {
@@ -37,9 +50,8 @@ TComponent* TComponent::Components(int32_t index) const noexcept {
 
 TComponent* TComponent::FindComponent(StringView name) const noexcept {
   if (name.empty()) return nullptr;
-  for (TComponent* c : FComponents)
-    if (SameText(c->FName, name)) return c;
-  return nullptr;
+  const auto it = FNameIndex.find(name);
+  return it == FNameIndex.end() ? nullptr : it->second;
 }
 
 int32_t TComponent::ComponentIndex(const TComponent* component) const noexcept {
@@ -47,14 +59,20 @@ int32_t TComponent::ComponentIndex(const TComponent* component) const noexcept {
   return it == FComponents.end() ? -1 : static_cast<int32_t>(it - FComponents.begin());
 }
 
+// A component enters its owner's list while it is made, before it has a name.
 void TComponent::Insert(TComponent* component) {
   FComponents.push_back(component);
   component->FOwner = this;
+  component->FOwnerIndex = FComponents.size() - 1;
 }
 
+// Constant time for the last component, the one that destructors and the form reader's undo
+// free; one from the middle moves those after it down.
 void TComponent::Remove(TComponent* component) noexcept {
-  auto it = std::find(FComponents.begin(), FComponents.end(), component);
-  if (it != FComponents.end()) FComponents.erase(it);
+  const std::size_t index = component->FOwnerIndex;
+  if (!component->FName.empty()) FNameIndex.erase(component->FName);
+  FComponents.erase(FComponents.begin() + static_cast<std::ptrdiff_t>(index));
+  for (std::size_t i = index; i < FComponents.size(); ++i) FComponents[i]->FOwnerIndex = i;
   component->FOwner = nullptr;
 }
 

@@ -2,6 +2,7 @@
 // TComponent: named objects that own other components and free them.
 
 #include <cstdint>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -46,13 +47,26 @@ public:
   virtual void AfterConstruction() {}
 
 private:
+  // Hashes and compares names as SameText does, so that the index finds what FindComponent
+  // matches; looks up views without making a String.
+  struct TNameHash {
+    using is_transparent = void;
+    std::size_t operator()(StringView name) const noexcept;
+  };
+  struct TNameEqual {
+    using is_transparent = void;
+    bool operator()(StringView a, StringView b) const noexcept { return SameText(a, b); }
+  };
+
   void Insert(TComponent* component);
   void Remove(TComponent* component) noexcept;
 
   TComponent* FOwner = nullptr;
   String FName;
   int32_t FTag = 0;
+  std::size_t FOwnerIndex = 0;  // position in the owner's FComponents
   std::vector<TComponent*> FComponents;
+  std::unordered_map<String, TComponent*, TNameHash, TNameEqual> FNameIndex;  // named owned components
 };
 
 // Raised for a bad component name.

@@ -209,12 +209,53 @@ TFields TimeFields(double fraction, Accept accept) {
   throw EConvertError(u"'" + FloatToStr(fraction) + u"' has no exact time text");
 }
 
-std::vector<TPatternItem> DatePattern(const TFormatSettings& settings) {
-  return Compile(settings.ShortDateFormat, "ymd", settings, u"date");
+StringView FieldName(char field) noexcept {
+  switch (field) {
+  case 'y': return u"year";
+  case 'm': return u"month";
+  case 'd': return u"day";
+  case 'h': return u"hour";
+  case 'n': return u"minute";
+  default: return u"second";
+  }
 }
 
+// Raises EConvertError naming the conflict when a text of the pattern could read two ways: a
+// field of one or two digits directly followed by another field ("dm": is 111 the 1st of
+// November or the 11th of January?), or the seconds, whose fraction has any number of digits,
+// directly followed by another field or by the decimal separator.
+void CheckUnambiguous(const std::vector<TPatternItem>& items, StringView pattern, const TFormatSettings& settings,
+                      StringView what) {
+  for (std::size_t i = 0; i + 1 < items.size(); ++i) {
+    const TPatternItem& item = items[i];
+    const TPatternItem& next = items[i + 1];
+    if (item.Field == 0) continue;
+    String conflict;
+    if (next.Field != 0 && (item.Field == 's' || !(item.Field == 'y' || item.Padded)))
+      conflict = String(FieldName(item.Field)) + u" and " + String(FieldName(next.Field)) + u" have no separator between them";
+    else if (item.Field == 's' && next.Field == 0 && next.Literal == settings.DecimalSeparator)
+      conflict = u"the decimal separator '" + String(1, next.Literal) + u"' follows the seconds";
+    if (!conflict.empty())
+      throw EConvertError(u"The " + String(what) + u" format '" + String(pattern) + u"' is ambiguous: " + conflict);
+  }
+}
+
+std::vector<TPatternItem> DatePattern(const TFormatSettings& settings) {
+  auto items = Compile(settings.ShortDateFormat, "ymd", settings, u"date");
+  CheckUnambiguous(items, settings.ShortDateFormat, settings, u"date");
+  return items;
+}
+
+// Times carry the decimal separator before fractional seconds, so it must be one that no
+// other part of a time's text can be.
 std::vector<TPatternItem> TimePattern(const TFormatSettings& settings) {
-  return Compile(settings.LongTimeFormat, "hns", settings, u"time");
+  CheckDecimalSeparator(settings);
+  if (settings.DecimalSeparator == settings.TimeSeparator)
+    throw EConvertError(u"'" + String(1, settings.DecimalSeparator) +
+                        u"' cannot be both the decimal separator and the time separator");
+  auto items = Compile(settings.LongTimeFormat, "hns", settings, u"time");
+  CheckUnambiguous(items, settings.LongTimeFormat, settings, u"time");
+  return items;
 }
 
 } // namespace
@@ -227,11 +268,13 @@ String DateTimeToStr(TDateTime value, const TFormatSettings& settings) {
   SetDate(f, dayNumber);
   String out;
   Render(out, DatePattern(settings), f, settings);
+  // Refused settings are refused whether or not this value has a time, as they are on reading.
+  const auto timePattern = TimePattern(settings);
   const double fraction = std::fabs(v - static_cast<double>(dayNumber));
   if (fraction == 0) return out;
   const TFields time = TimeFields(fraction, [&](long double seconds) { return Compose(dayNumber, seconds) == v; });
   out += u' ';
-  Render(out, TimePattern(settings), time, settings);
+  Render(out, timePattern, time, settings);
   return out;
 }
 

@@ -4,8 +4,12 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <string>
+#include <type_traits>
+
+#include <locale.h>
 
 #include "platform/text/exception.h"
 
@@ -13,15 +17,6 @@ namespace platform {
 namespace {
 
 enum class TParse { Ok, Invalid, OutOfRange };
-
-bool IsValidDecimalSeparator(char16_t c) noexcept {
-  return !(c >= u'0' && c <= u'9') && c != u'+' && c != u'-' && c != u'e' && c != u'E' && c != 0;
-}
-
-void CheckSeparator(const TFormatSettings& settings) {
-  if (!IsValidDecimalSeparator(settings.DecimalSeparator))
-    throw EConvertError(u"'" + String(1, settings.DecimalSeparator) + u"' is not a valid decimal separator");
-}
 
 template <class T>
 String Shortest(T value, char16_t separator) {
@@ -102,14 +97,32 @@ bool TooLarge(std::string_view s) {
   return magnitude > 0;
 }
 
+// The long double nearest a well-formed decimal text that lies below long double's normal
+// range: a subnormal, or a signed zero when the text is below half the smallest subnormal.
+// from_chars refuses all of these for long double alike, so the C library's reading under
+// the "C" locale (never the process's, whose decimal point may differ) rounds them instead.
+long double BelowNormalRange(std::string_view s) {
+  static const locale_t classic = newlocale(LC_ALL_MASK, "C", nullptr);
+  const std::string text(s);
+  const locale_t previous = uselocale(classic);
+  const long double v = std::strtold(text.c_str(), nullptr);
+  uselocale(previous);
+  return v;
+}
+
 template <class T>
 TParse ParseAs(std::string_view s, T& out, bool zeroOnUnderflow) {
   T v{};
   const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::general);
   if (end != s.data() + s.size() || ec == std::errc::invalid_argument) return TParse::Invalid;
   if (ec == std::errc::result_out_of_range) {
-    if (TooLarge(s) || !zeroOnUnderflow) return TParse::OutOfRange;
-    v = s[0] == '-' ? -T(0) : T(0);
+    if (TooLarge(s)) return TParse::OutOfRange;
+    v = T(0);
+    if constexpr (std::is_same_v<T, long double>) v = BelowNormalRange(s);
+    if (v == 0) {
+      if (!zeroOnUnderflow) return TParse::OutOfRange;
+      v = s[0] == '-' ? -T(0) : T(0);
+    }
   }
   if (!std::isfinite(v)) return TParse::Invalid;
   out = v;
@@ -158,7 +171,7 @@ TParse Parse(StringView text, long double& value, const TFloatType* type, const 
 }
 
 long double ParseOrThrow(StringView text, const TFloatType* type, const TFormatSettings& settings) {
-  CheckSeparator(settings);
+  CheckDecimalSeparator(settings);
   long double value = 0;
   switch (Parse(text, value, type, settings)) {
   case TParse::Ok:
@@ -174,7 +187,7 @@ long double ParseOrThrow(StringView text, const TFloatType* type, const TFormatS
 } // namespace
 
 String FloatToStr(long double value, const TFormatSettings& settings) {
-  CheckSeparator(settings);
+  CheckDecimalSeparator(settings);
   if (!std::isfinite(value)) return NonFinite(value);
   if (Holds<float>(value)) return Shortest(static_cast<float>(value), settings.DecimalSeparator);
   if (Holds<double>(value)) return Shortest(static_cast<double>(value), settings.DecimalSeparator);
@@ -182,7 +195,7 @@ String FloatToStr(long double value, const TFormatSettings& settings) {
 }
 
 String FloatToStr(long double value, TFloatType type, const TFormatSettings& settings) {
-  CheckSeparator(settings);
+  CheckDecimalSeparator(settings);
   if (!std::isfinite(value)) return NonFinite(value);
   if (type == ftSingle && Holds<float>(value)) return Shortest(static_cast<float>(value), settings.DecimalSeparator);
   if (type == ftDouble && Holds<double>(value)) return Shortest(static_cast<double>(value), settings.DecimalSeparator);

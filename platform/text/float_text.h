@@ -19,11 +19,12 @@ String FloatToStr(long double value, TFloatType type, const TFormatSettings& set
 // The whole text as a decimal number (optional sign, digits with an optional decimal separator,
 // optional exponent "e"/"E"), rounded to long double. Raises EConvertError naming the text for
 // any other text, blanks included, for infinities and NaN, and for a magnitude that rounds to
-// infinity as a double ("1e999"); magnitudes below long double's normal range read as zero.
+// infinity as a double ("1e999"); magnitudes below long double's normal range read as the
+// nearest subnormal, or zero below half the smallest.
 long double StrToFloat(StringView text, const TFormatSettings& settings = FormatSettings);
-// As above, rounded once to Type and refused when Type cannot hold the magnitude; magnitudes
-// below Type's smallest read as zero, except for ftExtended, which refuses them. Types other
-// than ftSingle, ftDouble and ftExtended read as the form above.
+// As above, rounded once to Type and refused when Type cannot hold the magnitude; subnormals
+// of Type read exactly; magnitudes that round to zero read as zero, except for ftExtended,
+// which refuses them. Types other than ftSingle, ftDouble and ftExtended read as the form above.
 long double StrToFloat(StringView text, TFloatType type, const TFormatSettings& settings = FormatSettings);
 // As StrToFloat; false (Value untouched) instead of an error.
 bool TryStrToFloat(StringView text, long double& value, const TFormatSettings& settings = FormatSettings);

@@ -8,7 +8,8 @@ namespace platform {
 // Separators and patterns of number, date and time texts. In the patterns, "yyyy" is the
 // year (four digits), "m"/"mm" the month, "d"/"dd" the day, "h"/"hh" the hour, "n"/"nn" the
 // minute and "s"/"ss" the second (the doubled form pads to two digits); "/" stands for
-// DateSeparator, ":" for TimeSeparator, any other character for itself.
+// DateSeparator, ":" for TimeSeparator, any other character for itself. Settings whose texts
+// could read two ways are refused by each conversion that would use them (docs/text-conversions.md).
 struct TFormatSettings {
   char16_t DecimalSeparator = u'.';
   char16_t DateSeparator = u'-';
@@ -19,5 +20,11 @@ struct TFormatSettings {
 
 // The settings every conversion uses unless it is given others. Runs on one thread only.
 extern TFormatSettings FormatSettings;
+
+// False for a character that a number itself contains (a digit, "+", "-", "e", "E") and for
+// NUL: with such a decimal separator a number's text would read two ways.
+bool IsValidDecimalSeparator(char16_t c) noexcept;
+// Raises EConvertError naming the character when the settings' decimal separator is not valid.
+void CheckDecimalSeparator(const TFormatSettings& settings);
 
 } // namespace platform

@@ -220,6 +220,7 @@ bool ReadWhole(StringView text, TNumber& n) {
 
 // An exact decimal with at most four fraction digits, as currency units.
 bool ReadCurrency(StringView text, int64_t& scaled) {
+  CheckDecimalSeparator(FormatSettings);
   const std::size_t point = text.find(FormatSettings.DecimalSeparator);
   const StringView whole = text.substr(0, point);
   const StringView fraction = point == StringView::npos ? StringView() : text.substr(point + 1);
@@ -285,6 +286,7 @@ std::optional<Variant> TextTo(const String& text, TVarType type) {
 }
 
 String CurrencyText(int64_t scaled) {
+  CheckDecimalSeparator(FormatSettings);
   const bool negative = scaled < 0;
   const uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(scaled) : static_cast<uint64_t>(scaled);
   char buf[24];

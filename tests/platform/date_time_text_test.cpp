@@ -136,5 +136,62 @@ TEST(StrToDateTime, FollowsThePatternsAndSeparatorsOfTheSettings) {
   EXPECT_THROW(DateToStr(TDateTime{1}, shortYear), EConvertError);
 }
 
+struct AmbiguousSettings {
+  const char* Title;
+  char16_t DecimalSeparator;
+  char16_t TimeSeparator;
+  const char16_t* DateFormat;
+  const char16_t* TimeFormat;
+  const char* Conflict;  // a fragment of the message
+};
+
+// Settings under which some text would read two ways are refused by every conversion that
+// would use them, whether it renders or reads, and the message names the conflict.
+TEST(FormatSettings, AmbiguousSettingsAreRefusedNamingTheConflict) {
+  const AmbiguousSettings rows[] = {
+      {"digit as decimal separator", u'5', u':', u"yyyy-mm-dd", u"hh:nn:ss", "'5' is not a valid decimal separator"},
+      {"decimal separator is the time separator", u':', u':', u"yyyy-mm-dd", u"hh:nn:ss", "both the decimal separator and the time separator"},
+      {"month of one or two digits before the day", u'.', u':', u"yyyymdd", u"hh:nn:ss", "month and day have no separator"},
+      {"day of one or two digits before the month", u'.', u':', u"dmmyyyy", u"hh:nn:ss", "day and month have no separator"},
+      {"hour of one or two digits before the minutes", u'.', u':', u"yyyy-mm-dd", u"hnn:ss", "hour and minute have no separator"},
+      {"fraction of the seconds runs into the hour", u'.', u':', u"yyyy-mm-dd", u"sshh:nn", "second and hour have no separator"},
+      {"decimal separator after the seconds", u'.', u':', u"yyyy-mm-dd", u"ss.nn.hh", "the decimal separator '.' follows the seconds"},
+  };
+  const TDateTime value{45000 + (9 * 3600 + 30 * 60 + 0.25) * Second};
+  for (const AmbiguousSettings& row : rows) {
+    SCOPED_TRACE(row.Title);
+    TFormatSettings s;
+    s.DecimalSeparator = row.DecimalSeparator;
+    s.TimeSeparator = row.TimeSeparator;
+    s.ShortDateFormat = row.DateFormat;
+    s.LongTimeFormat = row.TimeFormat;
+    for (double v : {value.Value, 45000.0}) {
+      try {
+        const String text = DateTimeToStr(TDateTime{v}, s);
+        ADD_FAILURE() << "rendered " << ToUtf8(text);
+      } catch (const EConvertError& e) {
+        EXPECT_NE(std::string(e.what()).find(row.Conflict), std::string::npos) << e.what();
+      }
+    }
+    EXPECT_THROW(StrToDateTime(u"2023-03-15 09:30:00.250", s), EConvertError);
+  }
+}
+
+TEST(FormatSettings, FieldsOfFixedWidthNeedNoSeparator) {
+  TFormatSettings s;
+  s.ShortDateFormat = u"ddmmyyyy";
+  s.LongTimeFormat = u"hhnnss";
+  s.DecimalSeparator = u',';
+  s.TimeSeparator = u',';
+  EXPECT_THROW(TimeToStr(TDateTime{0.5}, s), EConvertError) << "the separators still clash";
+  s.TimeSeparator = u':';
+  const TDateTime v{45000 + (9 * 3600 + 30 * 60 + 0.25) * Second};
+  EXPECT_EQ(DateTimeToStr(v, s), u"15032023 093000,250");
+  EXPECT_EQ(StrToDateTime(u"15032023 093000,250", s).Value, v.Value);
+  s.ShortDateFormat = u"yyyym-d";
+  EXPECT_EQ(DateToStr(TDateTime{45000}, s), u"20233-15");
+  EXPECT_EQ(StrToDate(u"20233-15", s).Value, 45000) << "the year has a fixed width";
+}
+
 } // namespace
 } // namespace platform

@@ -59,12 +59,14 @@ template <class T>
 std::vector<T> SampleValues(std::mt19937_64& random, int count) {
   using L = std::numeric_limits<T>;
   std::vector<T> values = {T(0),      -T(0),        T(1),         T(0.1),       T(1) / T(3),    L::max(),
-                           L::lowest(), L::min(),   L::epsilon(), T(123456.789), T(-1e-7),       T(2.5e10)};
-  if constexpr (!std::is_same_v<T, long double>) values.push_back(L::denorm_min());
+                           L::lowest(), L::min(),   L::epsilon(), T(123456.789), T(-1e-7),       T(2.5e10),
+                           L::denorm_min(), -L::denorm_min(), L::min() - L::denorm_min()};
   std::uniform_int_distribution<int> exponent(L::min_exponent, L::max_exponent - 1);
+  std::uniform_int_distribution<int> subnormalExponent(L::min_exponent - L::digits + 1, L::min_exponent - 1);
   std::uniform_real_distribution<T> mantissa(T(0.5), T(1));
   for (int i = 0; i < count; ++i) {
-    T v = std::ldexp(mantissa(random), exponent(random));
+    // One in ten below the normal range, where each type has its own subnormals.
+    T v = std::ldexp(mantissa(random), i % 10 ? exponent(random) : subnormalExponent(random));
     values.push_back(i % 2 ? -v : v);
   }
   return values;
@@ -101,6 +103,9 @@ TEST(FloatToStr, PlainTextReadsBackAtTheNarrowestExactType) {
                                      static_cast<double>(0.1f), 1.5731618542997258e+172, 5.1058085598789765e-227};
   for (float v : SampleValues<float>(random, 2000)) values.push_back(v);
   for (double v : SampleValues<double>(random, 30000)) values.push_back(v);
+  // The plain form reads up to double's range; below it, long double's own subnormals too.
+  for (long double v : SampleValues<long double>(random, 2000))
+    if (std::fabs(v) <= DBL_MAX) values.push_back(v);
   for (long double v : values) {
     const String text = FloatToStr(v);
     ASSERT_TRUE(SameBits(AtNarrowestType(v, StrToFloat(text)), v)) << ToUtf8(text);
@@ -149,7 +154,9 @@ TEST(StrToFloat, TypedFormRefusesWhatTheTypeCannotHold) {
   EXPECT_THROW(StrToFloat(u"1e999", ftDouble), EConvertError);
   EXPECT_EQ(StrToFloat(u"1e999", ftExtended), 1e999L);
   EXPECT_THROW(StrToFloat(u"1e5000", ftExtended), EConvertError);
-  EXPECT_THROW(StrToFloat(u"1e-4950", ftExtended), EConvertError) << "below long double's normal range";
+  EXPECT_EQ(StrToFloat(u"4e-4951", ftExtended), std::numeric_limits<long double>::denorm_min());
+  EXPECT_EQ(StrToFloat(u"-1e-4940", ftExtended), -1e-4940L) << "a subnormal reads to the nearest";
+  EXPECT_THROW(StrToFloat(u"1e-5000", ftExtended), EConvertError) << "rounds to zero as long double";
   EXPECT_TRUE(SameBits(StrToFloat(u"1e-50", ftSingle), 0.0L));
   EXPECT_TRUE(SameBits(StrToFloat(u"-1e-400", ftDouble), -0.0L));
   EXPECT_EQ(StrToFloat(u"0.1", ftSingle), static_cast<long double>(0.1f));

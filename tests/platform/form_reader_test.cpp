@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/objects/class_registry.h"
 #include "platform/forms/form_reader.h"
 #include "platform/text/numbers.h"
@@ -81,6 +83,10 @@ public:
   Variant FTagValue;
   TColor FBackground{};
   TCursor FPointer{};
+  TDateTime FWhen{};
+  TDate FDay{};
+  TTime FAt{};
+  long double FExact = 0;
   int Clicks = 0;
   int LoadedCalls = 0;
   void Loaded() override { ++LoadedCalls; }
@@ -111,6 +117,10 @@ PLATFORM_PUBLISH(TTestForm,
   .Property<&TTestForm::FTagValue>(u"TagValue")
   .Property<&TTestForm::FBackground>(u"Background")
   .Property<&TTestForm::FPointer>(u"Pointer")
+  .Property<&TTestForm::FWhen>(u"When")
+  .Property<&TTestForm::FDay>(u"Day")
+  .Property<&TTestForm::FAt>(u"At")
+  .Property<&TTestForm::FExact>(u"Exact")
   .Method<&TTestForm::Clicked>(u"Clicked")
   .Method<&TTestForm::Query>(u"Query")
   .Field<&TTestForm::wgtOther>(u"wgtOther")
@@ -234,6 +244,62 @@ TEST_F(FormReader, ColoursAndCursors_TakeTheirNamesOrNumbers) {
   }
 }
 
+TEST_F(FormReader, Int64_ReadsTheFullRangeInDecimalAndHexadecimal) {
+  struct Row {
+    const char16_t* Value;
+    int64_t Expected;
+  };
+  constexpr int64_t Min = std::numeric_limits<int64_t>::min();
+  constexpr int64_t Max = std::numeric_limits<int64_t>::max();
+  const Row rows[] = {
+      {u"-9223372036854775808", Min}, {u"-0x8000000000000000", Min}, {u"9223372036854775807", Max},
+      {u"0x7FFFFFFFFFFFFFFF", Max},   {u"-0x7fffffffffffffff", Min + 1}, {u"-0", 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(ToUtf8(row.Value));
+    TTestForm form;
+    ReadForm(form, u"object f: TTestForm\n Big = " + String(row.Value) + u"\nend\n");
+    EXPECT_EQ(form.FBig, row.Expected);
+  }
+}
+
+TEST_F(FormReader, Floats_ReadExactlyAtTheTypeThatHoldsThem) {
+  TTestForm form;
+  // Rounded to long double first, the two doubles would lie on a midpoint and miss by one unit.
+  ReadForm(form, u"object f: TTestForm\n Ratio = 1.5731618542997258e+172\n Size.Scale = 0.1\n"
+                 u" Exact = 4e-4951\n TagValue = 5.1058085598789765e-227\nend\n");
+  EXPECT_EQ(form.FRatio, 1.5731618542997258e+172);
+  EXPECT_EQ(form.FSizeObject.FScale, 0.1f);
+  EXPECT_EQ(form.FExact, std::numeric_limits<long double>::denorm_min());
+  EXPECT_EQ(form.FTagValue, Variant::FromDouble(5.1058085598789765e-227));
+}
+
+TEST_F(FormReader, Dates_TakeEveryValueThatHasAText) {
+  TTestForm form;
+  ReadForm(form, u"object f: TTestForm\n When = -1.5\n Day = 2958465\n At = 0.75\nend\n");
+  EXPECT_EQ(form.FWhen.Value, -1.5);
+  EXPECT_EQ(form.FDay.Value, 2958465);
+  EXPECT_EQ(form.FAt.Value, 0.75);
+}
+
+TEST_F(FormReader, ErrorOnAnEarlyLine_IsReportedBeforeTheRestIsRead) {
+  TTestForm form;
+  try {
+    ReadForm(form, u"object f: TWidget\n Caption = \"never closed\n Small = 1;\n");
+    FAIL() << "accepted";
+  } catch (const EFormError& e) {
+    EXPECT_EQ(e.Line(), 1) << e.what();
+  }
+}
+
+TEST_F(FormReader, Set_WithRepeatedElementsReadsOnce) {
+  String elements;
+  for (int i = 0; i < 1000; ++i) elements += i % 2 ? u"opBold, " : u"OPUNDERLINE,\n ";
+  TTestForm form;
+  ReadForm(form, u"object f: TTestForm\n Options = [" + elements + u"opItalic]\nend\n");
+  EXPECT_EQ(form.FOptions, (TOptions{opBold, opItalic, opUnderline}));
+}
+
 struct BadDescription {
   const char* Title;
   const char16_t* Text;
@@ -283,6 +349,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadDescription{"unknown enumeration value", u"object f: TTestForm\n Shade = shMedium\nend", 2, "expected a value of TShade"},
         BadDescription{"unknown set element", u"object f: TTestForm\n Options = [opBold, opStrike]\nend", 2, "opStrike"},
         BadDescription{"float too large for single", u"object f: TTestForm\n Size.Scale = 1e300\nend", 2, "Scale"},
+        BadDescription{"int64 above its range", u"object f: TTestForm\n Big = 9223372036854775808\nend", 2, "to 9223372036854775807"},
+        BadDescription{"int64 below its range", u"object f: TTestForm\n Big = -0x8000000000000001\nend", 2, "from -9223372036854775808"},
+        BadDescription{"integer beyond 64 bits", u"object f: TTestForm\n Big = -0x10000000000000000\nend", 2, "out of range"},
+        BadDescription{"variant integer beyond int64", u"object f: TTestForm\n TagValue = 18446744073709551615\nend", 2, "TagValue"},
+        BadDescription{"date and time between -1 and 0", u"object f: TTestForm\n Caption = \"x\"\n When = -0.5\nend", 3, "When"},
+        BadDescription{"date beyond 9999", u"object f: TTestForm\n Day = 1e300\nend", 2, "Day"},
+        BadDescription{"date and time before 0001", u"object f: TTestForm\n When = -693594\nend", 2, "When"},
+        BadDescription{"float beyond long double", u"object f: TTestForm\n Exact = 1e99999\nend", 2, "Exact"},
+        BadDescription{"too many distinct set names", u"object f: TTestForm\n Options = [opBold, a1, a2, a3, a4, a5, a6, a7, a8, a9, b1, b2, b3, b4, b5, b6, b7, b8, b9, c1, c2, c3, c4, c5, c6, c7, c8, c9, d1, d2, d3, d4, d5, d6, d7]\nend", 2, "a1 is none"},
         BadDescription{"unterminated object", u"object f: TTestForm\n object wgtFirst: TWidget\n  Left = 1\n", 2, "has no 'end'"},
         BadDescription{"unterminated root", u"object f: TTestForm\n object wgtFirst: TWidget\n end\n", 1, "has no 'end'"},
         BadDescription{"unterminated string", u"object f: TTestForm\n Caption = \"x\nend", 2, "Unterminated string"},

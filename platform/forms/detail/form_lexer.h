@@ -1,8 +1,8 @@
 #pragma once
-// The tokens of a form description. Internal to the form reader.
+// The tokens of a form description, made one at a time as the reader asks for them. Internal
+// to the form reader.
 
 #include <cstdint>
-#include <vector>
 
 #include "platform/text/text.h"
 
@@ -12,15 +12,34 @@ enum class TFormTokenKind : uint8_t { Ident, Integer, Float, Text, Symbol, NewLi
 
 struct TFormToken {
   TFormTokenKind Kind = TFormTokenKind::End;
+  bool Negative = false;    // Integer: written with a minus sign
   int32_t Line = 1;
-  String Text;              // Ident: the name; Text: the decoded string; Symbol: the character
-  int64_t Integer = 0;      // Integer
-  long double Float = 0;    // Float
+  String Text;              // Ident: the name; Text: the decoded string; Symbol: the character;
+                            // Integer, Float: the number as written
+  uint64_t Magnitude = 0;   // Integer: the absolute value
 };
 
-// Splits a description into tokens, ending with one End token. Raises EFormError for a
-// character that starts no token, a number out of range, an unterminated string or a bad
-// escape.
-std::vector<TFormToken> TokenizeForm(StringView text);
+// Splits a description into tokens on demand, so that memory stays near the size of the text
+// and a fault is found as soon as the reader reaches it.
+class TFormLexer {
+public:
+  // The text must outlive the lexer.
+  explicit TFormLexer(StringView text) noexcept : FText(text) {}
+  // The next token; End once the text is used up, and again at every later call. Raises
+  // EFormError for a character that starts no token, an integer beyond 64 bits, a malformed
+  // number, an unterminated string or a bad escape.
+  TFormToken Next();
+
+private:
+  char16_t Peek(std::size_t ahead) const noexcept;
+  TFormToken Token(TFormTokenKind kind) const;
+  TFormToken Identifier();
+  TFormToken Number();
+  TFormToken Quoted();
+
+  StringView FText;
+  std::size_t FPos = 0;
+  int32_t FLine = 1;
+};
 
 } // namespace platform::detail
