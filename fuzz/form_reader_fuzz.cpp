@@ -44,22 +44,6 @@ struct TSnapshot {
   }
 };
 
-// The reader negates the magnitude of a negative hexadecimal literal; for 0x8000000000000000
-// that overflows a signed 64-bit integer. Such inputs are skipped until the reader reads the
-// full 64-bit range without overflow.
-bool NegatesMostNegativeHex(const String& text) {
-  for (std::size_t at = text.find(u"-0"); at != String::npos; at = text.find(u"-0", at + 1)) {
-    std::size_t i = at + 2;
-    if (i >= text.size() || (text[i] != u'x' && text[i] != u'X')) continue;
-    ++i;
-    while (i < text.size() && text[i] == u'0') ++i;
-    std::size_t end = i;
-    while (end < text.size() && std::isxdigit(text[end] < 128 ? static_cast<int>(text[end]) : 0)) ++end;
-    if (text.substr(i, end - i) == u"8000000000000000") return true;
-  }
-  return false;
-}
-
 int32_t LineCount(const String& text) { return static_cast<int32_t>(std::count(text.begin(), text.end(), u'\n')) + 1; }
 
 void CheckLoaded(const TFuzzForm& form, const TWidget* keeper) {
@@ -87,7 +71,6 @@ void CheckLoaded(const TFuzzForm& form, const TWidget* keeper) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   RegisterFormClasses();
   const String text = fuzzing::Utf16FromBytes(std::string_view(reinterpret_cast<const char*>(data), size));
-  if (NegatesMostNegativeHex(text)) return 0;
   {
     TFuzzForm form;
     form.SetName(u"frmFuzz");

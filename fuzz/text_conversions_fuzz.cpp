@@ -56,7 +56,7 @@ long double NarrowedLike(long double back, long double value) {
   return back;
 }
 
-// Settings that the conversions take: separators and patterns, valid, refused and ambiguous.
+// Settings that the conversions take: separators and patterns, valid and refused.
 constexpr std::array<char16_t, 8> DecimalSeparators = {u'.', u',', u':', u'/', u' ', u'5', u'e', 0x066B};
 constexpr std::array<char16_t, 8> DateSeparators = {u'-', u'/', u'.', u' ', u':', u',', u'5', 0x00A0};
 constexpr std::array<char16_t, 4> TimeSeparators = {u':', u'.', u',', u'-'};
@@ -72,16 +72,6 @@ TFormatSettings SettingsFrom(uint8_t a, uint8_t b) {
   s.DateSeparator = DateSeparators[b & 7];
   s.TimeSeparator = TimeSeparators[(b >> 3) & 3];
   return s;
-}
-
-// Settings under which texts do not read back: a digit as the decimal separator (the date and
-// time texts take it without complaint), numeric pattern fields with no separator between them,
-// and a decimal separator that is also the time separator. Reading these back is left out of
-// the oracles until such settings are refused when they are set.
-bool Ambiguous(const TFormatSettings& s) {
-  const auto adjacentFields = [](const String& pattern) { return pattern.find_first_of(u" /:.-") == String::npos; };
-  const bool digit = s.DecimalSeparator >= u'0' && s.DecimalSeparator <= u'9';
-  return digit || s.DecimalSeparator == s.TimeSeparator || adjacentFields(s.ShortDateFormat) || adjacentFields(s.LongTimeFormat);
 }
 
 void Integers(const String& text, std::string_view raw) {
@@ -113,7 +103,6 @@ long double FloatFromBits(TFloatType type, std::string_view raw) {
 }
 
 void Floats(const String& text, std::string_view raw, TFloatType type, bool typed, const TFormatSettings& s) {
-  const bool ambiguous = Ambiguous(s);
   const auto parse = [&](const String& t) {
     return typed ? StrToFloat(t, type, s) : StrToFloat(t, s);
   };
@@ -124,24 +113,21 @@ void Floats(const String& text, std::string_view raw, TFloatType type, bool type
   if (parsed) {
     Check(std::isfinite(*parsed), "StrToFloat gave a value that is no finite number", text);
     Check(SameFloat(tried, *parsed), "TryStrToFloat gives another value", text);
-    if (!ambiguous) {
-      const String rendered = typed ? FloatToStr(*parsed, type, s) : FloatToStr(*parsed, s);
-      const std::optional<long double> back = Attempt<EConvertError>([&] { return parse(rendered); }, "StrToFloat", rendered);
-      Check(back && SameFloat(typed ? *back : NarrowedLike(*back, *parsed), *parsed), "a parsed float renders to a text that reads another value", text + u" -> " + rendered);
-    }
+    const String rendered = typed ? FloatToStr(*parsed, type, s) : FloatToStr(*parsed, s);
+    const std::optional<long double> back = Attempt<EConvertError>([&] { return parse(rendered); }, "StrToFloat", rendered);
+    Check(back && SameFloat(typed ? *back : NarrowedLike(*back, *parsed), *parsed), "a parsed float renders to a text that reads another value", text + u" -> " + rendered);
   }
   const long double value = FloatFromBits(type, raw);
   const std::optional<String> rendered = Attempt<EConvertError>([&] { return typed ? FloatToStr(value, type, s) : FloatToStr(value, s); }, "FloatToStr", text);
-  if (!rendered || !std::isfinite(value) || ambiguous) return;
-  // A long double below the normal range renders, but is refused when read at ftExtended and
-  // reads as zero untyped, as the text conversions document; left out until it reads back.
-  if (value != 0 && std::fabs(value) < std::numeric_limits<long double>::min()) return;
+  if (!rendered || !std::isfinite(value)) return;
+  // The untyped parser reads up to the double range only; a larger long double has its text
+  // at ftExtended.
+  if (!typed && std::fabs(value) > std::numeric_limits<double>::max()) return;
   const std::optional<long double> back = Attempt<EConvertError>([&] { return parse(*rendered); }, "StrToFloat", *rendered);
   Check(back && SameFloat(typed ? *back : NarrowedLike(*back, value), value), "a rendered float does not read back", *rendered);
 }
 
 void Dates(const String& text, std::string_view raw, uint8_t which, const TFormatSettings& s) {
-  const bool ambiguous = Ambiguous(s);
   using Parser = TDateTime (*)(StringView, const TFormatSettings&);
   using Renderer = String (*)(TDateTime, const TFormatSettings&);
   static constexpr std::array<Parser, 3> parsers = {&StrToDateTime, &StrToDate, &StrToTime};
@@ -149,7 +135,7 @@ void Dates(const String& text, std::string_view raw, uint8_t which, const TForma
   const Parser parse = parsers[which % 3];
   const Renderer render = renderers[which % 3];
   const std::optional<TDateTime> parsed = Attempt<EConvertError>([&] { return parse(text, s); }, "date parser", text);
-  if (parsed && !ambiguous) {
+  if (parsed) {
     Check(std::isfinite(parsed->Value), "a date text parsed to no finite number", text);
     const std::optional<String> rendered = Attempt<EConvertError>([&] { return render(*parsed, s); }, "date renderer", text);
     Check(rendered.has_value(), "a parsed date has no text", text);
@@ -158,7 +144,7 @@ void Dates(const String& text, std::string_view raw, uint8_t which, const TForma
   }
   const double value = Bits<double>(raw);
   const std::optional<String> rendered = Attempt<EConvertError>([&] { return render(TDateTime{value}, s); }, "date renderer", text);
-  if (!rendered || ambiguous) return;
+  if (!rendered) return;
   double expected = value;
   if (which % 3 == 1) expected = std::trunc(value);
   if (which % 3 == 2) expected = std::fabs(value - std::trunc(value));

@@ -152,10 +152,6 @@ TEST_F(HugeForm, TenMegabyteValuesAreReadOrRefusedWithTheirLine) {
   }
 }
 
-// Naming a component checks its siblings one by one, so reading 100 000 of them takes minutes
-// under the sanitizers; the two tests below skip until the owner indexes component names.
-constexpr const char* SlowSiblings = "naming a component is linear in its siblings";
-
 // A description of Count sibling components, each with one property.
 String SiblingForm(int32_t Count) {
   String text = u"object Form1: THugeForm\n";
@@ -165,7 +161,6 @@ String SiblingForm(int32_t Count) {
 }
 
 TEST_F(HugeForm, HundredThousandSiblingComponentsAreReadAndFreed) {
-  GTEST_SKIP() << SlowSiblings;
   constexpr int32_t count = 100'000;
   THugeForm form;
   ReadForm(form, SiblingForm(count));
@@ -175,7 +170,6 @@ TEST_F(HugeForm, HundredThousandSiblingComponentsAreReadAndFreed) {
 }
 
 TEST_F(HugeForm, HundredThousandSiblingsFailingAtTheEndLeaveNothingBehind) {
-  GTEST_SKIP() << SlowSiblings;
   constexpr int32_t count = 100'000;
   THugeForm form;
   const String text = SiblingForm(count) + u"trailing\n";
