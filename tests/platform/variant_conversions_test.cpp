@@ -145,6 +145,10 @@ TEST(VarAsType, RefusesWhatDoesNotConvert) {
       {Variant::FromText(u"922337203685477.5808"), varCurrency, {}},
       {Variant::FromText(u"yes"), varBoolean, {}},
       {Variant::FromText(u"2023-02-30"), varDate, {}},
+      {Variant::FromText(u"58202e83"), varDate, {}},  // a number of days no date text shows
+      {Variant::FromText(u"-0.5"), varDate, {}},
+      {Variant::FromDouble(2958466), varDate, {}},
+      {Variant::FromInteger(-693594), varDate, {}},
       {Variant::FromText(u"x"), varUnknown, {}},
       {Variant::FromInteger(300), varByte, {}},
       {Variant::FromInteger(-1), varWord, {}},
