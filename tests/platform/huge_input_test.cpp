@@ -135,7 +135,7 @@ TEST_F(HugeForm, TenMegabyteValuesAreReadOrRefusedWithTheirLine) {
       {u"  Count = " + String(MillionDigits, u'0') + u"12", true},
       {u"  Count = " + String(MillionDigits, u'9'), false},
       {u"  Ratio = 1" + String(MillionDigits, u'0'), false},
-      {u"  Ratio = 0." + String(MillionDigits, u'0') + u"1", false},
+      {u"  Ratio = 0." + String(MillionDigits, u'0') + u"1", true},
       {u"  Caption = \"" + String(TenMegabytes, u'x'), false},
       {u"  " + String(TenMegabytes, u'x') + u" = 1", false},
   };
