@@ -10,7 +10,8 @@ using platform::TComponent;
 using proplist::TProperty;
 using proplist::TPropertyList;
 
-TCustomPropertyInterface::TCustomPropertyInterface(TComponent* AOwner) : TComponent(AOwner) {}
+TCustomPropertyInterface::TCustomPropertyInterface(TComponent* AOwner, platform::TNewComponentKey)
+    : TComponent(AOwner) {}
 
 TCustomPropertyInterface::~TCustomPropertyInterface() = default;
 

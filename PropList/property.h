@@ -50,105 +50,105 @@ public:
   void Assign(const TProperty* Source);
 
   // Structure and kind.
-  TPropertyList* Owner() const noexcept { return FOwner; }
-  TPropertyList* Properties() const noexcept { return FProperties.get(); }
-  platform::PTypeData TypeData() const noexcept { return FTypeData; }
-  platform::TComponent* Root() const noexcept { return FRoot; }
+  [[nodiscard]] TPropertyList* Owner() const noexcept { return FOwner; }
+  [[nodiscard]] TPropertyList* Properties() const noexcept { return FProperties.get(); }
+  [[nodiscard]] platform::PTypeData TypeData() const noexcept { return FTypeData; }
+  [[nodiscard]] platform::TComponent* Root() const noexcept { return FRoot; }
   void SetRoot(platform::TComponent* Value) noexcept { FRoot = Value; }
-  platform::TObject* Instance() const noexcept { return FInstance; }
+  [[nodiscard]] platform::TObject* Instance() const noexcept { return FInstance; }
   void SetInstance(platform::TObject* Value) noexcept { FInstance = Value; }
-  platform::PPropInfo PropInfo() const noexcept { return FPropInfo; }
-  TCustomPropData* PropData() const noexcept { return FPropData; }
-  bool Emulated() const noexcept { return FPropInfo == nullptr; }
-  bool Custom() const noexcept { return FPropData != nullptr; }
+  [[nodiscard]] platform::PPropInfo PropInfo() const noexcept { return FPropInfo; }
+  [[nodiscard]] TCustomPropData* PropData() const noexcept { return FPropData; }
+  [[nodiscard]] bool Emulated() const noexcept { return FPropInfo == nullptr; }
+  [[nodiscard]] bool Custom() const noexcept { return FPropData != nullptr; }
   // The property whose nested list holds this one; null in a top-level list.
-  TProperty* OwnerProperty() const noexcept;
+  [[nodiscard]] TProperty* OwnerProperty() const noexcept;
   // Steps up the OwnerProperty chain: 0 in a top-level list.
-  int32_t Level() const noexcept;
-  platform::PTypeInfo PropType() const noexcept;
-  platform::TTypeKind TypeKind() const noexcept;
+  [[nodiscard]] int32_t Level() const noexcept;
+  [[nodiscard]] platform::PTypeInfo PropType() const noexcept;
+  [[nodiscard]] platform::TTypeKind TypeKind() const noexcept;
 
   // Names. Name and TypeName refer to text that exists elsewhere; nothing is copied.
-  platform::StringView Name() const noexcept;
+  [[nodiscard]] platform::StringView Name() const noexcept;
   // The dotted path from the outermost owner property, cut at 255 characters.
-  platform::ShortString FullName() const;
-  platform::StringView TypeName() const noexcept;
+  [[nodiscard]] platform::ShortString FullName() const;
+  [[nodiscard]] platform::StringView TypeName() const noexcept;
 
   // Property information pass-throughs; 0, null or false without property information.
-  const platform::TAccessor* GetProc() const noexcept;
-  const platform::TAccessor* SetProc() const noexcept;
-  bool IsStored() const noexcept;
-  int16_t Index() const noexcept;
-  int32_t Default() const noexcept;
-  int16_t NameIndex() const noexcept;
+  [[nodiscard]] const platform::TAccessor* GetProc() const noexcept;
+  [[nodiscard]] const platform::TAccessor* SetProc() const noexcept;
+  [[nodiscard]] bool IsStored() const noexcept;
+  [[nodiscard]] int16_t Index() const noexcept;
+  [[nodiscard]] int32_t Default() const noexcept;
+  [[nodiscard]] int16_t NameIndex() const noexcept;
 
   // Type data by TypeKind; each answers its fixed empty value for other kinds.
-  platform::TOrdType OrdType() const noexcept;
-  int32_t MinValue() const noexcept;
-  int32_t MaxValue() const noexcept;
-  platform::PTypeInfo BaseType() const noexcept;
-  int32_t EnumCount() const noexcept;
-  platform::String Names(int32_t Value) const { return GetEName(Value); }
-  int32_t Values(platform::StringView Value) const { return GetEValue(Value); }
-  platform::PTypeInfo CompType() const noexcept;
-  platform::TFloatType FloatType() const noexcept;
-  uint8_t MaxLength() const noexcept;
-  platform::TClass PropClassType() const noexcept { return GetClassType(); }
-  platform::PTypeInfo ParentInfo() const noexcept;
-  platform::ShortString UnitName() const;
-  platform::TMethodKind MethodKind() const noexcept;
-  int32_t ParamCount() const noexcept;
-  platform::TParamFlags ParamFlags(int32_t Index) const noexcept { return GetParamFlags(Index); }
-  platform::ShortString ParamNames(int32_t Index) const { return GetParamName(Index); }
-  platform::ShortString ParamTypes(int32_t Index) const { return GetParamType(Index); }
-  platform::ShortString Parameters(int32_t Index) const { return GetParameter(Index); }
-  platform::ShortString ResultType() const;
-  platform::String MethodDeclaration() const;
-  platform::PTypeInfo IntfParent() const noexcept;
-  platform::TIntfFlags IntfFlags() const noexcept;
-  platform::TGUID GUID() const noexcept;
-  platform::ShortString IntfUnit() const;
-  int64_t MinInt64Value() const noexcept;
-  int64_t MaxInt64Value() const noexcept;
+  [[nodiscard]] platform::TOrdType OrdType() const noexcept;
+  [[nodiscard]] int32_t MinValue() const noexcept;
+  [[nodiscard]] int32_t MaxValue() const noexcept;
+  [[nodiscard]] platform::PTypeInfo BaseType() const noexcept;
+  [[nodiscard]] int32_t EnumCount() const noexcept;
+  [[nodiscard]] platform::String Names(int32_t Value) const { return GetEName(Value); }
+  [[nodiscard]] int32_t Values(platform::StringView Value) const { return GetEValue(Value); }
+  [[nodiscard]] platform::PTypeInfo CompType() const noexcept;
+  [[nodiscard]] platform::TFloatType FloatType() const noexcept;
+  [[nodiscard]] uint8_t MaxLength() const noexcept;
+  [[nodiscard]] platform::TClass PropClassType() const noexcept { return GetClassType(); }
+  [[nodiscard]] platform::PTypeInfo ParentInfo() const noexcept;
+  [[nodiscard]] platform::ShortString UnitName() const;
+  [[nodiscard]] platform::TMethodKind MethodKind() const noexcept;
+  [[nodiscard]] int32_t ParamCount() const noexcept;
+  [[nodiscard]] platform::TParamFlags ParamFlags(int32_t Index) const noexcept { return GetParamFlags(Index); }
+  [[nodiscard]] platform::ShortString ParamNames(int32_t Index) const { return GetParamName(Index); }
+  [[nodiscard]] platform::ShortString ParamTypes(int32_t Index) const { return GetParamType(Index); }
+  [[nodiscard]] platform::ShortString Parameters(int32_t Index) const { return GetParameter(Index); }
+  [[nodiscard]] platform::ShortString ResultType() const;
+  [[nodiscard]] platform::String MethodDeclaration() const;
+  [[nodiscard]] platform::PTypeInfo IntfParent() const noexcept;
+  [[nodiscard]] platform::TIntfFlags IntfFlags() const noexcept;
+  [[nodiscard]] platform::TGUID GUID() const noexcept;
+  [[nodiscard]] platform::ShortString IntfUnit() const;
+  [[nodiscard]] int64_t MinInt64Value() const noexcept;
+  [[nodiscard]] int64_t MaxInt64Value() const noexcept;
 
   // Type comparisons.
-  bool IsType(platform::PTypeInfo ATypeInfo) const noexcept;
-  bool IsCompatibleType(platform::PTypeInfo ATypeInfo) const noexcept;
+  [[nodiscard]] bool IsType(platform::PTypeInfo ATypeInfo) const noexcept;
+  [[nodiscard]] bool IsCompatibleType(platform::PTypeInfo ATypeInfo) const noexcept;
   // AObject must be an object.
-  bool IsCompatibleObject(const platform::TObject* AObject) const noexcept;
-  bool IsCompatible(const TProperty* P) const noexcept;
+  [[nodiscard]] bool IsCompatibleObject(const platform::TObject* AObject) const noexcept;
+  [[nodiscard]] bool IsCompatible(const TProperty* P) const noexcept;
 
   // Typed value access; a kind an accessor does not serve reads its empty value and
   // ignores writes. Errors of the type-information service pass to the caller.
-  long double GetAsFloat() const;
+  [[nodiscard]] long double GetAsFloat() const;
   void SetAsFloat(long double Value);
-  platform::TMethod GetAsMethod() const;
+  [[nodiscard]] platform::TMethod GetAsMethod() const;
   void SetAsMethod(const platform::TMethod& Value);
-  int32_t GetAsInteger() const;
+  [[nodiscard]] int32_t GetAsInteger() const;
   void SetAsInteger(int32_t Value);
-  char16_t GetAsChar() const;
+  [[nodiscard]] char16_t GetAsChar() const;
   void SetAsChar(char16_t Value);
-  bool GetAsBoolean() const;
+  [[nodiscard]] bool GetAsBoolean() const;
   void SetAsBoolean(bool Value);
   platform::TObject* GetAsObject() const;
   void SetAsObject(platform::TObject* Value);
-  double GetAsDateTime() const;
+  [[nodiscard]] double GetAsDateTime() const;
   void SetAsDateTime(double Value);
-  double GetAsDate() const;
+  [[nodiscard]] double GetAsDate() const;
   void SetAsDate(double Value);
-  double GetAsTime() const;
+  [[nodiscard]] double GetAsTime() const;
   void SetAsTime(double Value);
-  platform::String GetAsString() const;
+  [[nodiscard]] platform::String GetAsString() const;
   // Passes the text to SetStringValue only when it differs from the current text.
   void SetAsString(const platform::String& Value);
-  platform::Variant GetAsVariant() const;
+  [[nodiscard]] platform::Variant GetAsVariant() const;
   void SetAsVariant(const platform::Variant& Value);
-  platform::IInterfacePtr GetAsInterface() const;
+  [[nodiscard]] platform::IInterfacePtr GetAsInterface() const;
   void SetAsInterface(const platform::IInterfacePtr& Value);
 
   // Text form of the value. SetStringValue reports every failure as EPropertyException.
-  virtual platform::String DisplayValue() const;
-  virtual platform::String GetStringValue() const;
+  [[nodiscard]] virtual platform::String DisplayValue() const;
+  [[nodiscard]] virtual platform::String GetStringValue() const;
   virtual void SetStringValue(const platform::String& Value);
   // Replaces the content of Values by the admissible values as texts; null does nothing.
   virtual void ValuesList(platform::TStrings* Values) const;
@@ -160,16 +160,16 @@ protected:
 private:
   void Construct();
 
-  platform::String GetEName(int32_t Value) const;
-  int32_t GetEValue(platform::StringView Value) const;
-  platform::TClass GetClassType() const noexcept;
-  platform::TParamFlags GetParamFlags(int32_t Index) const noexcept;
-  platform::ShortString GetParamName(int32_t Index) const;
-  platform::ShortString GetParamType(int32_t Index) const;
-  platform::ShortString GetParameter(int32_t Index) const;
+  [[nodiscard]] platform::String GetEName(int32_t Value) const;
+  [[nodiscard]] int32_t GetEValue(platform::StringView Value) const;
+  [[nodiscard]] platform::TClass GetClassType() const noexcept;
+  [[nodiscard]] platform::TParamFlags GetParamFlags(int32_t Index) const noexcept;
+  [[nodiscard]] platform::ShortString GetParamName(int32_t Index) const;
+  [[nodiscard]] platform::ShortString GetParamType(int32_t Index) const;
+  [[nodiscard]] platform::ShortString GetParameter(int32_t Index) const;
 
   // The owner property of a set element item or variant type item, or null.
-  TProperty* EmulatedOwner(platform::TTypeKind kind) const noexcept;
+  [[nodiscard]] TProperty* EmulatedOwner(platform::TTypeKind kind) const noexcept;
 
   TPropertyList* FOwner;
   platform::TComponent* FRoot;

@@ -93,10 +93,17 @@ void TPropertyList::EnumProperties(TObject* Instance) {
   }
 
   if (!topLevel) return;
+  // Names match without regard to letter case, as the registry's look-ups do, so a record
+  // whose name differs from an item's only in case adds nothing.
+  auto hasItemNamed = [this](StringView name) {
+    for (const auto& item : FProperties)
+      if (item && SameText(item->Name(), name)) return true;
+    return false;
+  };
   const int32_t records = registry.Count();
   for (int32_t r = 0; r < records; ++r) {
     const TCustomPropData* record = registry.Items(r);
-    if (!record || FindProperty(record->PropName)) continue;
+    if (!record || hasItemNamed(record->PropName)) continue;
     if (TCustomPropData* propData = registry.GetPropertyData(cls, record->PropName))
       AddFiltered(CreateProperty(nullptr, propData));
   }

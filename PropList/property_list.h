@@ -24,30 +24,30 @@ public:
   // custom property registry), then sorts it. Errors pass on; items made before stay.
   virtual void Update();
   // The order of the list; nested lists hand the comparison up to the top-level list.
-  virtual int32_t Compare(TProperty* P1, TProperty* P2);
+  [[nodiscard]] virtual int32_t Compare(TProperty* P1, TProperty* P2);
   // Whether a newly made property object goes into the list; the base accepts all.
-  virtual bool Filter(TProperty* P);
+  [[nodiscard]] virtual bool Filter(TProperty* P);
 
   // Position of Item, or -1.
-  int32_t IndexOf(const TProperty* Item) const noexcept;
+  [[nodiscard]] int32_t IndexOf(const TProperty* Item) const noexcept;
   // Position of the first item with exactly that name, or -1.
-  int32_t IndexOfName(platform::StringView Name) const noexcept;
+  [[nodiscard]] int32_t IndexOfName(platform::StringView Name) const noexcept;
   // The property at a name or dotted path ("FormFactor.Width"), or null.
-  TProperty* FindProperty(platform::StringView Name) const noexcept;
+  [[nodiscard]] TProperty* FindProperty(platform::StringView Name) const noexcept;
 
-  TPropertyList* OwnerList() const noexcept;
-  int32_t Level() const noexcept;
-  int32_t Count() const noexcept { return static_cast<int32_t>(FProperties.size()); }
-  TProperty* Owner() const noexcept { return FOwner; }
-  platform::TComponent* Root() const noexcept { return FRoot; }
+  [[nodiscard]] TPropertyList* OwnerList() const noexcept;
+  [[nodiscard]] int32_t Level() const noexcept;
+  [[nodiscard]] int32_t Count() const noexcept { return static_cast<int32_t>(FProperties.size()); }
+  [[nodiscard]] TProperty* Owner() const noexcept { return FOwner; }
+  [[nodiscard]] platform::TComponent* Root() const noexcept { return FRoot; }
   // Stores another root and rebuilds; the same root does nothing.
   void SetRoot(platform::TComponent* Value);
-  platform::TObject* Instance() const noexcept { return FInstance; }
+  [[nodiscard]] platform::TObject* Instance() const noexcept { return FInstance; }
   // Stores another instance and rebuilds; the same instance does nothing.
   void SetInstance(platform::TObject* Value);
   // The item at AIndex, or null when AIndex is out of range.
-  TProperty* Properties(int32_t AIndex) const noexcept { return GetProperty(AIndex); }
-  TProperty* GetProperty(int32_t AIndex) const noexcept;
+  [[nodiscard]] TProperty* Properties(int32_t AIndex) const noexcept { return GetProperty(AIndex); }
+  [[nodiscard]] TProperty* GetProperty(int32_t AIndex) const noexcept;
 
 protected:
   // Frees every item, from position 0 upward, and empties the list.

@@ -2,21 +2,23 @@
 // property, set element item, variant type item or real property); a real property is then
 // rendered and parsed by its type kind and, for whole numbers, floats and objects, by the
 // identity of its type information. Every conversion runs before the write, so text that
-// does not convert leaves the value as it was.
-#include <algorithm>
+// does not convert leaves the value as it was. A text that names nothing (an unknown
+// element, component, method or shortcut) fails; the message names the text and, among a
+// closed set of names, the nearest one.
+#include <cstdint>
 
 #include "PropList/ident_tables.h"
 #include "PropList/property.h"
 #include "PropList/property_list.h"
-#include "platform/values/colors.h"
-#include "platform/values/cursors.h"
+#include "PropList/set_text.h"
+#include "platform/objects/platform_services.h"
 #include "platform/text/date_time_text.h"
 #include "platform/text/float_text.h"
-#include "platform/values/menu_item.h"
-#include "platform/values/menu_service.h"
+#include "platform/text/nearest_name.h"
 #include "platform/text/numbers.h"
-#include "platform/objects/platform_services.h"
+#include "platform/values/menu_item.h"
 #include "platform/values/variant_conversions.h"
+#include "platform/values/well_known_values.h"
 
 namespace proplist {
 
@@ -34,50 +36,23 @@ bool IsDateType(PTypeInfo Type) {
   return Type == TypeInfo<TDateTime>() || Type == TypeInfo<TDate>() || Type == TypeInfo<TTime>();
 }
 
-// The menu service's text of a shortcut, "(None)" when it has none. Without a menu service
-// no shortcut has a text.
-String ShortCutText(TShortCut Value) {
-  TIntfPtr<IMenuService> service;
-  String text;
-  if (TPlatformServices::Current().SupportsPlatformService(service)) text = service->ShortCutToText(Value);
-  return text.empty() ? String(u"(None)") : text;
+String Quoted(StringView Text) { return u"'" + String(Text) + u"'"; }
+
+// The values an integer-kind type holds, as 64-bit bounds: a 32-bit unsigned type's bounds
+// are read as unsigned, so Cardinal holds 0 to 4294967295.
+struct TIntegerBounds {
+  int64_t Low;
+  int64_t High;
+};
+
+TIntegerBounds IntegerBounds(const TProperty& P) noexcept {
+  if (P.OrdType() == otULong)
+    return {int64_t{static_cast<uint32_t>(P.MinValue())}, int64_t{static_cast<uint32_t>(P.MaxValue())}};
+  return {P.MinValue(), P.MaxValue()};
 }
 
-// The bits of a 32-bit set value as "[a,b]": the element of value v is bit v.
-String SetToText(const TProperty& P) {
-  const uint32_t bits = static_cast<uint32_t>(P.GetAsInteger());
-  const PTypeInfo element = P.CompType();
-  String text = u"[";
-  for (int64_t e = std::max<int64_t>(P.MinValue(), 0); e <= std::min<int64_t>(P.MaxValue(), 31); ++e) {
-    if (((bits >> e) & 1u) == 0) continue;
-    if (text.size() > 1) text += u',';
-    text += GetEnumName(element, static_cast<int32_t>(e));
-  }
-  text += u']';
-  return text;
-}
-
-// Reads "a,b" or "[a,b]" as set bits. A piece that names no element of the element type,
-// or one outside 0 to 31, is an error: nothing is skipped.
-uint32_t TextToSet(const TProperty& P, StringView Value) {
-  if (!Value.empty() && Value.front() == u'[') Value.remove_prefix(1);
-  if (!Value.empty() && Value.back() == u']') Value.remove_suffix(1);
-  const PTypeInfo element = P.CompType();
-  const int64_t low = std::max<int64_t>(P.MinValue(), 0);
-  const int64_t high = std::min<int64_t>(P.MaxValue(), 31);
-  uint32_t bits = 0;
-  for (;;) {
-    const std::size_t comma = Value.find(u',');
-    const StringView piece = Value.substr(0, comma);
-    const int32_t v = GetEnumValue(element, piece);
-    if (v < low || v > high)
-      throw EConvertError(u"'" + String(piece) + u"' is not an element of " + String(P.TypeName()));
-    bits |= 1u << v;
-    if (comma == StringView::npos) break;
-    Value.remove_prefix(comma + 1);
-  }
-  return bits;
-}
+// Whether an Int64-kind type is the unsigned one: its bounds are 0 and all bits.
+bool IsUnsigned64(const TProperty& P) noexcept { return P.MinInt64Value() == 0 && P.MaxInt64Value() == -1; }
 
 // The object that a number written to an object property of a class that is no component
 // stands for. 0 is none; any other number must name a live object of the property's class,
@@ -136,11 +111,13 @@ String TProperty::GetStringValue() const {
   switch (TypeKind()) {
   case tkInteger: {
     const int32_t value = GetAsInteger();
-    if (type == TypeInfo<TCursor>()) return CursorToString(static_cast<TCursor>(value));
-    if (type == TypeInfo<TColor>()) return ColorToString(static_cast<TColor>(value));
-    if (type == TypeInfo<TShortCut>()) return ShortCutText(static_cast<TShortCut>(value));
-    if (type == TypeInfo<TModalResult>()) return detail::ModalResultToString(value);
-    return IntToStr(value);
+    if (const TWellKnownValues* known = FindWellKnownValues(type)) return known->Render(value);
+    return OrdType() == otULong ? IntToStr(int64_t{static_cast<uint32_t>(value)}) : IntToStr(value);
+  }
+  case tkInt64: {
+    if (!FInstance) return {};
+    const int64_t value = GetInt64Prop(FInstance, FPropInfo);
+    return IsUnsigned64(*this) ? UIntToStr(static_cast<uint64_t>(value)) : IntToStr(value);
   }
   case tkChar:
   case tkWChar:
@@ -163,7 +140,7 @@ String TProperty::GetStringValue() const {
   case tkUString:
     return FInstance ? GetStrProp(FInstance, FPropInfo) : String();
   case tkSet:
-    return SetToText(*this);
+    return detail::SetToText(static_cast<uint32_t>(GetAsInteger()), detail::SetRangeOf(type));
   case tkClass: {
     if (IsType(ComponentTypeInfo())) {
       const TComponent* component = ObjectAs<TComponent>(GetAsObject());
@@ -203,33 +180,64 @@ String TProperty::DisplayValue() const {
 
 namespace {
 
+// Changes the type code of a variant. The new value must read as text, as every value a
+// variant property holds does; a value that does not convert fails and the old one stays.
 void WriteVariantType(TProperty& Owner, StringView Value) {
   Variant value = Owner.GetAsVariant();
   const auto type = static_cast<TVarType>(detail::VariantType(Value));
-  if (type != value.VType()) {
-    const bool reference = VarIsTextType(type) || VarIsInterfaceType(type) || VarIsTextType(value.VType()) ||
-                           VarIsInterfaceType(value.VType());
-    if (reference)
-      value = VarAsType(value, type);
-    else
-      value.SetPlainVType(type);
+  if (type == value.VType()) return;
+  const bool reference = VarIsTextType(type) || VarIsInterfaceType(type) || VarIsTextType(value.VType()) ||
+                         VarIsInterfaceType(value.VType());
+  if (reference)
+    value = VarAsType(value, type);
+  else
+    value.SetPlainVType(type);
+  try {
+    (void)VarToWStr(value);
+  } catch (const Exception& E) {
+    throw EConvertError(u"The value cannot be held as " + detail::VariantName(type) + u": " + E.Message());
   }
   Owner.SetAsVariant(value);
 }
 
+// A set element item takes "True" or "False", letter case ignored, and nothing else.
+void WriteElement(TProperty& P, StringView Value) {
+  const int32_t value = GetEnumValue(BooleanTypeInfo(), Value);
+  if (value < 0) {
+    TNearestName nearest(Value);
+    nearest.Consider(u"False");
+    nearest.Consider(u"True");
+    throw EConvertError(Quoted(Value) + u" is not a value of Boolean" + nearest.Suggestion());
+  }
+  P.SetAsBoolean(value != 0);
+}
+
 void WriteInteger(TProperty& P, StringView Value) {
-  const PTypeInfo type = P.PropType();
-  int32_t value = 0;
-  if (type == TypeInfo<TCursor>())
-    value = static_cast<int16_t>(StringToCursor(Value));
-  else if (type == TypeInfo<TColor>())
-    value = static_cast<int32_t>(StringToColor(Value));
-  else if (type == TypeInfo<TShortCut>())
-    value = static_cast<uint16_t>(TextToShortCut(Value));
-  else if (type == TypeInfo<TModalResult>())
-    value = detail::StringToModalResult(Value);
-  else
-    value = StrToInt(Value);
+  if (const TWellKnownValues* known = FindWellKnownValues(P.PropType())) {
+    P.SetAsInteger(known->Parse(Value));
+    return;
+  }
+  const TIntegerBounds bounds = IntegerBounds(P);
+  const int64_t value = StrToInt64(Value);
+  if (value < bounds.Low || value > bounds.High)
+    throw EConvertError(Quoted(Value) + u" is outside the range of " + String(P.TypeName()) + u", " +
+                        IntToStr(bounds.Low) + u" to " + IntToStr(bounds.High));
+  P.SetAsInteger(static_cast<int32_t>(static_cast<uint32_t>(value)));
+}
+
+void WriteInt64(TProperty& P, StringView Value) {
+  if (!P.Instance()) return;
+  const int64_t value = IsUnsigned64(P) ? static_cast<int64_t>(StrToUInt64(Value)) : StrToInt64(Value);
+  SetInt64Prop(P.Instance(), P.PropInfo(), value);
+}
+
+void WriteEnumeration(TProperty& P, StringView Value) {
+  const int32_t value = P.Values(Value);
+  if (value < P.MinValue() || value > P.MaxValue()) {
+    TNearestName nearest(Value);
+    for (int64_t v = P.MinValue(); v <= P.MaxValue(); ++v) nearest.Consider(P.Names(static_cast<int32_t>(v)));
+    throw EConvertError(Quoted(Value) + u" is not a value of " + String(P.TypeName()) + nearest.Suggestion());
+  }
   P.SetAsInteger(value);
 }
 
@@ -245,13 +253,48 @@ void WriteFloat(TProperty& P, StringView Value) {
     P.SetAsFloat(StrToFloat(Value, P.FloatType(), FormatSettings));
 }
 
-void WriteObject(TProperty& P, StringView Value) {
-  if (P.IsType(MenuItemTypeInfo())) return;
-  if (P.IsType(ComponentTypeInfo())) {
-    if (const TComponent* root = P.Root()) P.SetAsObject(root->FindComponent(Value));
+// A component-valued property takes the name of a component the root owns (letter case
+// ignored); the empty text clears it. Without a root nothing is written.
+void WriteComponent(TProperty& P, StringView Value) {
+  const TComponent* root = P.Root();
+  if (!root) return;
+  if (Value.empty()) {
+    P.SetAsObject(nullptr);
     return;
   }
+  TComponent* component = root->FindComponent(Value);
+  if (!component) {
+    TNearestName nearest(Value);
+    for (int32_t i = 0; i < root->ComponentCount(); ++i) {
+      const TComponent* candidate = root->Components(i);
+      if (P.IsCompatibleObject(candidate)) nearest.Consider(candidate->Name());
+    }
+    throw EConvertError(Quoted(Value) + u" is not the name of a component" + nearest.Suggestion());
+  }
+  P.SetAsObject(component);
+}
+
+void WriteObject(TProperty& P, StringView Value) {
+  if (P.IsType(MenuItemTypeInfo())) return;
+  if (P.IsType(ComponentTypeInfo())) return WriteComponent(P, Value);
   P.SetAsObject(ObjectOfNumber(P, Value));
+}
+
+// An event takes the name of a published method of the root (letter case ignored), with
+// the root as data object; the empty text clears it. Without a root nothing is written.
+void WriteMethod(TProperty& P, StringView Value) {
+  TComponent* root = P.Root();
+  if (!root) return;
+  const void* code = Value.empty() ? nullptr : root->MethodAddress(Value);
+  if (!code && !Value.empty()) {
+    TNearestName nearest(Value);
+    const void* signature = P.TypeData() ? P.TypeData()->Signature : nullptr;
+    for (TClass c = root->ClassType(); c; c = c->ClassParent())
+      for (const TMethodEntry& method : c->Methods())
+        if (method.Signature == signature) nearest.Consider(method.Name.view());
+    throw EConvertError(Quoted(Value) + u" is not the name of a published method" + nearest.Suggestion());
+  }
+  P.SetAsMethod(TMethod{code, root});
 }
 
 void WriteInterface(TProperty& P, StringView Value) {
@@ -271,7 +314,7 @@ void WriteText(TProperty& P, const String& Value) {
     TProperty* owner = P.OwnerProperty();
     if (!owner) return;
     if (owner->TypeKind() == tkSet)
-      P.SetAsBoolean(GetEnumValue(BooleanTypeInfo(), Value) != 0);
+      WriteElement(P, Value);
     else if (owner->TypeKind() == tkVariant)
       WriteVariantType(*owner, Value);
     return;
@@ -281,16 +324,16 @@ void WriteText(TProperty& P, const String& Value) {
   case tkInteger:
     WriteInteger(P, Value);
     break;
+  case tkInt64:
+    WriteInt64(P, Value);
+    break;
   case tkChar:
   case tkWChar:
     P.SetAsChar(Value.empty() ? u'\0' : Value.front());
     break;
-  case tkEnumeration: {
-    const int32_t value = P.Values(Value);
-    if (value < P.MinValue() || value > P.MaxValue()) throw Exception(String());
-    P.SetAsInteger(value);
+  case tkEnumeration:
+    WriteEnumeration(P, Value);
     break;
-  }
   case tkFloat:
     WriteFloat(P, Value);
     break;
@@ -301,13 +344,14 @@ void WriteText(TProperty& P, const String& Value) {
     if (P.Instance()) SetStrProp(P.Instance(), P.PropInfo(), Value);
     break;
   case tkSet:
-    if (Value.size() >= 3) P.SetAsInteger(static_cast<int32_t>(TextToSet(P, Value)));
+    if (Value.size() >= 3)
+      P.SetAsInteger(static_cast<int32_t>(detail::TextToSet(Value, detail::SetRangeOf(P.PropType()), P.TypeName())));
     break;
   case tkClass:
     WriteObject(P, Value);
     break;
   case tkMethod:
-    if (TComponent* root = P.Root()) P.SetAsMethod(TMethod{root->MethodAddress(Value), root});
+    WriteMethod(P, Value);
     break;
   case tkVariant:
     P.SetAsVariant(Variant::FromText(Value, varOleStr));

@@ -8,6 +8,7 @@
 #include "PropList/interface_access.h"
 #include "PropList/property.h"
 #include "PropList/property_list.h"
+#include "PropList/set_text.h"
 #include "platform/text/numbers.h"
 
 namespace proplist {
@@ -19,10 +20,9 @@ namespace {
 // Whether the service can be asked about the property at all.
 bool Reachable(const TProperty& P) noexcept { return P.PropInfo() != nullptr && P.Instance() != nullptr; }
 
-bool IsOrdinalKind(TTypeKind Kind) noexcept {
-  return Kind == tkInteger || Kind == tkChar || Kind == tkEnumeration || Kind == tkSet || Kind == tkClass ||
-         Kind == tkWChar;
-}
+// Whether GetOrdProp and SetOrdProp serve the kind: the ordinal kinds, and object references
+// as object numbers.
+bool HasOrdValue(TTypeKind Kind) noexcept { return IsOrdinalKind(Kind) || Kind == tkClass; }
 
 bool IsCharKind(TTypeKind Kind) noexcept { return Kind == tkChar || Kind == tkWChar; }
 
@@ -37,6 +37,23 @@ int32_t ElementBit(const TProperty& Item, const TProperty& OwnerProperty) noexce
   if (position < 0) return -1;
   const int64_t bit = int64_t{OwnerProperty.MinValue()} + position;
   return bit >= 0 && bit < 32 ? static_cast<int32_t>(bit) : -1;
+}
+
+// The set value of an element item's owner. A custom property's value is reached only
+// through its text, so its bits are read from that text.
+uint32_t OwnerBits(const TProperty& Owner) {
+  if (!Owner.Custom()) return static_cast<uint32_t>(Owner.GetAsInteger());
+  return detail::TextToSet(Owner.GetStringValue(), detail::SetRangeOf(Owner.PropType()), Owner.TypeName());
+}
+
+// Writes the set value of an element item's owner; a custom property through its writer.
+void SetOwnerBits(TProperty& Owner, uint32_t Bits) {
+  if (!Owner.Custom()) {
+    Owner.SetAsInteger(static_cast<int32_t>(Bits));
+    return;
+  }
+  if (Owner.PropData()->SetProc)
+    Owner.PropData()->SetProc(Owner.Instance(), &Owner, detail::SetToText(Bits, detail::SetRangeOf(Owner.PropType())));
 }
 
 long double WholePart(long double Value) noexcept { return std::trunc(Value); }
@@ -65,12 +82,12 @@ void TProperty::SetAsMethod(const TMethod& Value) {
 }
 
 int32_t TProperty::GetAsInteger() const {
-  if (!IsOrdinalKind(TypeKind()) || !Reachable(*this)) return 0;
+  if (!HasOrdValue(TypeKind()) || !Reachable(*this)) return 0;
   return GetOrdProp(FInstance, FPropInfo);
 }
 
 void TProperty::SetAsInteger(int32_t Value) {
-  if (!IsOrdinalKind(TypeKind()) || !Reachable(*this)) return;
+  if (!HasOrdValue(TypeKind()) || !Reachable(*this)) return;
   SetOrdProp(FInstance, FPropInfo, Value);
 }
 
@@ -90,9 +107,9 @@ bool TProperty::GetAsBoolean() const {
     if (!owner) return false;
     const int32_t bit = ElementBit(*this, *owner);
     if (bit < 0) return false;
-    return ((static_cast<uint32_t>(owner->GetAsInteger()) >> bit) & 1u) != 0;
+    return ((OwnerBits(*owner) >> bit) & 1u) != 0;
   }
-  if (!IsOrdinalKind(TypeKind())) return false;
+  if (!HasOrdValue(TypeKind())) return false;
   return GetAsInteger() != 0;
 }
 
@@ -102,15 +119,15 @@ void TProperty::SetAsBoolean(bool Value) {
     if (!owner) return;
     const int32_t bit = ElementBit(*this, *owner);
     if (bit < 0) return;
-    uint32_t bits = static_cast<uint32_t>(owner->GetAsInteger());
+    uint32_t bits = OwnerBits(*owner);
     if (Value)
       bits |= 1u << bit;
     else
       bits &= ~(1u << bit);
-    owner->SetAsInteger(static_cast<int32_t>(bits));
+    SetOwnerBits(*owner, bits);
     return;
   }
-  if (!IsOrdinalKind(TypeKind())) return;
+  if (!HasOrdValue(TypeKind())) return;
   SetAsInteger(Value ? 1 : 0);
 }
 
@@ -144,8 +161,15 @@ void TProperty::SetAsTime(double Value) { SetAsFloat(FractionalPart(Value)); }
 
 String TProperty::GetAsString() const { return GetStringValue(); }
 
+// A current text that cannot be read (a date before day 0, a variant that no longer converts)
+// differs from every text, so the write goes ahead.
 void TProperty::SetAsString(const String& Value) {
-  if (GetAsString() != Value) SetStringValue(Value);
+  bool same = false;
+  try {
+    same = GetAsString() == Value;
+  } catch (const Exception&) {
+  }
+  if (!same) SetStringValue(Value);
 }
 
 // Read by name for every kind, so that a custom property reads the published property of the

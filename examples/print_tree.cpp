@@ -13,12 +13,10 @@ namespace sample {
 
 using namespace platform;
 
-enum TBorderIcon : uint8_t { biSystemMenu, biMinimize, biMaximize, biHelp };
-PLATFORM_ENUM(TBorderIcon, biSystemMenu, biMinimize, biMaximize, biHelp)
+PLATFORM_DEFINE_ENUM(TBorderIcon, uint8_t, biSystemMenu, biMinimize, biMaximize, biHelp)
 PLATFORM_SET(TBorderIcons, TBorderIcon)
 
-enum TFontStyle : uint8_t { fsBold, fsItalic, fsUnderline };
-PLATFORM_ENUM(TFontStyle, fsBold, fsItalic, fsUnderline)
+PLATFORM_DEFINE_ENUM(TFontStyle, uint8_t, fsBold, fsItalic, fsUnderline)
 PLATFORM_SET(TFontStyles, TFontStyle)
 
 PLATFORM_EVENT(TNotifyEvent, void(TObject* Sender))

@@ -2,7 +2,16 @@
 # runs the consumer project in CONSUMER_DIR against that prefix, and builds and runs its
 # program once more with the compiler flags that pkg-config gives for the installed proptree.pc. Run with cmake -P and:
 #   BUILD_DIR, WORK_DIR, CONSUMER_DIR, GENERATOR, CONFIG (may be empty),
-#   CXX_COMPILER, CXX_FLAGS, LINKER_FLAGS (the flags the libraries were built with).
+#   CXX_COMPILER, CXX_FLAGS, LINKER_FLAGS (the flags the libraries were built with);
+# optionally PROGRAM (the consumer's program, default consumer), ARGS (one argument for it),
+# EXPECTED (the one line it must print, default the Greeting line) and NO_PKG_CONFIG (skips
+# the pkg-config build, for a consumer that needs more than proptree.pc gives).
+if(NOT PROGRAM)
+  set(PROGRAM consumer)
+endif()
+if(NOT DEFINED EXPECTED)
+  set(EXPECTED "Greeting = Hello from the installed package")
+endif()
 set(prefix ${WORK_DIR}/prefix)
 set(consumer_build ${WORK_DIR}/consumer)
 file(REMOVE_RECURSE ${WORK_DIR})
@@ -34,20 +43,23 @@ endif()
 execute_process(COMMAND ${CMAKE_COMMAND} --build ${consumer_build} ${config_args}
   COMMAND_ERROR_IS_FATAL ANY)
 
-# Runs PROGRAM and fails unless it printed the consumer's one line.
-function(expect_greeting program)
-  execute_process(COMMAND ${program} OUTPUT_VARIABLE output RESULT_VARIABLE result)
+# Runs the program and fails unless it printed the expected line.
+function(expect_output program)
+  execute_process(COMMAND ${program} ${ARGS} OUTPUT_VARIABLE output RESULT_VARIABLE result)
   message(STATUS "${program} printed: ${output}")
-  if(NOT result EQUAL 0 OR NOT output STREQUAL "Greeting = Hello from the installed package\n")
-    message(FATAL_ERROR "${program} exited with ${result}; expected the Greeting line")
+  if(NOT result EQUAL 0 OR NOT output STREQUAL "${EXPECTED}\n")
+    message(FATAL_ERROR "${program} exited with ${result}; expected: ${EXPECTED}")
   endif()
 endfunction()
 
-set(program ${consumer_build}/consumer)
-if(CONFIG AND EXISTS ${consumer_build}/${CONFIG}/consumer)
-  set(program ${consumer_build}/${CONFIG}/consumer)
+set(program ${consumer_build}/${PROGRAM})
+if(CONFIG AND EXISTS ${consumer_build}/${CONFIG}/${PROGRAM})
+  set(program ${consumer_build}/${CONFIG}/${PROGRAM})
 endif()
-expect_greeting(${program})
+expect_output(${program})
+if(NO_PKG_CONFIG)
+  return()
+endif()
 
 find_program(PKG_CONFIG pkg-config REQUIRED)
 file(GLOB_RECURSE pc_file ${prefix}/proptree.pc)
@@ -62,4 +74,4 @@ execute_process(
   COMMAND ${CXX_COMPILER} ${cxx_flags} ${CONSUMER_DIR}/main.cpp ${pc_flags} ${linker_flags}
     -o ${WORK_DIR}/consumer_pkg_config
   COMMAND_ERROR_IS_FATAL ANY)
-expect_greeting(${WORK_DIR}/consumer_pkg_config)
+expect_output(${WORK_DIR}/consumer_pkg_config)

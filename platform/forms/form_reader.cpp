@@ -6,13 +6,12 @@
 #include <vector>
 
 #include "platform/objects/class_registry.h"
-#include "platform/values/colors.h"
-#include "platform/values/cursors.h"
 #include "platform/forms/detail/form_lexer.h"
 #include "platform/text/date_time_text.h"
 #include "platform/text/float_text.h"
 #include "platform/text/numbers.h"
 #include "platform/rtti/type_service.h"
+#include "platform/values/well_known_values.h"
 
 namespace platform {
 
@@ -366,16 +365,12 @@ private:
     }
   }
 
-  // The value that a name stands for in an integer type that has names (colours and cursors,
-  // told apart by their type information), or none.
+  // The value that a name stands for in a well-known integer type whose form takes names
+  // (colours and cursors, told apart by their type information), or none.
   static std::optional<int32_t> IntegerIdent(PTypeInfo type, StringView ident) {
-    if (type == TypeInfo<TColor>()) {
-      TColor color{};
-      if (IdentToColor(ident, color)) return static_cast<int32_t>(color);
-    } else if (type == TypeInfo<TCursor>()) {
-      TCursor cursor{};
-      if (IdentToCursor(ident, cursor)) return static_cast<int32_t>(cursor);
-    }
+    const TWellKnownValues* known = FindWellKnownValues(type);
+    int32_t value = 0;
+    if (known && known->FormIdent && known->FormIdent(ident, value)) return value;
     return std::nullopt;
   }
 
@@ -400,9 +395,8 @@ private:
   }
 
   static StringView IntegerExpected(PTypeInfo type) {
-    if (type == TypeInfo<TColor>()) return u"an integer or a colour name";
-    if (type == TypeInfo<TCursor>()) return u"an integer or a cursor name";
-    return u"an integer";
+    const TWellKnownValues* known = FindWellKnownValues(type);
+    return known ? known->FormExpected : u"an integer";
   }
 
   template <class Bad>

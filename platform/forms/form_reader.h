@@ -14,7 +14,7 @@ class EFormError : public Exception {
 public:
   EFormError(int32_t ALine, StringView ADetail);
   // The line of the description (counted from 1) where the fault lies.
-  int32_t Line() const noexcept { return FLine; }
+  [[nodiscard]] int32_t Line() const noexcept { return FLine; }
 
 private:
   int32_t FLine;

@@ -17,6 +17,6 @@ void RegisterClassAlias(TClass AClass, StringView AAlias);
 // Removes every name under which the class is registered; an unregistered class is ignored.
 void UnregisterClass(TClass AClass);
 // The class registered under that name (letter case ignored), or null.
-TClass FindClass(StringView AClassName);
+[[nodiscard]] TClass FindClass(StringView AClassName);
 
 } // namespace platform

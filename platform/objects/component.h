@@ -2,6 +2,7 @@
 // TComponent: named objects that own other components and free them.
 
 #include <cstdint>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -18,21 +19,21 @@ public:
   // Frees the owned components, last first, and leaves the owner's list.
   ~TComponent() override;
 
-  TComponent* Owner() const noexcept { return FOwner; }
-  const String& Name() const noexcept { return FName; }
+  [[nodiscard]] TComponent* Owner() const noexcept { return FOwner; }
+  [[nodiscard]] const String& Name() const noexcept { return FName; }
   // Raises EComponentError for a text that is not an identifier (or empty) and for a name
   // that another component of the same owner bears (letter case ignored).
   virtual void SetName(const String& value);
-  int32_t Tag() const noexcept { return FTag; }
+  [[nodiscard]] int32_t Tag() const noexcept { return FTag; }
   void SetTag(int32_t value) noexcept { FTag = value; }
 
-  int32_t ComponentCount() const noexcept { return static_cast<int32_t>(FComponents.size()); }
+  [[nodiscard]] int32_t ComponentCount() const noexcept { return static_cast<int32_t>(FComponents.size()); }
   // The owned component at Index, or null when Index is out of range.
-  TComponent* Components(int32_t index) const noexcept;
+  [[nodiscard]] TComponent* Components(int32_t index) const noexcept;
   // The owned component of that name (letter case ignored), or null; the empty name finds none.
-  TComponent* FindComponent(StringView name) const noexcept;
+  [[nodiscard]] TComponent* FindComponent(StringView name) const noexcept;
   // Position of an owned component, or -1.
-  int32_t ComponentIndex(const TComponent* component) const noexcept;
+  [[nodiscard]] int32_t ComponentIndex(const TComponent* component) const noexcept;
 
   // Components are not freed by reference counting.
   int32_t _AddRef() noexcept override { return -1; }
@@ -75,11 +76,24 @@ public:
   using Exception::Exception;
 };
 
+// Only NewComponent makes one: a component whose constructor takes it cannot be made with
+// new or on the stack, where its AfterConstruction would never run.
+class TNewComponentKey {
+  TNewComponentKey() = default;
+  template <class T, class... Args>
+  friend T* NewComponent(TComponent* AOwner, Args&&... args);
+};
+
 // Makes a component of class T owned by AOwner and runs its AfterConstruction; when either
-// raises, the component is freed (leaving its owner) and the error passes on.
+// raises, the component is freed (leaving its owner) and the error passes on. A class whose
+// constructor takes a TNewComponentKey after the owner receives one.
 template <class T, class... Args>
 T* NewComponent(TComponent* AOwner, Args&&... args) {
-  T* component = new T(AOwner, std::forward<Args>(args)...);
+  T* component;
+  if constexpr (std::is_constructible_v<T, TComponent*, TNewComponentKey, Args...>)
+    component = new T(AOwner, TNewComponentKey(), std::forward<Args>(args)...);
+  else
+    component = new T(AOwner, std::forward<Args>(args)...);
   try {
     component->AfterConstruction();
   } catch (...) {
@@ -90,6 +104,6 @@ T* NewComponent(TComponent* AOwner, Args&&... args) {
 }
 
 // True when the text is a valid identifier: a letter or "_", then letters, digits or "_".
-bool IsValidIdent(StringView text) noexcept;
+[[nodiscard]] bool IsValidIdent(StringView text) noexcept;
 
 } // namespace platform

@@ -12,11 +12,12 @@ namespace platform {
 struct TTypeInfo;
 
 // Declares an interface's GUID and parent inside its body; the body must derive virtually
-// from the parent (ultimately from IInterface) so that an object has one IInterface.
+// from the parent (ultimately from IInterface) so that an object has one IInterface. A GUID
+// text that is not "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}" does not compile.
 #define PLATFORM_INTERFACE(Intf, Parent, Guid)                                                \
 public:                                                                                       \
   using InterfaceParent = Parent;                                                             \
-  static constexpr ::platform::TGUID IID = ::platform::TGUID::Parse(Guid);                    \
+  static constexpr ::platform::TGUID IID = ::platform::GuidOf<Guid>();                    \
   static constexpr ::platform::StringView StaticInterfaceName = u"" #Intf;                    \
   static constexpr const char* StaticInterfaceUnit = __FILE__;
 
@@ -24,7 +25,7 @@ public:                                                                         
 class IInterface {
 public:
   using InterfaceParent = void;
-  static constexpr TGUID IID = TGUID::Parse("{00000000-0000-0000-C000-000000000046}");
+  static constexpr TGUID IID = GuidOf<"{00000000-0000-0000-C000-000000000046}">();
   static constexpr StringView StaticInterfaceName = u"IInterface";
   static constexpr const char* StaticInterfaceUnit = "platform/objects/interface.h";
 
@@ -60,14 +61,14 @@ public:
     return *this;
   }
 
-  I* get() const noexcept { return FPtr; }
+  [[nodiscard]] I* get() const noexcept { return FPtr; }
   I* operator->() const noexcept { return FPtr; }
   I& operator*() const noexcept { return *FPtr; }
   explicit operator bool() const noexcept { return FPtr != nullptr; }
   void reset() noexcept { TIntfPtr().swap(*this); }
   void swap(TIntfPtr& other) noexcept { std::swap(FPtr, other.FPtr); }
 
-  friend bool operator==(const TIntfPtr& a, const TIntfPtr& b) noexcept { return a.FPtr == b.FPtr; }
+  [[nodiscard]] friend bool operator==(const TIntfPtr& a, const TIntfPtr& b) noexcept { return a.FPtr == b.FPtr; }
 
 private:
   void AddRef() noexcept {
@@ -83,7 +84,7 @@ using IInterfacePtr = TIntfPtr<IInterface>;
 
 // The same object as another interface, or null when it does not implement it.
 template <class I, class J>
-TIntfPtr<I> InterfaceCast(const TIntfPtr<J>& p) noexcept {
+[[nodiscard]] TIntfPtr<I> InterfaceCast(const TIntfPtr<J>& p) noexcept {
   return TIntfPtr<I>(dynamic_cast<I*>(p.get()));
 }
 

@@ -15,20 +15,20 @@ public:
     FItems.push_back(item);
     return Count() - 1;
   }
-  int32_t Count() const noexcept { return static_cast<int32_t>(FItems.size()); }
+  [[nodiscard]] int32_t Count() const noexcept { return static_cast<int32_t>(FItems.size()); }
   // The item at Index, or null when Index is out of range.
-  T* Items(int32_t index) const noexcept {
+  [[nodiscard]] T* Items(int32_t index) const noexcept {
     return index >= 0 && index < Count() ? FItems[static_cast<std::size_t>(index)] : nullptr;
   }
   // The position of the first occurrence, or -1.
-  int32_t IndexOf(const T* item) const noexcept {
+  [[nodiscard]] int32_t IndexOf(const T* item) const noexcept {
     auto it = std::find(FItems.begin(), FItems.end(), item);
     return it == FItems.end() ? -1 : static_cast<int32_t>(it - FItems.begin());
   }
   void Clear() noexcept { FItems.clear(); }
   // The item array itself, for sorting in place.
-  std::vector<T*>& List() noexcept { return FItems; }
-  const std::vector<T*>& List() const noexcept { return FItems; }
+  [[nodiscard]] std::vector<T*>& List() noexcept { return FItems; }
+  [[nodiscard]] const std::vector<T*>& List() const noexcept { return FItems; }
 
 private:
   std::vector<T*> FItems;

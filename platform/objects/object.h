@@ -53,22 +53,22 @@ public:
   virtual ~TObject();
 
   // The object's class record.
-  virtual TClass ClassType() const noexcept { return StaticClass(); }
-  const ShortString& ClassName() const noexcept { return ClassType()->ClassName(); }
-  TClass ClassParent() const noexcept { return ClassType()->ClassParent(); }
-  bool InheritsFrom(TClass ancestor) const noexcept { return ClassType()->InheritsFrom(ancestor); }
+  [[nodiscard]] virtual TClass ClassType() const noexcept { return StaticClass(); }
+  [[nodiscard]] const ShortString& ClassName() const noexcept { return ClassType()->ClassName(); }
+  [[nodiscard]] TClass ClassParent() const noexcept { return ClassType()->ClassParent(); }
+  [[nodiscard]] bool InheritsFrom(TClass ancestor) const noexcept { return ClassType()->InheritsFrom(ancestor); }
 
   // The code of the published method of that name, or null.
-  const void* MethodAddress(StringView name) const { return ClassType()->MethodAddress(name); }
+  [[nodiscard]] const void* MethodAddress(StringView name) const { return ClassType()->MethodAddress(name); }
   // The name of the published method with that code, or empty.
-  ShortString MethodName(const void* code) const { return ClassType()->MethodName(code); }
+  [[nodiscard]] ShortString MethodName(const void* code) const { return ClassType()->MethodName(code); }
   // The interface of that GUID that the object's class implements; false and null otherwise.
-  bool GetInterface(const TGUID& iid, IInterfacePtr& out);
+  [[nodiscard]] bool GetInterface(const TGUID& iid, IInterfacePtr& out);
 
   // The object's number, positive and unique among live objects.
-  int32_t ObjectNumber() const noexcept { return FObjectNumber; }
+  [[nodiscard]] int32_t ObjectNumber() const noexcept { return FObjectNumber; }
   // The live object of that number, or null when none has it.
-  static TObject* FindObject(int32_t number) noexcept;
+  [[nodiscard]] static TObject* FindObject(int32_t number) noexcept;
 
 private:
   int32_t FObjectNumber;
@@ -88,7 +88,7 @@ class TInterfacedObject : public TObject, public virtual IInterface {
 public:
   int32_t _AddRef() noexcept override { return ++FRefCount; }
   int32_t _Release() noexcept override;
-  int32_t RefCount() const noexcept { return FRefCount; }
+  [[nodiscard]] int32_t RefCount() const noexcept { return FRefCount; }
 
 private:
   int32_t FRefCount = 0;
@@ -119,7 +119,7 @@ TClassInfo& ClassRecord() {
 
 // The object held as T, or null when it is none or of another class.
 template <class T>
-T* ObjectAs(TObject* object) noexcept {
+[[nodiscard]] T* ObjectAs(TObject* object) noexcept {
   return dynamic_cast<T*>(object);
 }
 

@@ -13,7 +13,7 @@ class TPlatformServices {
 public:
   // The process's services; made on first use with the default menu service registered.
   // Used from one thread only.
-  static TPlatformServices& Current();
+  [[nodiscard]] static TPlatformServices& Current();
 
   TPlatformServices(const TPlatformServices&) = delete;
   TPlatformServices& operator=(const TPlatformServices&) = delete;

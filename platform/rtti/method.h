@@ -14,7 +14,7 @@ class TObject;
 template <class Sig>
 inline constexpr char SignatureTag = 0;
 template <class Sig>
-constexpr const void* SignatureId() noexcept {
+[[nodiscard]] constexpr const void* SignatureId() noexcept {
   return &SignatureTag<Sig>;
 }
 
@@ -32,8 +32,8 @@ struct TMethod {
   const void* Code = nullptr;
   TObject* Data = nullptr;
 
-  const TMethodEntry* Entry() const noexcept { return static_cast<const TMethodEntry*>(Code); }
-  friend bool operator==(const TMethod&, const TMethod&) = default;
+  [[nodiscard]] const TMethodEntry* Entry() const noexcept { return static_cast<const TMethodEntry*>(Code); }
+  [[nodiscard]] friend bool operator==(const TMethod&, const TMethod&) = default;
 };
 
 template <class Sig>
@@ -49,7 +49,7 @@ public:
   TEvent() = default;
   explicit TEvent(TMethod method) : FMethod(method) {}
 
-  const TMethod& Method() const noexcept { return FMethod; }
+  [[nodiscard]] const TMethod& Method() const noexcept { return FMethod; }
   void SetMethod(const TMethod& method) noexcept { FMethod = method; }
   explicit operator bool() const noexcept { return FMethod.Code != nullptr; }
 
@@ -62,7 +62,7 @@ public:
     return call(*FMethod.Data, std::forward<Args>(args)...);
   }
 
-  friend bool operator==(const TEvent&, const TEvent&) = default;
+  [[nodiscard]] friend bool operator==(const TEvent&, const TEvent&) = default;
 
 private:
   TMethod FMethod;

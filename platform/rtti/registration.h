@@ -5,6 +5,9 @@
 //   PLATFORM_PUBLISH(TFormFactor,
 //     .Property<&TFormFactor::FWidth>(u"Width")
 //     .Property<&TFormFactor::GetHeight, &TFormFactor::SetHeight>(u"Height").Default(480))
+//
+// Default and Stored apply to the Property or Indexed right before them and to no other:
+// written anywhere else, or twice for one property, they do not compile.
 
 #include <cstring>
 #include <type_traits>
@@ -79,17 +82,31 @@ PLATFORM_MEMBER_SHAPES(noexcept)
 template <auto M>
 struct MemberTraits : MemberPtr<decltype(M)> {};
 
-// Whether a member function pointer names a virtual function (Itanium C++ ABI: the pointer
-// word of a virtual member pointer holds the vtable offset plus one).
+// akField for a data member; for a member function, whether it is virtual. C++ offers no way to ask, so
+// this reads the pointer as the platform's C++ ABI lays it out: two words {ptr, adj}. In the
+// Itanium C++ ABI (GCC and Clang on x86-64 and most other targets) ptr is 1 + the vtable
+// offset for a virtual function, and an even code address otherwise; in its ARM variant
+// (32-bit ARM and AArch64, where code addresses may be odd) the low bit of adj is set for a
+// virtual function instead. Under any other ABI (MSVC's) every method reports akStaticMethod.
+// Only TAccessor::Kind depends on it: calls go through the pointer to member either way.
 template <auto M>
-TAccessorKind MethodKindOf() {
-  if constexpr (sizeof(M) == 2 * sizeof(std::ptrdiff_t)) {
+TAccessorKind AccessorKindOf() {
+  if constexpr (!std::is_member_function_pointer_v<decltype(M)>) {
+    return akField;
+  } else {
+#if defined(__GXX_ABI_VERSION)
+    static_assert(sizeof(M) == 2 * sizeof(std::ptrdiff_t), "Itanium C++ ABI: a member function pointer has two words");
     std::ptrdiff_t words[2];
     auto copy = M;
     std::memcpy(words, &copy, sizeof(words));
+#if defined(__arm__) || defined(__aarch64__)
+    return (words[1] & 1) ? akVirtualMethod : akStaticMethod;
+#else
     return (words[0] & 1) ? akVirtualMethod : akStaticMethod;
-  } else {
+#endif
+#else
     return akStaticMethod;
+#endif
   }
 }
 
@@ -175,13 +192,13 @@ const TInterfaceAccess* WriteInterfaceAccess() {
 // The accessor record of a member used to read, and of one used to write.
 template <auto M>
 const TAccessor* ReadAccessor() {
-  static const TAccessor accessor{MemberTraits<M>::IsField ? akField : MethodKindOf<M>(), MemberTraits<M>::Indexed,
+  static const TAccessor accessor{AccessorKindOf<M>(), MemberTraits<M>::Indexed,
                                   &Reader<M>::Read, nullptr, ReadInterfaceAccess<M>()};
   return &accessor;
 }
 template <auto M>
 const TAccessor* WriteAccessor() {
-  static const TAccessor accessor{MemberTraits<M>::IsField ? akField : MethodKindOf<M>(), MemberTraits<M>::Indexed,
+  static const TAccessor accessor{AccessorKindOf<M>(), MemberTraits<M>::Indexed,
                                   nullptr, &Writer<M>::Write, WriteInterfaceAccess<M>()};
   return &accessor;
 }
@@ -198,33 +215,29 @@ using MethodThunk = MethodThunkOf<decltype(M), M>;
 
 } // namespace detail
 
-// Builds the members of class T for its registration block.
+template <class T, bool HasDefault, bool HasStored>
+class TPropertyBuilder;
+
+// Builds the members of class T for its registration block. Default and Stored belong to
+// one property, so they exist on the builder that Property and Indexed give back, not here.
 template <class T>
 class TClassBuilder {
 public:
   explicit TClassBuilder(const char* file) { FMembers.UnitName = detail::UnitNameOf(file); }
 
   // A property read and written through one field, or through a getter and a setter
-  // (a read-only property names a getter only).
+  // (a read-only property names a getter only); Default and Stored may follow.
   template <auto Getter, auto Setter = nullptr>
-  TClassBuilder&& Property(StringView name) && {
-    return std::move(*this).template Add<Getter, Setter>(name, NoIndex);
+  TPropertyBuilder<T, false, false> Property(StringView name) && {
+    Add<Getter, Setter>(name, NoIndex);
+    return TPropertyBuilder<T, false, false>(*this);
   }
-  // A property whose getter and setter take the given index first.
+  // A property whose getter and setter take the given index first; Default and Stored may follow.
   template <auto Getter, auto Setter = nullptr>
-  TClassBuilder&& Indexed(StringView name, int32_t index) && {
+  TPropertyBuilder<T, false, false> Indexed(StringView name, int32_t index) && {
     static_assert(detail::MemberTraits<Getter>::Indexed, "Indexed<Getter, Setter>: the getter must take an int32_t index");
-    return std::move(*this).template Add<Getter, Setter>(name, index);
-  }
-  // The default value of the last property listed.
-  TClassBuilder&& Default(int32_t value) && {
-    FMembers.Props.back().Default = value;
-    return std::move(*this);
-  }
-  // Whether the last property listed is stored.
-  TClassBuilder&& Stored(bool stored) && {
-    FMembers.Props.back().StoredProc = stored ? 1 : 0;
-    return std::move(*this);
+    Add<Getter, Setter>(name, index);
+    return TPropertyBuilder<T, false, false>(*this);
   }
   // A published method, called by name through a method reference.
   template <auto M>
@@ -262,10 +275,22 @@ public:
     else
       return std::move(*this);
   }
+  // Not a member of the class: refused, so that it cannot land on the wrong property.
+  template <class U = T>
+  void Default(int32_t) && {
+    static_assert(detail::AlwaysFalse<U>, "Default(v): write it right after the Property or Indexed it belongs to");
+  }
+  // Not a member of the class: refused, so that it cannot land on the wrong property.
+  template <class U = T>
+  void Stored(bool) && {
+    static_assert(detail::AlwaysFalse<U>, "Stored(b): write it right after the Property or Indexed it belongs to");
+  }
 
   // Fills the class record and returns it.
   TClass Build() && {
-    if constexpr (std::is_constructible_v<T, TComponent*> && !std::is_abstract_v<T> && std::derived_from<T, TComponent>)
+    constexpr bool madeWithOwner =
+        std::is_constructible_v<T, TComponent*> || std::is_constructible_v<T, TComponent*, TNewComponentKey>;
+    if constexpr (madeWithOwner && !std::is_abstract_v<T> && std::derived_from<T, TComponent>)
       FMembers.Create = [](TComponent* owner) -> TComponent* { return NewComponent<T>(owner); };
     TClassInfo& record = detail::ClassRecord<T>();
     record.Publish(std::move(FMembers));
@@ -273,8 +298,11 @@ public:
   }
 
 private:
+  template <class, bool, bool>
+  friend class TPropertyBuilder;
+
   template <auto Getter, auto Setter>
-  TClassBuilder&& Add(StringView name, int32_t index) && {
+  void Add(StringView name, int32_t index) {
     using G = detail::MemberTraits<Getter>;
     static_assert(G::IsGetter, "Property<Getter, Setter>: the first member must be a field or a getter");
     static_assert(std::is_base_of_v<typename G::Class, T>, "Property<Getter, Setter>: the getter is not a member of this class");
@@ -294,10 +322,59 @@ private:
     info.Index = index;
     info.Name = name;
     FMembers.Props.push_back(std::move(info));
-    return std::move(*this);
   }
 
   TClassInfo::Members FMembers;
+};
+
+// The property just listed in a registration block: Default and Stored set it (each at most
+// once), and every member call of TClassBuilder goes on with the next member.
+template <class T, bool HasDefault, bool HasStored>
+class TPropertyBuilder {
+public:
+  explicit TPropertyBuilder(TClassBuilder<T>& owner) noexcept : FOwner(owner) {}
+  TPropertyBuilder(const TPropertyBuilder&) = delete;
+  TPropertyBuilder& operator=(const TPropertyBuilder&) = delete;
+
+  // The property's default value (its ordinal value, a set's bits), which a writer of form
+  // descriptions leaves out.
+  TPropertyBuilder<T, true, HasStored> Default(int32_t value) && {
+    static_assert(!HasDefault, "Default(v): the property already has a default value");
+    FOwner.FMembers.Props.back().Default = value;
+    return TPropertyBuilder<T, true, HasStored>(FOwner);
+  }
+  // Whether a writer of form descriptions stores the property at all.
+  TPropertyBuilder<T, HasDefault, true> Stored(bool stored) && {
+    static_assert(!HasStored, "Stored(b): the property already says whether it is stored");
+    FOwner.FMembers.Props.back().StoredProc = stored ? 1 : 0;
+    return TPropertyBuilder<T, HasDefault, true>(FOwner);
+  }
+
+  // The next member, as on TClassBuilder.
+  template <auto Getter, auto Setter = nullptr>
+  TPropertyBuilder<T, false, false> Property(StringView name) && {
+    return std::move(FOwner).template Property<Getter, Setter>(name);
+  }
+  template <auto Getter, auto Setter = nullptr>
+  TPropertyBuilder<T, false, false> Indexed(StringView name, int32_t index) && {
+    return std::move(FOwner).template Indexed<Getter, Setter>(name, index);
+  }
+  template <auto M>
+  TClassBuilder<T>&& Method(StringView name) && {
+    return std::move(FOwner).template Method<M>(name);
+  }
+  template <auto M>
+  TClassBuilder<T>&& Field(StringView name) && {
+    return std::move(FOwner).template Field<M>(name);
+  }
+  template <class I>
+  TClassBuilder<T>&& Implements() && {
+    return std::move(FOwner).template Implements<I>();
+  }
+  TClass Build() && { return std::move(FOwner).Build(); }
+
+private:
+  TClassBuilder<T>& FOwner;
 };
 
 } // namespace platform

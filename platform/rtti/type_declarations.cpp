@@ -150,6 +150,19 @@ PTypeInfo TypeInfo<int64_t>() {
   return &info;
 }
 
+// UInt64 is tkInt64 with the bounds 0 and all bits: its values travel as the int64_t of
+// the same bits.
+template <>
+PTypeInfo TypeInfo<uint64_t>() {
+  static const TTypeInfo info = [] {
+    TTypeInfo i = Plain(tkInt64, u"UInt64");
+    i.Data.MinInt64Value = 0;
+    i.Data.MaxInt64Value = -1;
+    return i;
+  }();
+  return &info;
+}
+
 template <>
 PTypeInfo TypeInfo<ShortString>() {
   static const TTypeInfo info = [] {

@@ -1,7 +1,7 @@
 #pragma once
 // TypeInfo<T>(): the type information of a C++ type, and the declarations that give
-// enumerations, sets, events and opaque types theirs (PLATFORM_ENUM, PLATFORM_SET,
-// PLATFORM_EVENT, PLATFORM_OPAQUE_TYPE).
+// enumerations, sets, events and opaque types theirs (PLATFORM_DEFINE_ENUM, PLATFORM_ENUM,
+// PLATFORM_SET, PLATFORM_EVENT, PLATFORM_OPAQUE_TYPE).
 
 #include <concepts>
 #include <span>
@@ -14,10 +14,10 @@
 namespace platform {
 
 template <class T>
-PTypeInfo TypeInfo();
+[[nodiscard]] PTypeInfo TypeInfo();
 
 // Type information of the well-known types and of the C++ types with a fixed mapping.
-PTypeInfo BooleanTypeInfo();
+[[nodiscard]] PTypeInfo BooleanTypeInfo();
 template <> PTypeInfo TypeInfo<bool>();
 template <> PTypeInfo TypeInfo<int8_t>();
 template <> PTypeInfo TypeInfo<uint8_t>();
@@ -26,6 +26,7 @@ template <> PTypeInfo TypeInfo<uint16_t>();
 template <> PTypeInfo TypeInfo<int32_t>();
 template <> PTypeInfo TypeInfo<uint32_t>();
 template <> PTypeInfo TypeInfo<int64_t>();
+template <> PTypeInfo TypeInfo<uint64_t>();
 template <> PTypeInfo TypeInfo<char>();
 template <> PTypeInfo TypeInfo<char16_t>();
 template <> PTypeInfo TypeInfo<float>();
@@ -130,7 +131,7 @@ struct TypeInfoOf {
     if constexpr (HasTypeInfoHook<T>)
       return PlatformTypeInfo(static_cast<T*>(nullptr));
     else
-      static_assert(AlwaysFalse<T>, "TypeInfo<T>: declare the type with PLATFORM_ENUM, PLATFORM_SET, "
+      static_assert(AlwaysFalse<T>, "TypeInfo<T>: declare the type with PLATFORM_DEFINE_ENUM, PLATFORM_ENUM, PLATFORM_SET, "
                                     "PLATFORM_EVENT or PLATFORM_OPAQUE_TYPE before publishing it");
   }
 };
@@ -160,23 +161,51 @@ struct TypeInfoOf<TIntfPtr<I>> {
 } // namespace detail
 
 template <class T>
-PTypeInfo TypeInfo() {
+[[nodiscard]] PTypeInfo TypeInfo() {
   return detail::TypeInfoOf<std::remove_cv_t<T>>::Get();
 }
 
 } // namespace platform
 
-// Gives an enumeration its type information; list every enumerator in order, from 0.
+// PLATFORM_DETAIL_FOR_EACH(M, a, b, c) gives M(a) M(b) M(c), for lists of up to 342 items.
+#define PLATFORM_DETAIL_PARENS ()
+#define PLATFORM_DETAIL_EXPAND(...) PLATFORM_DETAIL_EXPAND4(PLATFORM_DETAIL_EXPAND4(PLATFORM_DETAIL_EXPAND4(PLATFORM_DETAIL_EXPAND4(__VA_ARGS__))))
+#define PLATFORM_DETAIL_EXPAND4(...) PLATFORM_DETAIL_EXPAND3(PLATFORM_DETAIL_EXPAND3(PLATFORM_DETAIL_EXPAND3(PLATFORM_DETAIL_EXPAND3(__VA_ARGS__))))
+#define PLATFORM_DETAIL_EXPAND3(...) PLATFORM_DETAIL_EXPAND2(PLATFORM_DETAIL_EXPAND2(PLATFORM_DETAIL_EXPAND2(PLATFORM_DETAIL_EXPAND2(__VA_ARGS__))))
+#define PLATFORM_DETAIL_EXPAND2(...) PLATFORM_DETAIL_EXPAND1(PLATFORM_DETAIL_EXPAND1(PLATFORM_DETAIL_EXPAND1(PLATFORM_DETAIL_EXPAND1(__VA_ARGS__))))
+#define PLATFORM_DETAIL_EXPAND1(...) __VA_ARGS__
+#define PLATFORM_DETAIL_FOR_EACH(M, ...) __VA_OPT__(PLATFORM_DETAIL_EXPAND(PLATFORM_DETAIL_FOR_EACH_STEP(M, __VA_ARGS__)))
+#define PLATFORM_DETAIL_FOR_EACH_STEP(M, first, ...) M(first) __VA_OPT__(PLATFORM_DETAIL_FOR_EACH_AGAIN PLATFORM_DETAIL_PARENS(M, __VA_ARGS__))
+#define PLATFORM_DETAIL_FOR_EACH_AGAIN() PLATFORM_DETAIL_FOR_EACH_STEP
+#define PLATFORM_DETAIL_CASE(Name) case Name:
+
+// Gives an enumeration declared elsewhere its type information: list every enumerator in
+// order, from 0. A list out of order does not compile, nor does one that leaves an
+// enumerator out: a switch over the listed names, without a default, names the missing one
+// ("enumeration value 'x' not handled in switch"), an error whatever the warning options.
 #define PLATFORM_ENUM(Enum, ...)                                                                \
   inline ::platform::PTypeInfo PlatformTypeInfo(Enum*) {                                        \
     using enum Enum;                                                                            \
     static constexpr Enum values[] = {__VA_ARGS__};                                             \
     static_assert(::platform::detail::ConsecutiveFromZero(values),                              \
                   "PLATFORM_ENUM(" #Enum "): list every enumerator in order, starting at 0");   \
+    _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic error \"-Wswitch\"")                 \
+    [[maybe_unused]] auto listsEveryEnumerator = [](Enum e) {                                   \
+      switch (e) { PLATFORM_DETAIL_FOR_EACH(PLATFORM_DETAIL_CASE, __VA_ARGS__) return true; }   \
+      return false;                                                                             \
+    };                                                                                          \
+    _Pragma("GCC diagnostic pop")                                                               \
     static const ::platform::TTypeInfo info = ::platform::detail::MakeEnumType(                 \
         &info, u"" #Enum, ::platform::detail::EnumOrdType<Enum>(), ::platform::detail::SplitNames(u"" #__VA_ARGS__)); \
     return &info;                                                                               \
   }
+
+// Declares the enumeration Enum over the integer type Underlying with the enumerators in
+// order from 0, and gives it its type information: the list is written once.
+//   PLATFORM_DEFINE_ENUM(TAlignment, uint8_t, taLeftJustify, taRightJustify, taCenter)
+#define PLATFORM_DEFINE_ENUM(Enum, Underlying, ...)                                             \
+  enum Enum : Underlying { __VA_ARGS__ };                                                       \
+  PLATFORM_ENUM(Enum, __VA_ARGS__)
 
 // Declares SetName as the set type over an enumeration declared with PLATFORM_ENUM.
 #define PLATFORM_SET(SetName, Enum)                                                             \

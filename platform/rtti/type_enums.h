@@ -2,6 +2,7 @@
 // Enumerations of the type-information service, the small bit-set type and GUIDs.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 
@@ -15,6 +16,12 @@ enum TTypeKind : uint8_t {
   tkDynArray, tkUString, tkClassRef, tkPointer, tkProcedure
 };
 inline constexpr int TypeKindCount = tkProcedure + 1;
+
+// Whether values of the kind are ordinal: integers, characters, enumerations and sets. An
+// object reference (tkClass) is not ordinal, though GetOrdProp reads it as an object number.
+constexpr bool IsOrdinalKind(TTypeKind kind) noexcept {
+  return kind == tkInteger || kind == tkChar || kind == tkEnumeration || kind == tkSet || kind == tkWChar;
+}
 
 enum TOrdType : uint8_t { otSByte, otUByte, otSWord, otUWord, otSLong, otULong };
 enum TFloatType : uint8_t { ftSingle, ftDouble, ftExtended, ftComp, ftCurr };
@@ -33,15 +40,15 @@ public:
   constexpr TSet(std::initializer_list<E> items) {
     for (E e : items) Include(e);
   }
-  static constexpr TSet FromBits(uint32_t bits) noexcept {
+  [[nodiscard]] static constexpr TSet FromBits(uint32_t bits) noexcept {
     TSet s;
     s.FBits = bits;
     return s;
   }
 
-  constexpr uint32_t Bits() const noexcept { return FBits; }
+  [[nodiscard]] constexpr uint32_t Bits() const noexcept { return FBits; }
   // False for an element outside 0 to 31.
-  constexpr bool Contains(E e) const noexcept { return InRange(e) && (FBits >> Bit(e)) & 1u; }
+  [[nodiscard]] constexpr bool Contains(E e) const noexcept { return InRange(e) && (FBits >> Bit(e)) & 1u; }
   // Elements outside 0 to 31 are ignored.
   constexpr TSet& Include(E e) noexcept {
     if (InRange(e)) FBits |= 1u << Bit(e);
@@ -51,12 +58,12 @@ public:
     if (InRange(e)) FBits &= ~(1u << Bit(e));
     return *this;
   }
-  constexpr bool Empty() const noexcept { return FBits == 0; }
+  [[nodiscard]] constexpr bool Empty() const noexcept { return FBits == 0; }
 
-  friend constexpr bool operator==(TSet a, TSet b) noexcept { return a.FBits == b.FBits; }
-  friend constexpr TSet operator|(TSet a, TSet b) noexcept { return FromBits(a.FBits | b.FBits); }
-  friend constexpr TSet operator&(TSet a, TSet b) noexcept { return FromBits(a.FBits & b.FBits); }
-  friend constexpr TSet operator-(TSet a, TSet b) noexcept { return FromBits(a.FBits & ~b.FBits); }
+  [[nodiscard]] friend constexpr bool operator==(TSet a, TSet b) noexcept { return a.FBits == b.FBits; }
+  [[nodiscard]] friend constexpr TSet operator|(TSet a, TSet b) noexcept { return FromBits(a.FBits | b.FBits); }
+  [[nodiscard]] friend constexpr TSet operator&(TSet a, TSet b) noexcept { return FromBits(a.FBits & b.FBits); }
+  [[nodiscard]] friend constexpr TSet operator-(TSet a, TSet b) noexcept { return FromBits(a.FBits & ~b.FBits); }
 
 private:
   static constexpr int64_t Bit(E e) noexcept { return static_cast<int64_t>(e); }
@@ -78,44 +85,65 @@ struct TGUID {
   uint16_t D3 = 0;
   std::array<uint8_t, 8> D4{};
 
-  friend constexpr bool operator==(const TGUID&, const TGUID&) = default;
+  [[nodiscard]] friend constexpr bool operator==(const TGUID&, const TGUID&) = default;
 
-  // Parses "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}"; in a constant expression a bad text
-  // does not compile, at run time it gives the all-zero GUID.
-  static constexpr TGUID Parse(const char* text) noexcept {
+  // "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}" in upper-case hexadecimal.
+  [[nodiscard]] String ToString() const;
+};
+
+namespace detail {
+
+// The text of a GUID given as a template argument, read when the program is compiled.
+struct TGuidText {
+  static constexpr std::size_t Length = 38;  // {XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}
+  template <std::size_t N>
+  consteval TGuidText(const char (&text)[N]) : Size(N - 1) {
+    for (std::size_t i = 0; i < Length && i < N - 1; ++i) Text[i] = text[i];
+  }
+  // True when the text is a GUID: braces, 32 hexadecimal digits (either case), hyphens
+  // after the 8th, 12th, 16th and 20th digit, nothing else.
+  [[nodiscard]] constexpr bool Valid() const noexcept {
+    if (Size != Length || Text[0] != '{' || Text[Length - 1] != '}') return false;
+    for (std::size_t i = 1; i < Length - 1; ++i) {
+      const bool hyphen = i == 9 || i == 14 || i == 19 || i == 24;
+      if (hyphen ? Text[i] != '-' : Digit(Text[i]) < 0) return false;
+    }
+    return true;
+  }
+  // The GUID of a valid text.
+  [[nodiscard]] constexpr TGUID Value() const noexcept {
     TGUID g;
-    int pos = 0;
-    auto hex = [&](int digits, bool& ok) {
+    std::size_t pos = 1;
+    auto hex = [&](int digits) {
       uint32_t v = 0;
-      for (int i = 0; i < digits; ++i) {
-        const char c = text[pos++];
-        const int d = c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
-        if (d < 0) ok = false;
-        v = v * 16 + static_cast<uint32_t>(d < 0 ? 0 : d);
+      for (int i = 0; i < digits; ++i, ++pos) {
+        if (Text[pos] == '-') ++pos;
+        v = v * 16 + static_cast<uint32_t>(Digit(Text[pos]));
       }
       return v;
     };
-    auto expect = [&](char c, bool& ok) {
-      if (text[pos++] != c) ok = false;
-    };
-    bool ok = true;
-    expect('{', ok);
-    if (ok) g.D1 = hex(8, ok);
-    if (ok) expect('-', ok);
-    if (ok) g.D2 = static_cast<uint16_t>(hex(4, ok));
-    if (ok) expect('-', ok);
-    if (ok) g.D3 = static_cast<uint16_t>(hex(4, ok));
-    if (ok) expect('-', ok);
-    for (int i = 0; ok && i < 8; ++i) {
-      if (i == 2) expect('-', ok);
-      if (ok) g.D4[static_cast<std::size_t>(i)] = static_cast<uint8_t>(hex(2, ok));
-    }
-    if (ok) expect('}', ok);
-    return ok ? g : TGUID{};
+    g.D1 = hex(8);
+    g.D2 = static_cast<uint16_t>(hex(4));
+    g.D3 = static_cast<uint16_t>(hex(4));
+    for (uint8_t& byte : g.D4) byte = static_cast<uint8_t>(hex(2));
+    return g;
+  }
+  static constexpr int Digit(char c) noexcept {
+    return c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
   }
 
-  // "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}" in upper-case hexadecimal.
-  String ToString() const;
+  char Text[Length]{};
+  std::size_t Size;
 };
+
+} // namespace detail
+
+// The GUID written "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}"; any other text does not compile.
+template <detail::TGuidText Text>
+[[nodiscard]] consteval TGUID GuidOf() {
+  static_assert(Text.Valid(), "GuidOf<Text> / PLATFORM_INTERFACE: write the GUID as {XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX} "
+                              "with hexadecimal digits");
+  return Text.Value();
+}
 
 } // namespace platform

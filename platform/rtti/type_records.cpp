@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/objects/component.h"
+#include "platform/text/exception.h"
 
 namespace platform {
 
@@ -33,7 +34,33 @@ bool TClassInfo::InheritsFrom(TClass ancestor) const noexcept {
   return false;
 }
 
+namespace {
+
+// Raises Exception when two of the names are the same without regard to letter case: look-ups
+// by name ignore case, so one of the two could never be reached.
+template <class Entry>
+void RefuseCaseTwins(const ShortString& className, StringView one, StringView many, const std::vector<Entry>& entries) {
+  std::vector<std::pair<String, const ShortString*>> keys;
+  keys.reserve(entries.size());
+  for (const Entry& e : entries) keys.emplace_back(AnsiUpperCase(e.Name), &e.Name);
+  std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (std::size_t i = 1; i < keys.size(); ++i) {
+    if (keys[i - 1].first != keys[i].first) continue;
+    const ShortString& first = *keys[i - 1].second;
+    const ShortString& second = *keys[i].second;
+    if (first == second)
+      throw Exception::CreateFmt(u"The class %s publishes the %s %s twice", {className, one, first});
+    throw Exception::CreateFmt(u"The class %s publishes the %s %s and %s, whose names differ only in letter case",
+                               {className, many, first, second});
+  }
+}
+
+} // namespace
+
 void TClassInfo::Publish(Members members) {
+  RefuseCaseTwins(FName, u"property", u"properties", members.Props);
+  RefuseCaseTwins(FName, u"method", u"methods", members.Methods);
+  RefuseCaseTwins(FName, u"field", u"fields", members.Fields);
   FMembers = std::move(members);
   FTypeInfo.Data.UnitName = FMembers.UnitName;
   if (FParent) {
@@ -73,6 +100,11 @@ const void* TClassInfo::MethodAddress(StringView name) const {
       if (SameText(m.Name, name)) return &m;
   }
   return nullptr;
+}
+
+std::span<const TMethodEntry> TClassInfo::Methods() const {
+  FComplete();
+  return FMembers.Methods;
 }
 
 ShortString TClassInfo::MethodName(const void* code) const {

@@ -144,30 +144,34 @@ public:
   TClassInfo(const TClassInfo&) = delete;
   TClassInfo& operator=(const TClassInfo&) = delete;
 
-  const ShortString& ClassName() const noexcept { return FName; }
-  TClass ClassParent() const noexcept { return FParent; }
+  [[nodiscard]] const ShortString& ClassName() const noexcept { return FName; }
+  [[nodiscard]] TClass ClassParent() const noexcept { return FParent; }
   // The class's type information, or null for a class declared without it.
-  PTypeInfo ClassInfo() const noexcept { return FHasTypeInfo ? &FTypeInfo : nullptr; }
+  [[nodiscard]] PTypeInfo ClassInfo() const noexcept { return FHasTypeInfo ? &FTypeInfo : nullptr; }
   // True when this class is the given class or derives from it; false for null.
-  bool InheritsFrom(TClass ancestor) const noexcept;
+  [[nodiscard]] bool InheritsFrom(TClass ancestor) const noexcept;
 
   // Published properties, inherited ones included, sorted by name (ordinal order).
-  std::span<const PPropInfo> Properties() const;
+  [[nodiscard]] std::span<const PPropInfo> Properties() const;
   // The published property of that name (letter case ignored), or null.
-  PPropInfo FindProperty(StringView name) const;
+  [[nodiscard]] PPropInfo FindProperty(StringView name) const;
   // The code of the published method of that name in this class or an ancestor, or null.
-  const void* MethodAddress(StringView name) const;
+  [[nodiscard]] const void* MethodAddress(StringView name) const;
   // The name of the published method with that code in this class or an ancestor, or empty.
-  ShortString MethodName(const void* code) const;
+  [[nodiscard]] ShortString MethodName(const void* code) const;
   // The published field of that name (letter case ignored) in this class or an ancestor.
-  const TFieldEntry* FindField(StringView name) const;
+  [[nodiscard]] const TFieldEntry* FindField(StringView name) const;
+  // The published methods this class itself registers (not its ancestors'), in order.
+  [[nodiscard]] std::span<const TMethodEntry> Methods() const;
   // The interface entry for the GUID in this class or an ancestor, or null.
-  const TInterfaceEntry* FindInterface(const TGUID& guid) const;
+  [[nodiscard]] const TInterfaceEntry* FindInterface(const TGUID& guid) const;
   // Makes a component of this class, or null when the class cannot be made by name.
   TComponent* CreateComponent(TComponent* owner) const;
-  bool CanCreate() const;
+  [[nodiscard]] bool CanCreate() const;
 
-  // Used by the registration block only.
+  // Used by the registration block only. Publish raises Exception, and publishes nothing,
+  // when two properties, two methods or two fields of the block have the same name without
+  // regard to letter case.
   struct Members {
     ShortString UnitName;
     std::vector<TPropInfo> Props;

@@ -18,10 +18,6 @@ void Check(TObject* instance, PPropInfo propInfo) {
   if (!instance) Fail(propInfo, u"was asked of no object");
 }
 
-bool IsOrdinalKind(TTypeKind kind) {
-  return kind == tkInteger || kind == tkChar || kind == tkEnumeration || kind == tkSet || kind == tkWChar;
-}
-
 bool IsStringKind(TTypeKind kind) {
   return kind == tkString || kind == tkLString || kind == tkWString || kind == tkUString;
 }
@@ -198,6 +194,8 @@ Variant GetPropValue(TObject* instance, StringView name, bool preferStrings) {
   case tkUString:
     return Variant::FromText(GetStrProp(instance, propInfo));
   case tkInt64:
+    if (type->Data.MinInt64Value == 0 && type->Data.MaxInt64Value == -1)
+      return Variant::FromUInt64(static_cast<uint64_t>(GetInt64Prop(instance, propInfo)));
     return Variant::FromInt64(GetInt64Prop(instance, propInfo));
   case tkVariant:
     return GetVariantProp(instance, propInfo);

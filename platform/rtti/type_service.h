@@ -13,14 +13,14 @@
 namespace platform {
 
 // The type data of a type (for a class, with its published members complete).
-PTypeData GetTypeData(PTypeInfo typeInfo);
+[[nodiscard]] PTypeData GetTypeData(PTypeInfo typeInfo);
 
 // Writes the published properties of a class whose kinds lie in Kinds into PropList (at
 // most its size), sorted by name when SortList is set, and returns how many it wrote.
-int32_t GetPropList(PTypeInfo typeInfo, TTypeKinds kinds, std::span<PPropInfo> propList, bool sortList = true);
+[[nodiscard]] int32_t GetPropList(PTypeInfo typeInfo, TTypeKinds kinds, std::span<PPropInfo> propList, bool sortList = true);
 // The published property of that name of the object's class (letter case ignored), or null.
-PPropInfo GetPropInfo(const TObject* instance, StringView name);
-PPropInfo GetPropInfo(PTypeInfo typeInfo, StringView name);
+[[nodiscard]] PPropInfo GetPropInfo(const TObject* instance, StringView name);
+[[nodiscard]] PPropInfo GetPropInfo(PTypeInfo typeInfo, StringView name);
 
 // Ordinal kinds and sets as a 32-bit value; for tkClass the object number of the object held.
 int32_t GetOrdProp(TObject* instance, PPropInfo propInfo);
@@ -50,9 +50,9 @@ Variant GetPropValue(TObject* instance, StringView name, bool preferStrings = tr
 
 // The name of an ordinal value: an enumeration's name (empty outside its range), "False" or
 // "True" for Boolean, the decimal number for other ordinal types.
-String GetEnumName(PTypeInfo typeInfo, int32_t value);
+[[nodiscard]] String GetEnumName(PTypeInfo typeInfo, int32_t value);
 // The value of a name, letter case ignored; -1 when no name matches. For an integer type the
 // text is read as a number and a text that is none raises EConvertError.
-int32_t GetEnumValue(PTypeInfo typeInfo, StringView name);
+[[nodiscard]] int32_t GetEnumValue(PTypeInfo typeInfo, StringView name);
 
 } // namespace platform

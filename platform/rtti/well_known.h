@@ -20,27 +20,27 @@ enum class TShortCut : uint16_t {};
 // A count of days since 1899-12-30 whose fraction is the time of day.
 struct TDateTime {
   double Value = 0;
-  friend constexpr bool operator==(TDateTime, TDateTime) = default;
+  [[nodiscard]] friend constexpr bool operator==(TDateTime, TDateTime) = default;
 };
 // A date-only value with the representation of TDateTime.
 struct TDate {
   double Value = 0;
-  friend constexpr bool operator==(TDate, TDate) = default;
+  [[nodiscard]] friend constexpr bool operator==(TDate, TDate) = default;
 };
 // A time-only value with the representation of TDateTime.
 struct TTime {
   double Value = 0;
-  friend constexpr bool operator==(TTime, TTime) = default;
+  [[nodiscard]] friend constexpr bool operator==(TTime, TTime) = default;
 };
 
 // Distinct text types for the string kinds other than the UTF-16 string.
 struct AnsiString {  // tkLString: 8-bit text, UTF-8 here
   std::string Value;
-  friend bool operator==(const AnsiString&, const AnsiString&) = default;
+  [[nodiscard]] friend bool operator==(const AnsiString&, const AnsiString&) = default;
 };
 struct WideString {  // tkWString
   std::u16string Value;
-  friend bool operator==(const WideString&, const WideString&) = default;
+  [[nodiscard]] friend bool operator==(const WideString&, const WideString&) = default;
 };
 
 } // namespace platform

@@ -14,10 +14,10 @@ class Exception : public std::exception {
 public:
   explicit Exception(String message);
   // A message made from a pattern whose "%s" markers take the arguments in order.
-  static Exception CreateFmt(StringView pattern, std::initializer_list<StringView> args);
+  [[nodiscard]] static Exception CreateFmt(StringView pattern, std::initializer_list<StringView> args);
 
-  const String& Message() const noexcept { return FMessage; }
-  const char* what() const noexcept override { return FWhat.c_str(); }
+  [[nodiscard]] const String& Message() const noexcept { return FMessage; }
+  [[nodiscard]] const char* what() const noexcept override { return FWhat.c_str(); }
 
 private:
   String FMessage;
@@ -49,6 +49,6 @@ public:
 };
 
 // Replaces each "%s" of the pattern by the next argument; "%%" is one "%".
-String Format(StringView pattern, std::initializer_list<StringView> args);
+[[nodiscard]] String Format(StringView pattern, std::initializer_list<StringView> args);
 
 } // namespace platform

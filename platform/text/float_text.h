@@ -11,10 +11,10 @@ namespace platform {
 // that holds Value exactly ("0.1" for 0.1f, "0.30000000000000004", "1e+20", "-0"), with the
 // settings' decimal separator; "NaN", "INF" and "-INF" for values that are no numbers, texts
 // that no parser here accepts. Raises EConvertError for a digit, sign or "e" as separator.
-String FloatToStr(long double value, const TFormatSettings& settings = FormatSettings);
+[[nodiscard]] String FloatToStr(long double value, const TFormatSettings& settings = FormatSettings);
 // The shortest text that reads back to Value stored as Type (ftSingle, ftDouble, ftExtended);
 // a value that Type does not hold exactly, and any other type, render as the form above.
-String FloatToStr(long double value, TFloatType type, const TFormatSettings& settings = FormatSettings);
+[[nodiscard]] String FloatToStr(long double value, TFloatType type, const TFormatSettings& settings = FormatSettings);
 
 // The whole text as a decimal number (optional sign, digits with an optional decimal separator,
 // optional exponent "e"/"E"), rounded to long double. Raises EConvertError naming the text for
@@ -27,8 +27,8 @@ long double StrToFloat(StringView text, const TFormatSettings& settings = Format
 // which refuses them. Types other than ftSingle, ftDouble and ftExtended read as the form above.
 long double StrToFloat(StringView text, TFloatType type, const TFormatSettings& settings = FormatSettings);
 // As StrToFloat; false (Value untouched) instead of an error.
-bool TryStrToFloat(StringView text, long double& value, const TFormatSettings& settings = FormatSettings);
-bool TryStrToFloat(StringView text, long double& value, TFloatType type,
+[[nodiscard]] bool TryStrToFloat(StringView text, long double& value, const TFormatSettings& settings = FormatSettings);
+[[nodiscard]] bool TryStrToFloat(StringView text, long double& value, TFloatType type,
                    const TFormatSettings& settings = FormatSettings);
 
 } // namespace platform

@@ -23,7 +23,7 @@ extern TFormatSettings FormatSettings;
 
 // False for a character that a number itself contains (a digit, "+", "-", "e", "E") and for
 // NUL: with such a decimal separator a number's text would read two ways.
-bool IsValidDecimalSeparator(char16_t c) noexcept;
+[[nodiscard]] bool IsValidDecimalSeparator(char16_t c) noexcept;
 // Raises EConvertError naming the character when the settings' decimal separator is not valid.
 void CheckDecimalSeparator(const TFormatSettings& settings);
 

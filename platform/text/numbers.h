@@ -8,11 +8,23 @@
 namespace platform {
 
 // The signed decimal form: "-12", "0".
-String IntToStr(int64_t value);
+[[nodiscard]] String IntToStr(int64_t value);
+// The unsigned decimal form: "18446744073709551615".
+[[nodiscard]] String UIntToStr(uint64_t value);
 // The whole text as a signed decimal 32-bit integer (an optional sign, then digits); raises
 // EConvertError naming the text for anything else, blanks and out-of-range values included.
 int32_t StrToInt(StringView text);
 // As StrToInt; false (and Value untouched) instead of an error.
-bool TryStrToInt(StringView text, int32_t& value) noexcept;
+[[nodiscard]] bool TryStrToInt(StringView text, int32_t& value) noexcept;
+// The whole text as a signed decimal 64-bit integer; raises EConvertError naming the text for
+// anything else, blanks and out-of-range values included.
+int64_t StrToInt64(StringView text);
+// As StrToInt64; false (and Value untouched) instead of an error.
+[[nodiscard]] bool TryStrToInt64(StringView text, int64_t& value) noexcept;
+// The whole text as an unsigned decimal 64-bit integer (an optional '+', then digits); raises
+// EConvertError naming the text for anything else, a minus sign included.
+uint64_t StrToUInt64(StringView text);
+// As StrToUInt64; false (and Value untouched) instead of an error.
+[[nodiscard]] bool TryStrToUInt64(StringView text, uint64_t& value) noexcept;
 
 } // namespace platform

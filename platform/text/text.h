@@ -24,34 +24,35 @@ public:
   ShortString(const char16_t* text) : ShortString(StringView(text)) {}
   ShortString(const String& text) : ShortString(StringView(text)) {}
 
-  const String& str() const noexcept { return FText; }
-  StringView view() const noexcept { return FText; }
+  [[nodiscard]] const String& str() const noexcept { return FText; }
+  [[nodiscard]] StringView view() const noexcept { return FText; }
   operator StringView() const noexcept { return FText; }
-  std::size_t size() const noexcept { return FText.size(); }
-  bool empty() const noexcept { return FText.empty(); }
+  [[nodiscard]] std::size_t size() const noexcept { return FText.size(); }
+  [[nodiscard]] bool empty() const noexcept { return FText.empty(); }
 
-  friend bool operator==(const ShortString& a, const ShortString& b) noexcept { return a.FText == b.FText; }
-  friend bool operator==(const ShortString& a, StringView b) noexcept { return a.view() == b; }
-  friend bool operator==(const ShortString& a, const char16_t* b) noexcept { return a.view() == StringView(b); }
-  friend auto operator<=>(const ShortString& a, const ShortString& b) noexcept { return a.FText <=> b.FText; }
+  [[nodiscard]] friend bool operator==(const ShortString& a, const ShortString& b) noexcept { return a.FText == b.FText; }
+  [[nodiscard]] friend bool operator==(const ShortString& a, StringView b) noexcept { return a.view() == b; }
+  [[nodiscard]] friend bool operator==(const ShortString& a, const String& b) noexcept { return a.view() == StringView(b); }
+  [[nodiscard]] friend bool operator==(const ShortString& a, const char16_t* b) noexcept { return a.view() == StringView(b); }
+  [[nodiscard]] friend auto operator<=>(const ShortString& a, const ShortString& b) noexcept { return a.FText <=> b.FText; }
 
 private:
   String FText;
 };
 
 // UTF-8 <-> UTF-16 at the edges; malformed input becomes U+FFFD, never an error.
-std::string ToUtf8(StringView text);
-String FromUtf8(std::string_view text);
+[[nodiscard]] std::string ToUtf8(StringView text);
+[[nodiscard]] String FromUtf8(std::string_view text);
 
 // Ordinal, case-sensitive comparison of UTF-16 code units: negative, zero or positive.
-int CompareStr(StringView a, StringView b) noexcept;
+[[nodiscard]] int CompareStr(StringView a, StringView b) noexcept;
 
 // Upper-case form by the Unicode simple case mapping, independent of the process locale.
-String AnsiUpperCase(StringView text);
-char16_t UpperChar(char16_t c) noexcept;
+[[nodiscard]] String AnsiUpperCase(StringView text);
+[[nodiscard]] char16_t UpperChar(char16_t c) noexcept;
 
 // Equality without regard to letter case (simple upper-case mapping of each code unit).
-bool SameText(StringView a, StringView b) noexcept;
+[[nodiscard]] bool SameText(StringView a, StringView b) noexcept;
 
 std::ostream& operator<<(std::ostream& os, const ShortString& text);
 

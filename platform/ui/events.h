@@ -6,8 +6,7 @@
 namespace platform::ui {
 
 // What a form does once it may close.
-enum TCloseAction : uint8_t { caNone, caHide, caFree, caMinimize };
-PLATFORM_ENUM(TCloseAction, caNone, caHide, caFree, caMinimize)
+PLATFORM_DEFINE_ENUM(TCloseAction, uint8_t, caNone, caHide, caFree, caMinimize)
 
 PLATFORM_EVENT(TNotifyEvent, void(TObject* Sender))
 PLATFORM_EVENT(TCloseEvent, void(TObject* Sender, TCloseAction& Action))

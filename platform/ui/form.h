@@ -15,22 +15,16 @@ class QWidget;
 
 namespace platform::ui {
 
-enum TBorderIcon : uint8_t { biSystemMenu, biMinimize, biMaximize, biHelp };
-PLATFORM_ENUM(TBorderIcon, biSystemMenu, biMinimize, biMaximize, biHelp)
+PLATFORM_DEFINE_ENUM(TBorderIcon, uint8_t, biSystemMenu, biMinimize, biMaximize, biHelp)
 PLATFORM_SET(TBorderIcons, TBorderIcon)
 
-enum TFormBorderStyle : uint8_t { bsNone, bsSingle, bsSizeable, bsToolWindow, bsSizeToolWin };
-PLATFORM_ENUM(TFormBorderStyle, bsNone, bsSingle, bsSizeable, bsToolWindow, bsSizeToolWin)
+PLATFORM_DEFINE_ENUM(TFormBorderStyle, uint8_t, bsNone, bsSingle, bsSizeable, bsToolWindow, bsSizeToolWin)
 
-enum TFormPosition : uint8_t {
-  poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter, poDesktopCenter, poMainFormCenter,
-  poOwnerFormCenter
-};
-PLATFORM_ENUM(TFormPosition, poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter, poDesktopCenter,
-              poMainFormCenter, poOwnerFormCenter)
+PLATFORM_DEFINE_ENUM(TFormPosition, uint8_t,
+  poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter, poDesktopCenter,
+  poMainFormCenter, poOwnerFormCenter)
 
-enum TWindowState : uint8_t { wsNormal, wsMinimized, wsMaximized };
-PLATFORM_ENUM(TWindowState, wsNormal, wsMinimized, wsMaximized)
+PLATFORM_DEFINE_ENUM(TWindowState, uint8_t, wsNormal, wsMinimized, wsMaximized)
 
 class TForm : public TComponent {
   PLATFORM_CLASS(TForm, TComponent)

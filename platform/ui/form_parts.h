@@ -9,15 +9,13 @@
 
 namespace platform::ui {
 
-enum TBrushKind : uint8_t { bkNone, bkSolid, bkGradient, bkBitmap, bkResource };
-PLATFORM_ENUM(TBrushKind, bkNone, bkSolid, bkGradient, bkBitmap, bkResource)
+PLATFORM_DEFINE_ENUM(TBrushKind, uint8_t, bkNone, bkSolid, bkGradient, bkBitmap, bkResource)
 
-enum TDeviceKind : uint8_t { dkDesktop, dkiPhone, dkiPad };
-PLATFORM_ENUM(TDeviceKind, dkDesktop, dkiPhone, dkiPad)
+PLATFORM_DEFINE_ENUM(TDeviceKind, uint8_t, dkDesktop, dkiPhone, dkiPad)
 PLATFORM_SET(TDeviceKinds, TDeviceKind)
 
-enum TInteractiveGesture : uint8_t { igZoom, igPan, igRotate, igTwoFingerTap, igPressAndTap, igLongTap, igDoubleTap };
-PLATFORM_ENUM(TInteractiveGesture, igZoom, igPan, igRotate, igTwoFingerTap, igPressAndTap, igLongTap, igDoubleTap)
+PLATFORM_DEFINE_ENUM(TInteractiveGesture, uint8_t,
+  igZoom, igPan, igRotate, igTwoFingerTap, igPressAndTap, igLongTap, igDoubleTap)
 PLATFORM_SET(TInteractiveGestures, TInteractiveGesture)
 
 // A base for sub-objects that report changes to their holder.

@@ -11,7 +11,7 @@
 
 namespace platform {
 
-constexpr TColor SystemColor(int32_t index) noexcept { return TColor(static_cast<int32_t>(0x80000000u | static_cast<uint32_t>(index))); }
+[[nodiscard]] constexpr TColor SystemColor(int32_t index) noexcept { return TColor(static_cast<int32_t>(0x80000000u | static_cast<uint32_t>(index))); }
 
 inline constexpr TColor clBlack = TColor(0x000000);
 inline constexpr TColor clMaroon = TColor(0x000080);
@@ -70,17 +70,17 @@ inline constexpr std::array<TColor, 16> BasicColors = {clBlack, clMaroon, clGree
                                                        clBlue,  clFuchsia, clAqua, clWhite};
 
 // Every named colour: the basic colours, the system colours by index, clNone, clDefault.
-std::span<const TIdentMapEntry> ColorIdents() noexcept;
+[[nodiscard]] std::span<const TIdentMapEntry> ColorIdents() noexcept;
 
 // The colour's name ("clRed", "clBtnFace"), else "$" and its code in eight upper-case
 // hexadecimal digits ("$00123456", "$8000001F").
-String ColorToString(TColor color);
+[[nodiscard]] String ColorToString(TColor color);
 // A colour name (letter case ignored), "$" and one to eight hexadecimal digits, or a signed
 // decimal 32-bit code. Raises EConvertError naming the text for anything else.
 TColor StringToColor(StringView text);
 // The colour's name; false (Ident untouched) for a colour that has none.
-bool ColorToIdent(TColor color, String& ident);
+[[nodiscard]] bool ColorToIdent(TColor color, String& ident);
 // The colour of that name, letter case ignored; false (Color untouched) for no such name.
-bool IdentToColor(StringView ident, TColor& color) noexcept;
+[[nodiscard]] bool IdentToColor(StringView ident, TColor& color) noexcept;
 
 } // namespace platform

@@ -59,18 +59,18 @@ enum class TCursorShape : uint8_t {
 };
 
 // Every named cursor, crDefault (0) down to crSizeAll (-22).
-std::span<const TIdentMapEntry> CursorIdents() noexcept;
+[[nodiscard]] std::span<const TIdentMapEntry> CursorIdents() noexcept;
 
 // The shape a cursor code is drawn as; Default for a code without a name.
-TCursorShape CursorShape(TCursor cursor) noexcept;
+[[nodiscard]] TCursorShape CursorShape(TCursor cursor) noexcept;
 // The cursor's name ("crArrow"), else its signed decimal code ("-30", "5").
-String CursorToString(TCursor cursor);
+[[nodiscard]] String CursorToString(TCursor cursor);
 // A cursor name (letter case ignored) or a signed decimal code from -32768 to 32767. Raises
 // EConvertError naming the text for anything else.
 TCursor StringToCursor(StringView text);
 // The cursor's name; false (Ident untouched) for a code that has none.
-bool CursorToIdent(TCursor cursor, String& ident);
+[[nodiscard]] bool CursorToIdent(TCursor cursor, String& ident);
 // The cursor of that name, letter case ignored; false (Cursor untouched) for no such name.
-bool IdentToCursor(StringView ident, TCursor& cursor) noexcept;
+[[nodiscard]] bool IdentToCursor(StringView ident, TCursor& cursor) noexcept;
 
 } // namespace platform

@@ -17,6 +17,6 @@ struct TIdentMapEntry {
 bool IntToIdent(int32_t value, String& ident, std::span<const TIdentMapEntry> map);
 // The value of the first row with that name, letter case ignored; the empty text matches no
 // row. False (Value untouched) when none matches.
-bool IdentToInt(StringView ident, int32_t& value, std::span<const TIdentMapEntry> map) noexcept;
+[[nodiscard]] bool IdentToInt(StringView ident, int32_t& value, std::span<const TIdentMapEntry> map) noexcept;
 
 } // namespace platform

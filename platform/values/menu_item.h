@@ -10,7 +10,7 @@ class TMenuItem : public TComponent {
 public:
   using TComponent::TComponent;
 
-  const String& Text() const noexcept { return FText; }
+  [[nodiscard]] const String& Text() const noexcept { return FText; }
   void SetText(const String& value) { FText = value; }
 
 private:

@@ -112,6 +112,15 @@ private:
 
 TIntfPtr<IMenuService> CreateDefaultMenuService() { return TIntfPtr<IMenuService>(new TDefaultMenuService); }
 
+TShortCut ShortCut(uint16_t key, TShiftState shift) noexcept {
+  if (key > 0xFF) return TShortCut{};
+  uint16_t code = key;
+  if (shift.Contains(ssShift)) code |= scShift;
+  if (shift.Contains(ssCtrl)) code |= scCtrl;
+  if (shift.Contains(ssAlt)) code |= scAlt;
+  return static_cast<TShortCut>(code);
+}
+
 TShortCut TextToShortCut(StringView text) {
   TIntfPtr<IMenuService> menu;
   if (!TPlatformServices::Current().SupportsPlatformService(menu)) return TShortCut(0);

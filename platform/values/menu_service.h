@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/objects/interface.h"
+#include "platform/values/shift_state.h"
 #include "platform/text/text.h"
 #include "platform/rtti/well_known.h"
 
@@ -46,9 +47,9 @@ struct IMenuService : virtual IInterface {
   PLATFORM_INTERFACE(IMenuService, IInterface, "{8338685D-26BB-4421-AE54-1DC8456DC2A0}")
   // The shortcut's text ("Ctrl+A", "Shift+Ctrl+F12", "Shift+Alt+BkSp"); empty for 0 and for
   // codes with bits beside the key byte and the three modifiers.
-  virtual String ShortCutToText(TShortCut shortCut) = 0;
+  [[nodiscard]] virtual String ShortCutToText(TShortCut shortCut) = 0;
   // The shortcut a text names, letter case ignored; 0 for a text that names none.
-  virtual TShortCut TextToShortCut(StringView text) = 0;
+  [[nodiscard]] virtual TShortCut TextToShortCut(StringView text) = 0;
 };
 
 // A new menu service with the platform's own texts: the modifiers "Shift+", "Ctrl+" and
@@ -56,10 +57,13 @@ struct IMenuService : virtual IInterface {
 // "Space", "PgUp", "PgDn", "End", "Home", "Left", "Up", "Right", "Down", "Ins", "Del",
 // "Num 0" to "Num 9", "Num *", "Num +", "Num -", "Num .", "Num /") or, for a key without one,
 // "#" and its decimal code ("Ctrl+#186"). It reads the modifiers in any order, each once.
-TIntfPtr<IMenuService> CreateDefaultMenuService();
+[[nodiscard]] TIntfPtr<IMenuService> CreateDefaultMenuService();
+
+// The shortcut of a key code below 256 with Shift, Ctrl and Alt from Shift; 0 for a larger key.
+TShortCut ShortCut(uint16_t key, TShiftState shift) noexcept;
 
 // The shortcut a text names, read by the registered menu service; 0 for a text that names
 // none, and for every text when no menu service is registered.
-TShortCut TextToShortCut(StringView text);
+[[nodiscard]] TShortCut TextToShortCut(StringView text);
 
 } // namespace platform

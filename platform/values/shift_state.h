@@ -7,8 +7,7 @@
 
 namespace platform {
 
-enum TShiftStateElement : uint8_t { ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble };
-PLATFORM_ENUM(TShiftStateElement, ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble)
+PLATFORM_DEFINE_ENUM(TShiftStateElement, uint8_t, ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble)
 PLATFORM_SET(TShiftState, TShiftStateElement)
 
 } // namespace platform

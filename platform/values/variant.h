@@ -36,34 +36,34 @@ inline constexpr TVarType varString = 0x0100;
 inline constexpr TVarType varUString = 0x0102;
 
 // True for the codes whose payload is a text (varOleStr, varString, varUString).
-constexpr bool VarIsTextType(TVarType t) noexcept { return t == varOleStr || t == varString || t == varUString; }
+[[nodiscard]] constexpr bool VarIsTextType(TVarType t) noexcept { return t == varOleStr || t == varString || t == varUString; }
 // True for the codes whose payload is an interface (varUnknown, varDispatch).
-constexpr bool VarIsInterfaceType(TVarType t) noexcept { return t == varUnknown || t == varDispatch; }
+[[nodiscard]] constexpr bool VarIsInterfaceType(TVarType t) noexcept { return t == varUnknown || t == varDispatch; }
 
 // A tagged value. Plain codes keep their payload as 8 raw bytes, so retagging between plain
 // codes keeps the bytes; text and interface codes hold a String or an IInterface.
 class Variant {
 public:
   Variant() = default;
-  static Variant Null();
-  static Variant FromSmallint(int16_t v);
-  static Variant FromInteger(int32_t v);
-  static Variant FromSingle(float v);
-  static Variant FromDouble(double v);
-  static Variant FromCurrency(int64_t scaledBy10000);
-  static Variant FromDate(double v);
-  static Variant FromBoolean(bool v);
-  static Variant FromByte(uint8_t v);
-  static Variant FromShortInt(int8_t v);
-  static Variant FromWord(uint16_t v);
-  static Variant FromLongWord(uint32_t v);
-  static Variant FromInt64(int64_t v);
-  static Variant FromUInt64(uint64_t v);
+  [[nodiscard]] static Variant Null();
+  [[nodiscard]] static Variant FromSmallint(int16_t v);
+  [[nodiscard]] static Variant FromInteger(int32_t v);
+  [[nodiscard]] static Variant FromSingle(float v);
+  [[nodiscard]] static Variant FromDouble(double v);
+  [[nodiscard]] static Variant FromCurrency(int64_t scaledBy10000);
+  [[nodiscard]] static Variant FromDate(double v);
+  [[nodiscard]] static Variant FromBoolean(bool v);
+  [[nodiscard]] static Variant FromByte(uint8_t v);
+  [[nodiscard]] static Variant FromShortInt(int8_t v);
+  [[nodiscard]] static Variant FromWord(uint16_t v);
+  [[nodiscard]] static Variant FromLongWord(uint32_t v);
+  [[nodiscard]] static Variant FromInt64(int64_t v);
+  [[nodiscard]] static Variant FromUInt64(uint64_t v);
   // A text variant; the code must be varOleStr, varString or varUString.
-  static Variant FromText(String text, TVarType type = varUString);
-  static Variant FromInterface(IInterfacePtr intf, TVarType type = varUnknown);
+  [[nodiscard]] static Variant FromText(String text, TVarType type = varUString);
+  [[nodiscard]] static Variant FromInterface(IInterfacePtr intf, TVarType type = varUnknown);
 
-  TVarType VType() const noexcept { return FVType; }
+  [[nodiscard]] TVarType VType() const noexcept { return FVType; }
   // Replaces the type code and keeps the raw payload; only plain codes keep a meaning.
   // Raises EVariantError when the old or the new code carries a text or an interface.
   void SetPlainVType(TVarType type);
@@ -76,16 +76,16 @@ public:
     std::memcpy(&v, &FRaw, sizeof(T));
     return v;
   }
-  const String& Text() const noexcept { return FText; }
-  const IInterfacePtr& Interface() const noexcept { return FIntf; }
+  [[nodiscard]] const String& Text() const noexcept { return FText; }
+  [[nodiscard]] const IInterfacePtr& Interface() const noexcept { return FIntf; }
 
-  friend bool operator==(const Variant& a, const Variant& b) noexcept {
+  [[nodiscard]] friend bool operator==(const Variant& a, const Variant& b) noexcept {
     return a.FVType == b.FVType && a.FRaw == b.FRaw && a.FText == b.FText && a.FIntf == b.FIntf;
   }
 
 private:
   template <class T>
-  static Variant Plain(TVarType type, T v) noexcept {
+  [[nodiscard]] static Variant Plain(TVarType type, T v) noexcept {
     Variant r;
     r.FVType = type;
     std::memcpy(&r.FRaw, &v, sizeof(T));

@@ -11,7 +11,7 @@ namespace platform {
 // at most four fraction digits ("12.5"); Date as DateTimeToStr writes it; Boolean as "True" or
 // "False"; texts as they are. Raises EVariantError for interfaces, for a date that has no
 // text, and for codes it does not know.
-String VarToWStr(const Variant& value);
+[[nodiscard]] String VarToWStr(const Variant& value);
 
 // The value as a variant of Type, as a variant cast converts it: to Empty or Null from
 // anything; between numbers, Boolean (True counts as -1) and Date by value, rounding half to
@@ -21,6 +21,6 @@ String VarToWStr(const Variant& value);
 // gives zero, the empty text or no interface; interface codes hold interfaces only. Raises
 // EVariantError for Null to anything but Empty or Null, text that does not read, values out
 // of the target's range, and codes it does not know.
-Variant VarAsType(const Variant& value, TVarType type);
+[[nodiscard]] Variant VarAsType(const Variant& value, TVarType type);
 
 } // namespace platform

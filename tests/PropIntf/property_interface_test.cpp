@@ -167,6 +167,25 @@ TEST(PropertyInterface, DescendantMadeByClassName_RunsItsOverrideToo) {
   EXPECT_EQ(component->FindProperty(u"Width"), nullptr);
 }
 
+// A descendant with a constructor of its own, which takes the key and hands it on.
+class TOwnConstructorInterface : public TPropertyInterface {
+  PLATFORM_CLASS(TOwnConstructorInterface, TPropertyInterface)
+public:
+  TOwnConstructorInterface(TComponent* AOwner, TNewComponentKey Key) : TPropertyInterface(AOwner, Key) {}
+};
+PLATFORM_PUBLISH(TOwnConstructorInterface)
+
+TEST(PropertyInterface, DescendantWithItsOwnConstructor_IsCompleteWhetherMadeDirectlyOrByName) {
+  TSampleForm form(nullptr);
+  TComponent* byName = TOwnConstructorInterface::StaticClass()->CreateComponent(&form);
+  for (auto* component : {NewComponent<TOwnConstructorInterface>(&form), ObjectAs<TOwnConstructorInterface>(byName)}) {
+    ASSERT_NE(component, nullptr);
+    EXPECT_EQ(component->Owner(), &form);
+    EXPECT_EQ(component->Count(), PublishedCount(form));
+    EXPECT_NE(component->FindProperty(u"Caption"), nullptr);
+  }
+}
+
 // An owner whose sub-object property cannot be read: building its tree raises.
 class TFaultyOwner : public TComponent {
   PLATFORM_CLASS(TFaultyOwner, TComponent)

@@ -17,10 +17,8 @@ namespace choicestest {
 using fixtures::IGreeter;
 using fixtures::TNotifyEvent;
 
-enum TAlign : uint8_t { alNone, alTop, alBottom, alLeft, alRight, alClient };
-PLATFORM_ENUM(TAlign, alNone, alTop, alBottom, alLeft, alRight, alClient)
-enum TSide : uint8_t { sdLeft, sdTop, sdRight };
-PLATFORM_ENUM(TSide, sdLeft, sdTop, sdRight)
+PLATFORM_DEFINE_ENUM(TAlign, uint8_t, alNone, alTop, alBottom, alLeft, alRight, alClient)
+PLATFORM_DEFINE_ENUM(TSide, uint8_t, sdLeft, sdTop, sdRight)
 PLATFORM_SET(TSides, TSide)
 
 // A component that class-kind properties of type TPanel accept.

@@ -12,6 +12,11 @@ using namespace fixtures;
 String ReadSecret(TObject*, TProperty* Prop) { return u"secret of " + String(Prop->Name()); }
 void WriteSecret(TObject*, TProperty*, const String&) {}
 
+// The value of a custom set property, kept as its text.
+String StoredIcons;
+String ReadIcons(TObject*, TProperty*) { return StoredIcons; }
+void WriteIcons(TObject*, TProperty*, const String& Value) { StoredIcons = Value; }
+
 // A is TComponent, B derives from it (TSampleForm), and TFont is unrelated to both.
 class CustomProperties : public ::testing::Test {
 protected:
@@ -161,6 +166,36 @@ TEST_F(CustomProperties, CustomSetProperty_HasOneItemPerElement) {
   SampleTree tree;
   EXPECT_EQ(tree.At(u"Icons").Properties()->Count(), 4);
   EXPECT_EQ(tree.At(u"Icons.biHelp").FullName(), u"Icons.biHelp");
+}
+
+TEST_F(CustomProperties, CustomSetElementItems_ReadAndWriteTheSetThroughItsRoutines) {
+  RegisterCustomProperty(B, ShortString(u"Icons"), TypeInfo<TBorderIcons>(), false, &ReadIcons, &WriteIcons);
+  StoredIcons = u"[biHelp]";
+  SampleTree tree;
+  EXPECT_EQ(tree.At(u"Icons.biHelp").GetStringValue(), String(u"True"));
+  EXPECT_EQ(tree.At(u"Icons.biMinimize").GetStringValue(), String(u"False"));
+  tree.At(u"Icons.biMinimize").SetStringValue(u"True");
+  EXPECT_EQ(StoredIcons, String(u"[biMinimize,biHelp]"));
+  tree.At(u"Icons.biHelp").SetAsBoolean(false);
+  EXPECT_EQ(StoredIcons, String(u"[biMinimize]"));
+  EXPECT_TRUE(tree.At(u"Icons.biMinimize").GetAsBoolean());
+}
+
+TEST_F(CustomProperties, RecordsOfRelatedClassesDifferingInCase_GiveOneItemPerName) {
+  // "Which" is published by no class; "Caption" is, and the nearer record replaces it.
+  for (const char16_t* name : {u"Which", u"Caption"}) {
+    SCOPED_TRACE(ToUtf8(name));
+    TCustomPropData* nearer = Register(B, name, false);
+    Register(A, AnsiUpperCase(name), true);
+    {
+      SampleTree tree;
+      int32_t items = 0;
+      for (int32_t i = 0; i < tree.List.Count(); ++i) items += SameText(tree.List.Properties(i)->Name(), name) ? 1 : 0;
+      EXPECT_EQ(items, 1);
+      EXPECT_EQ(tree.At(name).PropData(), nearer);
+    }
+    UnregisterCustomProperties();
+  }
 }
 
 TEST_F(CustomProperties, NestedLists_NeverConsultTheRegistry) {

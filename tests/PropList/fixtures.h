@@ -27,12 +27,10 @@
 
 namespace fixtures {
 
-enum TFontStyle : uint8_t { fsBold, fsItalic, fsUnderline };
-PLATFORM_ENUM(TFontStyle, fsBold, fsItalic, fsUnderline)
+PLATFORM_DEFINE_ENUM(TFontStyle, uint8_t, fsBold, fsItalic, fsUnderline)
 PLATFORM_SET(TFontStyles, TFontStyle)
 
-enum TAlignment : uint8_t { taLeftJustify, taRightJustify, taCenter };
-PLATFORM_ENUM(TAlignment, taLeftJustify, taRightJustify, taCenter)
+PLATFORM_DEFINE_ENUM(TAlignment, uint8_t, taLeftJustify, taRightJustify, taCenter)
 
 // With TNotifyEvent and TCloseQueryEvent, method types of every shape: no parameters, and a
 // function.

@@ -9,8 +9,7 @@
 
 namespace fixtures {
 
-enum TBorderIcon : uint8_t { biSystemMenu, biMinimize, biMaximize, biHelp };
-PLATFORM_ENUM(TBorderIcon, biSystemMenu, biMinimize, biMaximize, biHelp)
+PLATFORM_DEFINE_ENUM(TBorderIcon, uint8_t, biSystemMenu, biMinimize, biMaximize, biHelp)
 PLATFORM_SET(TBorderIcons, TBorderIcon)
 
 // Method types with one Sender, and with a var parameter after it.

@@ -25,24 +25,30 @@ struct ElementRow {
   const char16_t* Item;
   const char16_t* Input;
   uint32_t Expected;  // the set's bits afterwards, from {biSystemMenu, biMinimize}
+  bool Accepted = true;
 };
 
 std::ostream& operator<<(std::ostream& os, const ElementRow& row) { return os << row.Label; }
 
 class SetElementWrite : public ::testing::TestWithParam<ElementRow> {};
 
-TEST_P(SetElementWrite, OnlyFalseClearsTheElement) {
+TEST_P(SetElementWrite, TrueSetsFalseClearsAnythingElseFails) {
   const ElementRow& row = GetParam();
   TTextWorld world;
-  world.At(u"BorderIcons").Properties()->FindProperty(row.Item)->SetStringValue(row.Input);
+  TProperty* item = world.At(u"BorderIcons").Properties()->FindProperty(row.Item);
+  if (row.Accepted)
+    item->SetStringValue(row.Input);
+  else
+    EXPECT_THROW(item->SetStringValue(row.Input), EPropertyException);
   EXPECT_EQ(world.Host->FBorderIcons.Bits(), row.Expected);
 }
 
 const ElementRow ElementRows[] = {
-    {"ZeroSets", u"biMaximize", u"0", 0b0111},
+    {"ZeroIsRefused", u"biMaximize", u"0", 0b0011, false},
     {"TrueSets", u"biMaximize", u"True", 0b0111},
-    {"EmptySets", u"biHelp", u"", 0b1011},
-    {"AnyOtherTextSets", u"biHelp", u"no", 0b1011},
+    {"EmptyIsRefused", u"biHelp", u"", 0b0011, false},
+    {"AnyOtherTextIsRefused", u"biHelp", u"no", 0b0011, false},
+    {"LowerCaseTrueSets", u"biHelp", u"true", 0b1011},
     {"FalseClears", u"biMinimize", u"False", 0b0001},
     {"LowerCaseFalseClears", u"biMinimize", u"false", 0b0001},
     {"CapitalFalseClears", u"biSystemMenu", u"FALSE", 0b0010},

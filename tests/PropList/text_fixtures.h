@@ -24,8 +24,7 @@ using fixtures::TCounter;
 using fixtures::TNotifyEvent;
 using enum fixtures::TBorderIcon;
 
-enum TAlign : uint8_t { alNone, alTop, alBottom, alClient };
-PLATFORM_ENUM(TAlign, alNone, alTop, alBottom, alClient)
+PLATFORM_DEFINE_ENUM(TAlign, uint8_t, alNone, alTop, alBottom, alClient)
 
 // A component that implements ICounter itself.
 class TCounterComponent : public platform::TComponent, public ICounter {

@@ -36,7 +36,7 @@ TEST_P(Render, ReadsTheValueAsText) {
 const RenderRow RenderRows[] = {
     {"IntNegative", u"Int", [](TTextHost& h) { h.FInt = -17; }, u"-17"},
     {"IntLowest", u"Int", [](TTextHost& h) { h.FInt = INT32_MIN; }, u"-2147483648"},
-    {"CardinalAboveInt32ReadsSigned", u"Cardinal", [](TTextHost& h) { h.FCardinal = 0xFFFFFFFFu; }, u"-1"},
+    {"CardinalAboveInt32ReadsUnsigned", u"Cardinal", [](TTextHost& h) { h.FCardinal = 0xFFFFFFFFu; }, u"4294967295"},
     {"ModalResultName", u"ModalResult", [](TTextHost& h) { h.FModalResult = TModalResult{14}; }, u"mrYesToAll"},
     {"ModalResultWithoutName", u"ModalResult", [](TTextHost& h) { h.FModalResult = TModalResult{100}; }, u"100"},
     {"ModalResultNegative", u"ModalResult", [](TTextHost& h) { h.FModalResult = TModalResult{-1}; }, u"-1"},
@@ -77,7 +77,7 @@ const RenderRow RenderRows[] = {
     {"VariantInteger", u"Value", [](TTextHost& h) { h.FValue = Variant::FromInteger(12); }, u"12"},
     {"VariantText", u"Value", [](TTextHost& h) { h.FValue = Variant::FromText(u"abc"); }, u"abc"},
     {"VariantNullIsEmpty", u"Value", [](TTextHost& h) { h.FValue = Variant::Null(); }, u""},
-    {"Int64IsEmpty", u"Big", [](TTextHost& h) { h.FBig = 123; }, u""},
+    {"Int64", u"Big", [](TTextHost& h) { h.FBig = -123; }, u"-123"},
     {"ComponentName", u"Link", [](TTextHost& h) { h.FLink = h.FButton; }, u"Button1"},
     {"NoComponentIsEmpty", u"Link", [](TTextHost& h) { h.FLink = nullptr; }, u""},
     {"MenuItemName", u"Menu", [](TTextHost&) {}, u"Menu1"},
@@ -128,7 +128,7 @@ const WriteRow WriteRows[] = {
     {"ByteTop", u"Byte", u"255", u"255"},
     {"ByteOutOfRange", u"Byte", u"256", nullptr},
     {"SmallOutOfRange", u"Small", u"-32769", nullptr},
-    {"CardinalNegativeOneIsAllBits", u"Cardinal", u"-1", u"-1"},
+    {"CardinalNegativeIsRefused", u"Cardinal", u"-1", nullptr},
     {"ModalResultName", u"ModalResult", u"mrOk", u"mrOk"},
     {"ModalResultNameInCapitals", u"ModalResult", u"MROK", u"mrOk"},
     {"ModalResultNumberWithName", u"ModalResult", u"7", u"mrNo"},
@@ -146,7 +146,8 @@ const WriteRow WriteRows[] = {
     {"CursorUnknownName", u"Cursor", u"crBogus", nullptr},
     {"ShortCutText", u"ShortCut", u"Shift+Ctrl+F12", u"Shift+Ctrl+F12"},
     {"ShortCutNoneWritesZero", u"ShortCut", u"(None)", u"(None)"},
-    {"ShortCutUnknownTextWritesZero", u"ShortCut", u"Hyper+Q", u"(None)"},
+    {"ShortCutUnknownTextIsRefused", u"ShortCut", u"Hyper+Q", nullptr},
+    {"ShortCutEmptyWritesZero", u"ShortCut", u"", u"(None)"},
     {"DoubleRoundTrip", u"Double", u"0.1", u"0.1"},
     {"DoubleNegativeZero", u"Double", u"-0", u"-0"},
     {"DoubleExponent", u"Double", u"1e300", u"1e+300"},
@@ -200,10 +201,10 @@ const WriteRow WriteRows[] = {
     {"WideStringAsIs", u"WideText", u"x\u00FF", u"x\u00FF"},
     {"VariantBecomesText", u"Value", u"12", u"12"},
     {"VariantEmptyText", u"Value", u"", u""},
-    {"Int64IgnoresWrites", u"Big", u"5", u""},
+    {"Int64", u"Big", u"5", u"5"},
     {"ComponentByName", u"Link", u"Button1", u"Button1"},
     {"ComponentNameIgnoresCase", u"Link", u"button1", u"Button1"},
-    {"ComponentUnknownNameClears", u"Button", u"Nobody", u""},
+    {"ComponentUnknownNameIsRefused", u"Button", u"Nobody", nullptr},
     {"ComponentEmptyNameClears", u"Button", u"", u""},
     {"ComponentOfAnotherClass", u"Button", u"Menu1", nullptr},
     {"MenuItemIsNotSetFromText", u"Menu", u"Button1", u"Menu1"},
@@ -212,7 +213,7 @@ const WriteRow WriteRows[] = {
     {"ObjectNumberOfNothing", u"Padding", u"2147483647", nullptr},
     {"MethodByName", u"OnClick", u"Clicked", u"Clicked"},
     {"MethodNameIgnoresCase", u"OnClick", u"clicked", u"Clicked"},
-    {"MethodUnknownNameWritesNoHandler", u"OnClick", u"Vanished", u""},
+    {"MethodUnknownNameIsRefused", u"OnClick", u"Vanished", nullptr},
     {"MethodOfAnotherSignature", u"OnClick", u"CloseQuery", nullptr},
     {"MethodWithVarParameter", u"OnCloseQuery", u"CloseQuery", u"CloseQuery"},
     {"InterfaceOfComponent", u"Counter", u"Counter1", u"Counter1"},
@@ -229,19 +230,19 @@ TEST(TextKinds, ShortStringIsCutAt255) {
   EXPECT_EQ(world.Host->FShort.str(), String(255, u'x'));
 }
 
-TEST(TextKinds, Int64IgnoresWritesWithoutError) {
+TEST(TextKinds, Int64RefusesATextThatIsNoNumber) {
   TTextWorld world;
-  EXPECT_NO_THROW(world.At(u"Big").SetStringValue(u"not a number"));
+  EXPECT_THROW(world.At(u"Big").SetStringValue(u"not a number"), EPropertyException);
   EXPECT_EQ(world.Host->FBig, 64);
 }
 
-TEST(TextKinds, EnumerationRangeErrorHasAnEmptyCause) {
+TEST(TextKinds, EnumerationRangeErrorNamesTheText) {
   TTextWorld world;
   try {
     world.At(u"Flag").SetStringValue(u"maybe");
     FAIL() << "the write was accepted";
   } catch (const EPropertyException& e) {
-    EXPECT_EQ(e.Message(), String(u"Invalid property value. "));
+    EXPECT_EQ(e.Message(), String(u"Invalid property value. 'maybe' is not a value of Boolean"));
   }
   EXPECT_FALSE(world.Host->FFlag);
 }
@@ -285,7 +286,9 @@ TEST(TextKinds, WithoutAMenuServiceNoShortCutHasAText) {
   fixtures::TMenuServiceScope none(nullptr);
   TProperty& p = world.At(u"ShortCut");
   EXPECT_EQ(p.GetStringValue(), String(u"(None)"));
-  p.SetStringValue(u"Ctrl+B");
+  EXPECT_THROW(p.SetStringValue(u"Ctrl+B"), EPropertyException);
+  EXPECT_EQ(world.Host->FShortCut, TShortCut(scCtrl | 'A'));
+  p.SetStringValue(u"(None)");
   EXPECT_EQ(world.Host->FShortCut, TShortCut(0));
 }
 

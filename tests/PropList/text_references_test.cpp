@@ -13,11 +13,11 @@ using proplist::EPropertyException;
 using proplist::TProperty;
 using proplist::TPropertyList;
 
-TEST(ComponentText, UnknownNameClearsTheProperty) {
+TEST(ComponentText, UnknownNameIsRefusedAndKeepsTheProperty) {
   TTextWorld world;
   world.Host->FLink = world.Button1;
-  world.At(u"Link").SetStringValue(u"Button2");
-  EXPECT_EQ(world.Host->FLink, nullptr);
+  EXPECT_THROW(world.At(u"Link").SetStringValue(u"Button2"), EPropertyException);
+  EXPECT_EQ(world.Host->FLink, world.Button1);
 }
 
 TEST(ObjectNumberText, ReadsTheNumberOfTheObjectHeld) {

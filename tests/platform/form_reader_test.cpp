@@ -12,10 +12,8 @@ namespace formreadertest {
 
 using namespace platform;
 
-enum TShade : uint8_t { shLight, shDark };
-PLATFORM_ENUM(TShade, shLight, shDark)
-enum TOption : uint8_t { opBold, opItalic, opUnderline };
-PLATFORM_ENUM(TOption, opBold, opItalic, opUnderline)
+PLATFORM_DEFINE_ENUM(TShade, uint8_t, shLight, shDark)
+PLATFORM_DEFINE_ENUM(TOption, uint8_t, opBold, opItalic, opUnderline)
 PLATFORM_SET(TOptions, TOption)
 PLATFORM_EVENT(TClickEvent, void(TObject* Sender))
 PLATFORM_EVENT(TQueryEvent, void(TObject* Sender, bool& CanClose))

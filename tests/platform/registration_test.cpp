@@ -7,8 +7,11 @@ namespace regtest {
 
 using namespace platform;
 
+// Declared apart from its registration, with the enumerators listed again.
 enum TSide : uint8_t { sLeft, sTop, sRight, sBottom };
 PLATFORM_ENUM(TSide, sLeft, sTop, sRight, sBottom)
+// Declared and registered in one statement.
+PLATFORM_DEFINE_ENUM(TTone, uint16_t, tnLow, tnMiddle, tnHigh)
 PLATFORM_SET(TSides, TSide)
 PLATFORM_EVENT(TNotifyEvent, void(TObject* Sender))
 PLATFORM_EVENT(TCloseQueryEvent, void(TObject* Sender, bool& CanClose))
@@ -110,6 +113,119 @@ TEST(Registration, ObjectNumbersAndInterfaces) {
   delete greeter;
   EXPECT_EQ(TObject::FindObject(number), nullptr);
   EXPECT_EQ(owner.ComponentCount(), 0);
+}
+
+TEST(Registration, DefineEnum_DeclaresTheTypeAndItsTypeInformationTogether) {
+  static_assert(std::is_same_v<std::underlying_type_t<TTone>, uint16_t> && tnHigh == 2);
+  const PTypeInfo tone = TypeInfo<TTone>();
+  EXPECT_EQ(tone->Kind, tkEnumeration);
+  EXPECT_EQ(tone->Name, u"TTone");
+  EXPECT_EQ(GetTypeData(tone)->OrdType, otUWord);
+  EXPECT_EQ(GetTypeData(tone)->MaxValue, 2);
+  EXPECT_EQ(GetEnumName(tone, tnMiddle), u"tnMiddle");
+  EXPECT_EQ(GetEnumValue(tone, u"TNHIGH"), tnHigh);
+}
+
+TEST(Registration, GuidOf_ReadsEveryFieldInEitherLetterCase) {
+  constexpr TGUID upper = GuidOf<"{0123ABCD-4567-89EF-FEDC-BA9876543210}">();
+  constexpr TGUID lower = GuidOf<"{0123abcd-4567-89ef-fedc-ba9876543210}">();
+  static_assert(upper == lower);
+  EXPECT_EQ(upper.D1, 0x0123ABCDu);
+  EXPECT_EQ(upper.D2, 0x4567u);
+  EXPECT_EQ(upper.D3, 0x89EFu);
+  EXPECT_EQ(upper.D4, (std::array<uint8_t, 8>{0xFE, 0xDC, 0xBA, 0x98, 0x76, 0x54, 0x32, 0x10}));
+  EXPECT_EQ(upper.ToString(), u"{0123ABCD-4567-89EF-FEDC-BA9876543210}");
+  EXPECT_EQ(IGreeter::IID.ToString(), u"{11111111-2222-3333-4444-555555555555}");
+}
+
+// Default and Stored set the property they follow and no other, whatever comes next.
+class TModifiers : public TPersistent {
+  PLATFORM_CLASS(TModifiers, TPersistent)
+public:
+  int32_t FA = 0, FB = 0, FC = 0;
+  int32_t GetSide(int32_t i) const { return i; }
+  void Touch(TObject*) {}
+};
+PLATFORM_PUBLISH(TModifiers,
+  .Property<&TModifiers::FA>(u"A").Stored(false).Default(3)
+  .Method<&TModifiers::Touch>(u"Touch")
+  .Property<&TModifiers::FB>(u"B")
+  .Indexed<&TModifiers::GetSide>(u"Side", 2).Default(-1)
+  .Property<&TModifiers::FC>(u"C").Default(7).Stored(true))
+
+TEST(Registration, DefaultAndStored_SetOnlyThePropertyTheyFollow) {
+  const struct {
+    StringView Name;
+    int32_t Default;
+    uintptr_t Stored;
+  } rows[] = {{u"A", 3, 0}, {u"B", NoDefault, 1}, {u"Side", -1, 1}, {u"C", 7, 1}};
+  for (const auto& row : rows) {
+    const PPropInfo info = GetPropInfo(TModifiers::StaticClass()->ClassInfo(), row.Name);
+    ASSERT_NE(info, nullptr) << ToUtf8(row.Name);
+    EXPECT_EQ(info->Default, row.Default) << ToUtf8(row.Name);
+    EXPECT_EQ(info->StoredProc, row.Stored) << ToUtf8(row.Name);
+  }
+}
+
+// Registration blocks that name one member twice, the second time in other letters or the same.
+class TTwins : public TPersistent {
+  PLATFORM_CLASS(TTwins, TPersistent)
+public:
+  int32_t FA = 0, FB = 0;
+  void Touch(TObject*) {}
+  void Poke(TObject*) {}
+  TTwins* FLeft = nullptr;
+  TTwins* FRight = nullptr;
+};
+struct TPropertyTwins : TTwins {
+  PLATFORM_CLASS(TPropertyTwins, TTwins)
+};
+struct TSameNameTwice : TTwins {
+  PLATFORM_CLASS(TSameNameTwice, TTwins)
+};
+struct TMethodTwins : TTwins {
+  PLATFORM_CLASS(TMethodTwins, TTwins)
+};
+struct TFieldTwins : TTwins {
+  PLATFORM_CLASS(TFieldTwins, TTwins)
+};
+PLATFORM_PUBLISH(TTwins)
+PLATFORM_PUBLISH(TPropertyTwins,
+  .Property<&TTwins::FA>(u"Width")
+  .Property<&TTwins::FB>(u"Height")
+  .Property<&TTwins::FB>(u"wIDTH"))
+PLATFORM_PUBLISH(TSameNameTwice,
+  .Property<&TTwins::FA>(u"Width")
+  .Property<&TTwins::FB>(u"Width"))
+PLATFORM_PUBLISH(TMethodTwins,
+  .Method<&TTwins::Touch>(u"Touch")
+  .Method<&TTwins::Poke>(u"TOUCH"))
+PLATFORM_PUBLISH(TFieldTwins,
+  .Field<&TTwins::FLeft>(u"Side")
+  .Field<&TTwins::FRight>(u"side"))
+
+TEST(Registration, NamesThatDifferOnlyInLetterCase_AreRefusedNamingBothAndTheClass) {
+  const struct {
+    TClass (*Publish)();
+    const char* Message;
+  } rows[] = {
+      {&TPropertyTwins::StaticClass,
+       "The class TPropertyTwins publishes the properties Width and wIDTH, whose names differ only in letter case"},
+      {&TSameNameTwice::StaticClass, "The class TSameNameTwice publishes the property Width twice"},
+      {&TMethodTwins::StaticClass,
+       "The class TMethodTwins publishes the methods Touch and TOUCH, whose names differ only in letter case"},
+      {&TFieldTwins::StaticClass,
+       "The class TFieldTwins publishes the fields Side and side, whose names differ only in letter case"},
+  };
+  for (const auto& row : rows)
+    for (int attempt = 0; attempt < 2; ++attempt) {  // refused every time, never half published
+      try {
+        row.Publish();
+        ADD_FAILURE() << row.Message;
+      } catch (const Exception& e) {
+        EXPECT_STREQ(e.what(), row.Message);
+      }
+    }
 }
 
 } // namespace regtest

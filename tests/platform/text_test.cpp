@@ -11,6 +11,24 @@ TEST(Text, ShortStringCutsAt255) {
   EXPECT_EQ(ShortString(u"abc").str(), u"abc");
 }
 
+TEST(Text, ShortStringEqualsStringExactlyInBothOrders) {
+  const String long_text(300, u'x');
+  const struct {
+    ShortString Short;
+    String Text;
+    bool Equal;
+  } rows[] = {
+      {u"abc", u"abc", true},  {u"abc", u"ABC", false}, {u"abc", u"ab", false},
+      {u"", u"", true},        {long_text, long_text, false},  // cut at 255, so no longer equal
+      {long_text, String(255, u'x'), true},
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(row.Short == row.Text, row.Equal) << row.Short << " vs " << ToUtf8(row.Text);
+    EXPECT_EQ(row.Text == row.Short, row.Equal) << row.Short << " vs " << ToUtf8(row.Text);
+    EXPECT_EQ(row.Short != row.Text, !row.Equal) << row.Short << " vs " << ToUtf8(row.Text);
+  }
+}
+
 TEST(Text, CompareStrIsOrdinal) {
   EXPECT_LT(CompareStr(u"Z", u"a"), 0);
   EXPECT_GT(CompareStr(u"b", u"B"), 0);

@@ -11,8 +11,7 @@ namespace typinfotest {
 
 using namespace platform;
 
-enum TSide : uint8_t { sLeft, sTop, sRight, sBottom };
-PLATFORM_ENUM(TSide, sLeft, sTop, sRight, sBottom)
+PLATFORM_DEFINE_ENUM(TSide, uint8_t, sLeft, sTop, sRight, sBottom)
 PLATFORM_EVENT(TChangeEvent, void(TObject* Sender))
 
 class TShape : public TPersistent {
@@ -51,6 +50,14 @@ std::vector<String> Names(PTypeInfo info, TTypeKinds kinds, bool sorted) {
   std::vector<String> names;
   for (PPropInfo p : props) names.push_back(p->Name.str());
   return names;
+}
+
+TEST(TypInfo, IsOrdinalKind_HoldsForIntegersCharactersEnumerationsAndSetsOnly) {
+  for (int k = 0; k < TypeKindCount; ++k) {
+    const auto kind = static_cast<TTypeKind>(k);
+    const bool ordinal = kind == tkInteger || kind == tkChar || kind == tkWChar || kind == tkEnumeration || kind == tkSet;
+    EXPECT_EQ(IsOrdinalKind(kind), ordinal) << k;
+  }
 }
 
 TEST(TypInfo, GetEnumValue_MatchesNamesWithoutRegardToCase) {

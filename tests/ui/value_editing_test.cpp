@@ -149,7 +149,7 @@ TEST_F(ValueEditing, TagAndFillColor_ShowTheirValues) {
   EXPECT_EQ(Form->cmbValue->Text(), u"42");
   Form->Fill()->SetColor(0xFF102030u);
   Find(u"Fill.Color");
-  EXPECT_EQ(Form->cmbValue->Text(), u"-15720400"); // whole numbers read as signed 32-bit values
+  EXPECT_EQ(Form->cmbValue->Text(), u"4279246896"); // a uint32_t reads as an unsigned number
 }
 
 // What a write through the Set button must have done to the Qt window.
@@ -213,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
                    EXPECT_TRUE(f.Window()->autoFillBackground());
                    EXPECT_EQ(f.Window()->palette().color(QPalette::Window), QColor(255, 0, 0));
                  }},
-        WriteRow{"FillColor", u"Fill.Color", u"-16776961", // 0xFF0000FF
+        WriteRow{"FillColor", u"Fill.Color", u"4278190335", // 0xFF0000FF
                  [](const TfrmMain& f) {
                    EXPECT_EQ(f.Fill()->Kind(), bkSolid);
                    EXPECT_EQ(f.Window()->palette().color(QPalette::Window), QColor(0, 0, 255));

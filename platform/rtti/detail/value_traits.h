@@ -73,8 +73,10 @@ struct ValueTraits<V> {
   static V From(const TPropValue& value) {
     const int32_t v = Take<V, int32_t>(value);
     const TTypeData& data = TypeInfo<V>()->Data;
-    const bool unsigned32 = std::is_same_v<U, uint32_t>;
-    if (!unsigned32 && (v < data.MinValue || v > data.MaxValue)) ThrowOutOfRange(TypeInfo<V>(), Decimal(int64_t{v}));
+    // A 32-bit unsigned representation reads the value and the bounds as unsigned.
+    constexpr bool unsigned32 = std::is_same_v<U, uint32_t>;
+    auto widen = [](int32_t x) { return unsigned32 ? int64_t{static_cast<uint32_t>(x)} : int64_t{x}; };
+    if (widen(v) < widen(data.MinValue) || widen(v) > widen(data.MaxValue)) ThrowOutOfRange(TypeInfo<V>(), Decimal(widen(v)));
     return static_cast<V>(static_cast<U>(v));
   }
 };
@@ -91,6 +93,13 @@ template <>
 struct ValueTraits<int64_t> {
   static TPropValue To(int64_t v) { return v; }
   static int64_t From(const TPropValue& value) { return Take<int64_t, int64_t>(value); }
+};
+
+// The bits of a uint64_t travel as the int64_t of the same bits.
+template <>
+struct ValueTraits<uint64_t> {
+  static TPropValue To(uint64_t v) { return static_cast<int64_t>(v); }
+  static uint64_t From(const TPropValue& value) { return static_cast<uint64_t>(Take<uint64_t, int64_t>(value)); }
 };
 
 template <class V>

@@ -1,0 +1,221 @@
+#include "Inspector/inspector_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QUndoStack>
+
+#include "Inspector/form_document.h"
+#include "PropView/property_model.h"
+
+namespace inspector {
+
+using platform::String;
+using propview::ToQString;
+
+namespace {
+
+const QString DescriptionFilter = QStringLiteral("Form descriptions (*.form *.txt);;All files (*)");
+
+QString ItemText(const platform::TComponent& AComponent) {
+  return ToQString(AComponent.Name()) + QStringLiteral(": ") + ToQString(AComponent.ClassName().view());
+}
+
+// The message of the exception being handled.
+QString CurrentErrorText() {
+  try {
+    throw;
+  } catch (const platform::Exception& e) {
+    return ToQString(e.Message());
+  } catch (const std::exception& e) {
+    return QString::fromUtf8(e.what());
+  }
+}
+
+} // namespace
+
+TInspectorWindow::TInspectorWindow()
+    : FInspector(new propview::TPropertyInspector), FComponents(new QListWidget),
+      FQuestion([this](const QString& text) {
+        return QMessageBox::question(this, QStringLiteral("Unsaved changes"), text,
+                                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                                     QMessageBox::Save);
+      }) {
+  FComponents->setAccessibleName(QStringLiteral("components"));
+  auto* splitter = new QSplitter(Qt::Vertical);
+  splitter->addWidget(FComponents);
+  splitter->addWidget(FInspector);
+  splitter->setStretchFactor(1, 1);
+  splitter->setSizes({150, 470});
+  setCentralWidget(splitter);
+  resize(400, 640);
+
+  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+  file->addAction(QStringLiteral("&Open..."), QKeySequence::Open, this, &TInspectorWindow::OpenChosenFile);
+  file->addAction(QStringLiteral("&Save"), QKeySequence::Save, this, &TInspectorWindow::SaveChosen);
+  file->addAction(QStringLiteral("Save &As..."), QKeySequence::SaveAs, this, &TInspectorWindow::SaveAsChosen);
+  file->addSeparator();
+  file->addAction(QStringLiteral("&Quit"), QKeySequence::Quit, this, &QWidget::close);
+  QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+  edit->addAction(FInspector->UndoStack()->createUndoAction(this));
+  edit->addAction(FInspector->UndoStack()->createRedoAction(this));
+  // The form hides when it is closed; this brings it back.
+  QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+  view->addAction(QStringLiteral("Show &Form"), this, [this] {
+    if (FForm) FForm->Show();
+  });
+
+  connect(FComponents, &QListWidget::currentRowChanged, this, &TInspectorWindow::SelectComponent);
+  connect(FInspector, &propview::TPropertyInspector::ValueChanged, this, [this] {
+    SetModified(true);
+    UpdateComponentNames();
+  });
+  UpdateTitle();
+}
+
+TInspectorWindow::~TInspectorWindow() { FInspector->SetObject(nullptr, nullptr); }
+
+bool TInspectorWindow::Fail(const QString& AMessage) {
+  FLastError = AMessage;
+  statusBar()->showMessage(AMessage);
+  return false;
+}
+
+bool TInspectorWindow::Open(const String& ADescription, const QString& AFileName) {
+  try {
+    Adopt(MakeForm(ADescription), AFileName);
+  } catch (...) {
+    const QString where = AFileName.isEmpty() ? QString() : QFileInfo(AFileName).fileName() + QStringLiteral(": ");
+    return Fail(where + CurrentErrorText());
+  }
+  FLastError.clear();
+  return true;
+}
+
+bool TInspectorWindow::OpenFile(const QString& AFileName) {
+  String text;
+  try {
+    text = ReadTextFile(AFileName);
+  } catch (...) {
+    return Fail(CurrentErrorText());
+  }
+  return Open(text, AFileName);
+}
+
+bool TInspectorWindow::OpenDemo() { return Open(DemoDescription(), QString()); }
+
+void TInspectorWindow::Adopt(std::unique_ptr<platform::ui::TForm> AForm, const QString& AFileName) {
+  FInspector->SetObject(nullptr, nullptr);
+  const bool wasVisible = FForm && FForm->Window()->isVisible();
+  FForm = std::move(AForm);
+  FFileName = AFileName;
+  FillComponentList();
+  SetModified(false);
+  if (wasVisible) FForm->Show();
+  statusBar()->showMessage(AFileName.isEmpty() ? QStringLiteral("Opened the demo window's own description")
+                                               : QStringLiteral("Opened %1").arg(AFileName));
+}
+
+void TInspectorWindow::FillComponentList() {
+  FListed.clear();
+  FComponents->clear();
+  if (!FForm) return;
+  FListed.push_back(FForm.get());
+  for (int32_t i = 0; i < FForm->ComponentCount(); ++i) FListed.push_back(FForm->Components(i));
+  for (const platform::TComponent* component : FListed) FComponents->addItem(ItemText(*component));
+  FComponents->setCurrentRow(0);
+}
+
+void TInspectorWindow::UpdateComponentNames() {
+  for (int row = 0; row < FComponents->count() && row < static_cast<int>(FListed.size()); ++row)
+    FComponents->item(row)->setText(ItemText(*FListed[static_cast<std::size_t>(row)]));
+}
+
+void TInspectorWindow::SelectComponent(int ARow) {
+  if (ARow < 0 || ARow >= static_cast<int>(FListed.size())) return;
+  if (FComponents->currentRow() != ARow) FComponents->setCurrentRow(ARow);
+  FInspector->SetObject(FForm.get(), FListed[static_cast<std::size_t>(ARow)]);
+}
+
+bool TInspectorWindow::Save() {
+  if (FFileName.isEmpty()) return Fail(QStringLiteral("The form has no file yet; use Save As"));
+  return SaveAs(FFileName);
+}
+
+bool TInspectorWindow::SaveAs(const QString& AFileName) {
+  if (!FForm) return Fail(QStringLiteral("No form is open"));
+  try {
+    WriteTextFile(AFileName, DescribeForm(*FForm));
+  } catch (...) {
+    return Fail(CurrentErrorText());
+  }
+  FFileName = AFileName;
+  FLastError.clear();
+  SetModified(false);
+  statusBar()->showMessage(QStringLiteral("Saved %1").arg(AFileName));
+  return true;
+}
+
+void TInspectorWindow::SetModified(bool AValue) {
+  FModified = AValue;
+  UpdateTitle();
+}
+
+void TInspectorWindow::UpdateTitle() {
+  const QString name = FFileName.isEmpty() ? QStringLiteral("(demo window)") : QFileInfo(FFileName).fileName();
+  setWindowTitle(name + QStringLiteral("[*] - Property Inspector"));
+  setWindowModified(FModified);
+}
+
+bool TInspectorWindow::MayDiscardChanges() {
+  if (!FModified) return true;
+  switch (FQuestion(QStringLiteral("The form has unsaved changes. Save them?"))) {
+  case QMessageBox::Discard:
+    return true;
+  case QMessageBox::Save:
+    if (FFileName.isEmpty()) SaveAsChosen(); else if (!Save()) QMessageBox::warning(this, windowTitle(), FLastError);
+    return !FModified;
+  default:
+    return false;
+  }
+}
+
+void TInspectorWindow::closeEvent(QCloseEvent* AEvent) {
+  if (!MayDiscardChanges()) {
+    AEvent->ignore();
+    return;
+  }
+  AEvent->accept();
+  if (FForm) FForm->Hide();
+}
+
+void TInspectorWindow::ShowBeside() {
+  if (!FForm) return show();
+  FForm->Show();
+  const QRect form = FForm->Window()->frameGeometry();
+  move(form.right() + 16, form.top());
+  show();
+}
+
+void TInspectorWindow::OpenChosenFile() {
+  if (!MayDiscardChanges()) return;
+  const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Open form description"), {}, DescriptionFilter);
+  if (!file.isEmpty() && !OpenFile(file)) QMessageBox::warning(this, QStringLiteral("Open"), FLastError);
+}
+
+void TInspectorWindow::SaveChosen() {
+  if (FFileName.isEmpty()) return SaveAsChosen();
+  if (!Save()) QMessageBox::warning(this, QStringLiteral("Save"), FLastError);
+}
+
+void TInspectorWindow::SaveAsChosen() {
+  const QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Save form description"), FFileName, DescriptionFilter);
+  if (!file.isEmpty() && !SaveAs(file)) QMessageBox::warning(this, QStringLiteral("Save As"), FLastError);
+}
+
+} // namespace inspector

@@ -1,0 +1,86 @@
+#pragma once
+// TInspectorWindow: the inspector program's main window. It keeps one live form made from a
+// form description, lists the form and its components, and shows the property inspector on
+// the one chosen; the File menu opens and saves descriptions.
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QString>
+
+#include "PropView/property_inspector.h"
+#include "platform/ui/form.h"
+
+class QListWidget;
+
+namespace inspector {
+
+class TInspectorWindow : public QMainWindow {
+  Q_OBJECT
+public:
+  // Asked before unsaved changes would be dropped; answers Save, Discard or Cancel.
+  using TQuestion = std::function<QMessageBox::StandardButton(const QString& AText)>;
+
+  TInspectorWindow();
+  ~TInspectorWindow() override;
+
+  // Opens the description in the file and shows its form in place of the open one. A file
+  // that cannot be read or made into a form keeps the open form; LastError tells why.
+  bool OpenFile(const QString& AFileName);
+  // Opens the demo window's own description (no file yet: Save asks for one).
+  bool OpenDemo();
+  // Writes the open form to its file; false (LastError tells why) without a file or on failure.
+  bool Save();
+  // Writes the open form to another file, which becomes its file.
+  bool SaveAs(const QString& AFileName);
+
+  // The file of the open form; empty for the demo's own description.
+  QString FileName() const { return FFileName; }
+  // Whether the open form changed since it was opened or saved.
+  bool IsModified() const { return FModified; }
+  // The message of the last failure of OpenFile, OpenDemo, Save or SaveAs.
+  QString LastError() const { return FLastError; }
+
+  platform::ui::TForm* Form() const noexcept { return FForm.get(); }
+  propview::TPropertyInspector* Inspector() const noexcept { return FInspector; }
+  QListWidget* ComponentList() const noexcept { return FComponents; }
+  // Shows the component at that row of the list in the inspector (row 0 is the form).
+  void SelectComponent(int ARow);
+  // Places the form and this window side by side and shows both.
+  void ShowBeside();
+
+  // Replaces the question asked before unsaved changes are dropped (by default a message box).
+  void SetQuestion(TQuestion AQuestion) { FQuestion = std::move(AQuestion); }
+  // Whether unsaved changes may go: true when there are none, or the answer is Discard, or
+  // Save and the save succeeded.
+  bool MayDiscardChanges();
+
+protected:
+  void closeEvent(QCloseEvent* AEvent) override;
+
+private:
+  bool Open(const platform::String& ADescription, const QString& AFileName);
+  void Adopt(std::unique_ptr<platform::ui::TForm> AForm, const QString& AFileName);
+  bool Fail(const QString& AMessage);
+  void FillComponentList();
+  void UpdateComponentNames();
+  void SetModified(bool AValue);
+  void UpdateTitle();
+  void OpenChosenFile();
+  void SaveChosen();
+  void SaveAsChosen();
+
+  std::unique_ptr<platform::ui::TForm> FForm;
+  std::vector<platform::TComponent*> FListed;
+  propview::TPropertyInspector* FInspector;
+  QListWidget* FComponents;
+  QString FFileName;
+  QString FLastError;
+  bool FModified = false;
+  TQuestion FQuestion;
+};
+
+} // namespace inspector

@@ -1,0 +1,240 @@
+#include "PropView/property_inspector.h"
+
+#include <utility>
+
+#include <QAction>
+#include <QEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSortFilterProxyModel>
+#include <QStringList>
+#include <QTreeView>
+#include <QUndoCommand>
+#include <QUndoStack>
+#include <QVBoxLayout>
+
+#include "PropView/property_delegate.h"
+#include "PropView/property_model.h"
+
+namespace propview {
+
+// One successful write. The write has happened when the command is pushed, so its first
+// redo does nothing; later ones write the text again by path.
+class TPropertyInspector::TWriteCommand : public QUndoCommand {
+public:
+  TWriteCommand(TPropertyInspector& AOwner, QString APath, QString ABefore, QString AAfter)
+      : FOwner(AOwner), FPath(std::move(APath)), FBefore(std::move(ABefore)), FAfter(std::move(AAfter)) {
+    setText(QStringLiteral("Set %1").arg(FPath));
+  }
+  void undo() override { FOwner.ApplyFromHistory(FPath, FBefore); }
+  void redo() override {
+    if (std::exchange(FFirst, false)) return;
+    FOwner.ApplyFromHistory(FPath, FAfter);
+  }
+
+private:
+  TPropertyInspector& FOwner;
+  QString FPath;
+  QString FBefore;
+  QString FAfter;
+  bool FFirst = true;
+};
+
+namespace {
+
+// The dotted paths of the expanded rows beneath AParent.
+void CollectExpanded(const QTreeView& AView, const QModelIndex& AParent, QStringList& APaths) {
+  const QAbstractItemModel* model = AView.model();
+  for (int row = 0; row < model->rowCount(AParent); ++row) {
+    const QModelIndex child = model->index(row, 0, AParent);
+    if (!AView.isExpanded(child)) continue;
+    APaths << child.data(TPropertyModel::PathRole).toString();
+    CollectExpanded(AView, child, APaths);
+  }
+}
+
+// Keys of the tree: F2 or Enter edits the current row's value, Space toggles its check box.
+class TTreeKeys : public QObject {
+public:
+  using QObject::QObject;
+
+protected:
+  bool eventFilter(QObject* AWatched, QEvent* AEvent) override {
+    auto* view = qobject_cast<QTreeView*>(AWatched);
+    if (!view || AEvent->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(AEvent);
+    const QModelIndex value = view->currentIndex().siblingAtColumn(TPropertyModel::ValueColumn);
+    if (!value.isValid() || key->modifiers() & ~Qt::KeypadModifier) return false;
+    const Qt::ItemFlags flags = value.flags();
+    switch (key->key()) {
+    case Qt::Key_F2:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (!(flags & Qt::ItemIsEditable)) return false;
+      view->setCurrentIndex(value);
+      view->edit(value);
+      return true;
+    case Qt::Key_Space:
+      if (!(flags & Qt::ItemIsUserCheckable)) return false;
+      view->model()->setData(value, value.data(Qt::CheckStateRole).value<Qt::CheckState>() == Qt::Checked
+                                        ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+      return true;
+    default:
+      return false;
+    }
+  }
+};
+
+} // namespace
+
+TPropertyInspector::TPropertyInspector(QWidget* AParent)
+    : QWidget(AParent), FModel(new TPropertyModel(this)), FFilter(new QSortFilterProxyModel(this)),
+      FFilterEdit(new QLineEdit(this)), FView(new QTreeView(this)), FStatus(new QLabel(this)),
+      FUndoStack(new QUndoStack(this)) {
+  FFilter->setSourceModel(FModel);
+  FFilter->setFilterRole(TPropertyModel::PathRole);
+  FFilter->setFilterCaseSensitivity(Qt::CaseInsensitive);
+  FFilter->setRecursiveFilteringEnabled(true);
+
+  FFilterEdit->setAccessibleName(QStringLiteral("filter"));
+  FFilterEdit->setPlaceholderText(QStringLiteral("Filter by name or path"));
+  FFilterEdit->setClearButtonEnabled(true);
+  connect(FFilterEdit, &QLineEdit::textChanged, this, [this](const QString& text) {
+    FFilter->setFilterFixedString(text);
+    if (!text.isEmpty()) FView->expandAll();
+  });
+
+  FView->setAccessibleName(QStringLiteral("properties"));
+  FView->setModel(FFilter);
+  FView->setItemDelegate(new TPropertyDelegate(FView));
+  FView->setUniformRowHeights(true);
+  FView->setAlternatingRowColors(true);
+  FView->setAllColumnsShowFocus(true);
+  FView->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed |
+                         QAbstractItemView::AnyKeyPressed);
+  FView->header()->setStretchLastSection(true);
+  FView->header()->resizeSection(TPropertyModel::NameColumn, 180);
+  FView->installEventFilter(new TTreeKeys(FView));
+  connect(FView, &QTreeView::doubleClicked, this, [this](const QModelIndex& index) {
+    const QModelIndex value = index.siblingAtColumn(TPropertyModel::ValueColumn);
+    if (value.flags() & Qt::ItemIsEditable) FView->edit(value);
+  });
+
+  FStatus->setAccessibleName(QStringLiteral("status"));
+  FStatus->setWordWrap(true);
+  FStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(4);
+  layout->addWidget(FFilterEdit);
+  layout->addWidget(FView, 1);
+  layout->addWidget(FStatus);
+
+  QAction* undo = FUndoStack->createUndoAction(this);
+  undo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
+  QAction* redo = FUndoStack->createRedoAction(this);
+  redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  for (QAction* action : {undo, redo}) {
+    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(action);
+  }
+
+  connect(FModel, &TPropertyModel::ValueWritten, this, &TPropertyInspector::OnValueWritten);
+  connect(FModel, &TPropertyModel::WriteFailed, this, [this](const QString& path, const QString& message) {
+    ShowStatus(message, true);
+    emit WriteFailed(path, message);
+  });
+}
+
+TPropertyInspector::~TPropertyInspector() {
+  // The model refers to the list; it goes first.
+  FModel->SetPropertyList(nullptr);
+}
+
+platform::TComponent* TPropertyInspector::Root() const noexcept { return FList ? FList->Root() : nullptr; }
+
+platform::TObject* TPropertyInspector::Instance() const noexcept { return FList ? FList->Instance() : nullptr; }
+
+void TPropertyInspector::SetObject(platform::TComponent* ARoot, platform::TObject* AInstance) {
+  if (ARoot == Root() && AInstance == Instance()) return;
+  const TViewState state = SaveViewState();
+  FUndoStack->clear();
+  FModel->SetPropertyList(nullptr);
+  FList.reset();
+  ShowStatus({}, false);
+  if (!AInstance) return;
+  auto list = std::make_unique<proplist::TPropertyList>(nullptr);
+  try {
+    list->SetRoot(ARoot);
+    list->SetInstance(AInstance);
+  } catch (const platform::Exception& e) {
+    ShowStatus(ToQString(e.Message()), true);
+  }
+  FList = std::move(list);
+  FModel->SetPropertyList(FList.get());
+  RestoreViewState(state);
+}
+
+void TPropertyInspector::Rebuild() {
+  const TViewState state = SaveViewState();
+  try {
+    FModel->Rebuild();
+  } catch (const platform::Exception& e) {
+    ShowStatus(ToQString(e.Message()), true);
+  }
+  RestoreViewState(state);
+}
+
+TPropertyInspector::TViewState TPropertyInspector::SaveViewState() const {
+  TViewState state;
+  CollectExpanded(*FView, {}, state.Expanded);
+  const QModelIndex current = FView->currentIndex();
+  state.Current = current.data(TPropertyModel::PathRole).toString();
+  state.CurrentColumn = current.isValid() ? current.column() : 0;
+  return state;
+}
+
+void TPropertyInspector::RestoreViewState(const TViewState& AState) {
+  for (const QString& path : AState.Expanded) FView->expand(FFilter->mapFromSource(FModel->IndexOfPath(path)));
+  if (const QModelIndex again = FModel->IndexOfPath(AState.Current, AState.CurrentColumn); again.isValid())
+    FView->setCurrentIndex(FFilter->mapFromSource(again));
+}
+
+void TPropertyInspector::Refresh() { FModel->Refresh(); }
+
+void TPropertyInspector::SetFilterText(const QString& AText) { FFilterEdit->setText(AText); }
+
+QString TPropertyInspector::FilterText() const { return FFilterEdit->text(); }
+
+QString TPropertyInspector::StatusText() const { return FStatus->text(); }
+
+bool TPropertyInspector::WriteValue(const QString& APath, const QString& AText) {
+  const QModelIndex index = FModel->IndexOfPath(APath, TPropertyModel::ValueColumn);
+  if (!index.isValid()) {
+    ShowStatus(QStringLiteral("Property %1 not found").arg(APath), true);
+    return false;
+  }
+  return FModel->WriteText(index, AText);
+}
+
+void TPropertyInspector::ShowStatus(const QString& AText, bool AError) {
+  FStatus->setText(AText);
+  FStatus->setStyleSheet(AError ? QStringLiteral("color: #b00020") : QString());
+}
+
+void TPropertyInspector::OnValueWritten(const QString& APath, const QString& ABefore, const QString& AAfter) {
+  ShowStatus(QStringLiteral("%1 = %2").arg(APath, AAfter), false);
+  if (!FApplyingHistory) FUndoStack->push(new TWriteCommand(*this, APath, ABefore, AAfter));
+  emit ValueChanged(APath);
+}
+
+void TPropertyInspector::ApplyFromHistory(const QString& APath, const QString& AText) {
+  FApplyingHistory = true;
+  WriteValue(APath, AText);
+  FApplyingHistory = false;
+}
+
+} // namespace propview

@@ -1,0 +1,96 @@
+#pragma once
+// TPropertyInspector: a filter box, the property tree of one object with in-place editors,
+// and a status line; every successful write can be undone. Any Qt program whose classes are
+// registered can embed it.
+
+#include <memory>
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include "PropList/property_list.h"
+
+class QLabel;
+class QLineEdit;
+class QSortFilterProxyModel;
+class QTreeView;
+class QUndoStack;
+
+namespace propview {
+
+class TPropertyModel;
+
+class TPropertyInspector : public QWidget {
+  Q_OBJECT
+public:
+  explicit TPropertyInspector(QWidget* AParent = nullptr);
+  ~TPropertyInspector() override;
+
+  // Inspects AInstance, with ARoot as the component that component references and event
+  // handlers are resolved in (usually the form that owns AInstance); nulls show nothing.
+  // The rows expanded and the current row stay where the new tree has the same dotted paths.
+  // Another object than before empties the undo history. Both must outlive the inspection:
+  // call SetObject(nullptr, nullptr) before freeing them.
+  void SetObject(platform::TComponent* ARoot, platform::TObject* AInstance);
+  platform::TComponent* Root() const noexcept;
+  platform::TObject* Instance() const noexcept;
+
+  // Builds the tree again after the inspected object changed its structure, keeping the
+  // expanded rows and the current row (by dotted path). An error shows in the status line.
+  void Rebuild();
+  // Reads every value again (after a change made elsewhere).
+  void Refresh();
+
+  // Shows only the items whose name or dotted path contains AText (letter case ignored) and
+  // the items above them.
+  void SetFilterText(const QString& AText);
+  QString FilterText() const;
+  // The text of the status line: the last error, or the last value written.
+  QString StatusText() const;
+
+  // The history of writes, for a host's Edit menu.
+  QUndoStack* UndoStack() const noexcept { return FUndoStack; }
+  TPropertyModel* Model() const noexcept { return FModel; }
+  // The model the tree shows (the filter over Model()).
+  QSortFilterProxyModel* FilterModel() const noexcept { return FFilter; }
+  QTreeView* View() const noexcept { return FView; }
+
+  // Writes the value at a dotted path as the editor would (undo history, status line);
+  // false when the path names no item or the text is refused.
+  bool WriteValue(const QString& APath, const QString& AText);
+
+signals:
+  // A value changed through the inspector: an edit, an undo or a redo.
+  void ValueChanged(const QString& APath);
+  // A write was refused; AMessage is the error's message, also shown in the status line.
+  void WriteFailed(const QString& APath, const QString& AMessage);
+
+private:
+  class TWriteCommand;
+  // The expanded rows and the current row, by dotted path.
+  struct TViewState {
+    QStringList Expanded;
+    QString Current;
+    int CurrentColumn = 0;
+  };
+
+  TViewState SaveViewState() const;
+  void RestoreViewState(const TViewState& AState);
+
+  void ShowStatus(const QString& AText, bool AError);
+  void OnValueWritten(const QString& APath, const QString& ABefore, const QString& AAfter);
+  // Applies a text from the undo history.
+  void ApplyFromHistory(const QString& APath, const QString& AText);
+
+  std::unique_ptr<proplist::TPropertyList> FList;
+  TPropertyModel* FModel;
+  QSortFilterProxyModel* FFilter;
+  QLineEdit* FFilterEdit;
+  QTreeView* FView;
+  QLabel* FStatus;
+  QUndoStack* FUndoStack;
+  bool FApplyingHistory = false;
+};
+
+} // namespace propview

@@ -1,0 +1,305 @@
+#include "PropView/property_model.h"
+
+#include <exception>
+
+#include <QApplication>
+#include <QColor>
+#include <QFont>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
+#include <QPalette>
+
+#include "platform/objects/strings.h"
+#include "platform/rtti/type_declarations.h"
+#include "platform/values/colors.h"
+
+namespace propview {
+
+using platform::TTypeKind;
+using proplist::TProperty;
+using proplist::TPropertyList;
+
+namespace {
+
+// The message of the exception being handled.
+QString CurrentErrorText() {
+  try {
+    throw;
+  } catch (const platform::Exception& e) {
+    return ToQString(e.Message());
+  } catch (const std::exception& e) {
+    return QString::fromUtf8(e.what());
+  } catch (...) {
+    return QStringLiteral("Unknown error");
+  }
+}
+
+// Reads a text of the property; a failure gives the error's message in brackets.
+template <class Read>
+QString ReadText(Read&& read) {
+  try {
+    return ToQString(read());
+  } catch (...) {
+    return QLatin1Char('(') + CurrentErrorText() + QLatin1Char(')');
+  }
+}
+
+// The colour a swatch shows: the RGB value, or the palette's colour for a system colour;
+// an invalid colour for clNone, clDefault and codes that name nothing.
+QColor SwatchColor(int32_t AValue) {
+  const auto code = static_cast<uint32_t>(AValue);
+  if ((code & 0xFF000000u) == 0) return QColor(int(code & 0xFF), int((code >> 8) & 0xFF), int((code >> 16) & 0xFF));
+  if ((code & 0xFFFFFF00u) != 0x80000000u) return {};
+  const QPalette palette = QApplication::palette();
+  switch (code & 0xFF) {
+  case 5: return palette.color(QPalette::Base);             // clWindow
+  case 7:                                                   // clMenuText
+  case 8: return palette.color(QPalette::Text);             // clWindowText
+  case 9:                                                   // clCaptionText
+  case 14: return palette.color(QPalette::HighlightedText); // clHighlightText
+  case 13: return palette.color(QPalette::Highlight);       // clHighlight
+  case 16: return palette.color(QPalette::Dark);            // clBtnShadow
+  case 17: return palette.color(QPalette::PlaceholderText); // clGrayText
+  case 18: return palette.color(QPalette::ButtonText);      // clBtnText
+  case 20: return palette.color(QPalette::Light);           // clBtnHighlight
+  case 23: return palette.color(QPalette::ToolTipText);     // clInfoText
+  case 24: return palette.color(QPalette::ToolTipBase);     // clInfoBk
+  case 15: return palette.color(QPalette::Button);          // clBtnFace
+  default: return palette.color(QPalette::Window);
+  }
+}
+
+// A small square of the colour with a dark border, visible on any background.
+QIcon Swatch(const QColor& AColor) {
+  QPixmap square(12, 12);
+  square.fill(AColor);
+  QPainter painter(&square);
+  painter.setPen(QColor(0x40, 0x40, 0x40));
+  painter.drawRect(0, 0, 11, 11);
+  return QIcon(square);
+}
+
+bool IsOrdinal(TTypeKind AKind) noexcept {
+  return AKind == platform::tkInteger || AKind == platform::tkChar || AKind == platform::tkWChar ||
+         AKind == platform::tkEnumeration || AKind == platform::tkSet;
+}
+
+} // namespace
+
+TPropertyModel::TPropertyModel(QObject* AParent) : QAbstractItemModel(AParent) {}
+
+void TPropertyModel::SetPropertyList(TPropertyList* AList) {
+  beginResetModel();
+  FList = AList;
+  endResetModel();
+}
+
+void TPropertyModel::Rebuild() {
+  beginResetModel();
+  try {
+    if (FList) FList->Update();
+  } catch (...) {
+    endResetModel();
+    throw;
+  }
+  endResetModel();
+}
+
+void TPropertyModel::Refresh() { RefreshRows({}); }
+
+void TPropertyModel::RefreshRows(const QModelIndex& AParent) {
+  const int rows = rowCount(AParent);
+  if (rows == 0) return;
+  emit dataChanged(index(0, NameColumn, AParent), index(rows - 1, ValueColumn, AParent));
+  for (int row = 0; row < rows; ++row) RefreshRows(index(row, NameColumn, AParent));
+}
+
+TProperty* TPropertyModel::Property(const QModelIndex& AIndex) const noexcept {
+  if (!AIndex.isValid() || AIndex.model() != this) return nullptr;
+  return static_cast<TProperty*>(AIndex.internalPointer());
+}
+
+TPropertyList* TPropertyModel::ListOf(const QModelIndex& AParent) const noexcept {
+  if (!AParent.isValid()) return FList;
+  if (AParent.column() != NameColumn) return nullptr;
+  const TProperty* owner = Property(AParent);
+  return owner ? owner->Properties() : nullptr;
+}
+
+QModelIndex TPropertyModel::IndexOf(TProperty* P, int AColumn) const {
+  const TPropertyList* owner = P ? P->Owner() : nullptr;
+  const int row = owner ? owner->IndexOf(P) : -1;
+  return row < 0 ? QModelIndex() : createIndex(row, AColumn, P);
+}
+
+QModelIndex TPropertyModel::IndexOfPath(const QString& APath, int AColumn) const {
+  if (!FList || APath.isEmpty()) return {};
+  // FindProperty reaches set element items and the variant type item as well.
+  return IndexOf(FList->FindProperty(FromQString(APath)), AColumn);
+}
+
+QModelIndex TPropertyModel::index(int row, int column, const QModelIndex& parent) const {
+  const TPropertyList* list = ListOf(parent);
+  if (!list || column < 0 || column >= ColumnCount) return {};
+  TProperty* P = list->Properties(row);
+  return P ? createIndex(row, column, P) : QModelIndex();
+}
+
+QModelIndex TPropertyModel::parent(const QModelIndex& child) const {
+  const TProperty* P = Property(child);
+  return P ? IndexOf(P->OwnerProperty(), NameColumn) : QModelIndex();
+}
+
+int TPropertyModel::rowCount(const QModelIndex& parent) const {
+  const TPropertyList* list = ListOf(parent);
+  return list ? list->Count() : 0;
+}
+
+int TPropertyModel::columnCount(const QModelIndex&) const { return ColumnCount; }
+
+bool TPropertyModel::IsWritable(const TProperty& P) noexcept {
+  if (P.PropInfo()) return P.SetProc() != nullptr;
+  if (P.Custom()) return P.PropData()->SetProc != nullptr;
+  const TProperty* owner = P.OwnerProperty();
+  return owner && IsWritable(*owner);
+}
+
+bool TPropertyModel::IsCheckable(const TProperty& P) noexcept {
+  return P.PropType() && P.PropType() == platform::BooleanTypeInfo();
+}
+
+bool TPropertyModel::DiffersFromDefault(const TProperty& P) {
+  if (!P.PropInfo() || P.Default() == platform::NoDefault || !IsOrdinal(P.TypeKind())) return false;
+  try {
+    return P.GetAsInteger() != P.Default();
+  } catch (...) {
+    return false;
+  }
+}
+
+QStringList TPropertyModel::Choices(const TProperty& P) {
+  QStringList choices;
+  if (P.TypeKind() == platform::tkMethod) {
+    // The root's published methods (its own class first, then its ancestors') that have the
+    // event's parameters; a name an inner class uses hides the outer one.
+    const platform::TComponent* root = P.Root();
+    const platform::PTypeData type = P.TypeData();
+    if (!root || !type) return choices;
+    for (platform::TClass c = root->ClassType(); c; c = c->ClassParent())
+      for (const platform::TMethodEntry& entry : c->Methods()) {
+        const QString name = ToQString(entry.Name.view());
+        if (entry.Signature == type->Signature && !choices.contains(name, Qt::CaseInsensitive)) choices << name;
+      }
+    choices.sort(Qt::CaseInsensitive);
+    return choices;
+  }
+  platform::TStringList values;
+  try {
+    P.ValuesList(&values);
+  } catch (...) {
+    return choices;
+  }
+  for (int32_t i = 0; i < values.Count(); ++i) choices << ToQString(values.Get(i));
+  return choices;
+}
+
+QVariant TPropertyModel::data(const QModelIndex& index, int role) const {
+  const TProperty* P = Property(index);
+  if (!P) return {};
+  const bool value = index.column() == ValueColumn;
+  switch (role) {
+  case Qt::DisplayRole:
+    return value ? ReadText([P] { return P->DisplayValue(); }) : ToQString(P->Name());
+  case Qt::EditRole:
+    return value ? ReadText([P] { return P->GetAsString(); }) : ToQString(P->Name());
+  case PathRole:
+    return ToQString(P->FullName().view());
+  case ChoicesRole:
+    return value ? Choices(*P) : QStringList();
+  case Qt::ToolTipRole: {
+    QString tip = ToQString(P->FullName().view());
+    if (const platform::StringView type = P->TypeName(); !type.empty()) tip += QStringLiteral(": ") + ToQString(type);
+    if (P->TypeKind() == platform::tkMethod) tip += QLatin1Char('\n') + ReadText([P] { return P->MethodDeclaration(); });
+    return tip;
+  }
+  case Qt::CheckStateRole:
+    if (!value || !IsCheckable(*P)) return {};
+    try {
+      return P->GetAsBoolean() ? Qt::Checked : Qt::Unchecked;
+    } catch (...) {
+      return Qt::PartiallyChecked;
+    }
+  case Qt::DecorationRole:
+    if (!value || P->PropType() != platform::TypeInfo<platform::TColor>()) return {};
+    try {
+      if (const QColor color = SwatchColor(P->GetAsInteger()); color.isValid()) return Swatch(color);
+    } catch (...) {
+    }
+    return {};
+  case Qt::FontRole:
+    if (DiffersFromDefault(*P)) {
+      QFont font;
+      font.setBold(true);
+      return font;
+    }
+    return {};
+  case Qt::ForegroundRole:
+    if (!IsWritable(*P)) return QApplication::palette().brush(QPalette::Disabled, QPalette::Text);
+    return {};
+  default:
+    return {};
+  }
+}
+
+bool TPropertyModel::WriteText(const QModelIndex& AIndex, const QString& AText) {
+  TProperty* P = Property(AIndex);
+  if (!P) return false;
+  const QString path = ToQString(P->FullName().view());
+  if (!IsWritable(*P)) {
+    emit WriteFailed(path, QStringLiteral("%1 is read-only").arg(path));
+    return false;
+  }
+  QString before;
+  try {
+    before = ToQString(P->GetAsString());
+    P->SetAsString(FromQString(AText));
+  } catch (...) {
+    emit WriteFailed(path, CurrentErrorText());
+    return false;
+  }
+  const QString after = ReadText([P] { return P->GetAsString(); });
+  // One write can change other values (Width changes ClientWidth), so every row is read again.
+  Refresh();
+  if (after != before) emit ValueWritten(path, before, after);
+  return true;
+}
+
+bool TPropertyModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  const TProperty* P = Property(index);
+  if (!P || index.column() != ValueColumn) return false;
+  if (role == Qt::EditRole) return WriteText(index, value.toString());
+  if (role == Qt::CheckStateRole && IsCheckable(*P)) {
+    const bool checked = value.value<Qt::CheckState>() == Qt::Checked;
+    return WriteText(index, checked ? QStringLiteral("True") : QStringLiteral("False"));
+  }
+  return false;
+}
+
+Qt::ItemFlags TPropertyModel::flags(const QModelIndex& index) const {
+  const TProperty* P = Property(index);
+  if (!P) return Qt::NoItemFlags;
+  Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+  if (!P->Properties() || P->Properties()->Count() == 0) flags |= Qt::ItemNeverHasChildren;
+  if (index.column() != ValueColumn || !IsWritable(*P)) return flags;
+  return flags | (IsCheckable(*P) ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable);
+}
+
+QVariant TPropertyModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+  if (section == NameColumn) return QStringLiteral("Name");
+  if (section == ValueColumn) return QStringLiteral("Value");
+  return {};
+}
+
+} // namespace propview

@@ -1,0 +1,83 @@
+#pragma once
+// TPropertyModel: a Qt item model over a property tree, one row per item, nested lists as
+// children, columns Name and Value. Values are read at each call, never cached.
+
+#include <QAbstractItemModel>
+#include <QString>
+#include <QStringList>
+
+#include "PropList/property_list.h"
+
+namespace propview {
+
+class TPropertyModel : public QAbstractItemModel {
+  Q_OBJECT
+public:
+  enum Column { NameColumn = 0, ValueColumn = 1, ColumnCount = 2 };
+  // The item's dotted path (QString), in both columns.
+  static constexpr int PathRole = Qt::UserRole + 1;
+  // The texts an editor offers for the value (QStringList, empty for free text).
+  static constexpr int ChoicesRole = Qt::UserRole + 2;
+
+  explicit TPropertyModel(QObject* AParent = nullptr);
+
+  // Shows AList, which the model does not own (null shows nothing). The list must stay
+  // alive, and must not be rebuilt behind the model's back, until another list is set.
+  void SetPropertyList(proplist::TPropertyList* AList);
+  proplist::TPropertyList* PropertyList() const noexcept { return FList; }
+  // Rebuilds the list (Update) and resets the model; an error of Update passes on after the
+  // model has been reset to what the list then holds.
+  void Rebuild();
+  // Tells the views that every value may have changed, so that they read them again.
+  void Refresh();
+
+  // The property of an index of this model, or null.
+  proplist::TProperty* Property(const QModelIndex& AIndex) const noexcept;
+  // The index of the item at a dotted path in AColumn, or an invalid index.
+  QModelIndex IndexOfPath(const QString& APath, int AColumn = NameColumn) const;
+  // Writes AText through SetAsString. On success re-reads every value, emits ValueWritten
+  // (unless the text was already the value) and returns true; a rejected text leaves the
+  // value unchanged, emits WriteFailed with the error's message and returns false.
+  bool WriteText(const QModelIndex& AIndex, const QString& AText);
+
+  // Whether the property can be written: it has a setter (or its owner has, for the items
+  // of a set or variant).
+  static bool IsWritable(const proplist::TProperty& P) noexcept;
+  // Whether the property shows a check box: Boolean properties and set element items.
+  static bool IsCheckable(const proplist::TProperty& P) noexcept;
+  // Whether an ordinal value differs from the default its property declares.
+  static bool DiffersFromDefault(const proplist::TProperty& P);
+  // The texts an editor offers: ValuesList, or for an event the root's published methods
+  // whose parameters match the event's type.
+  static QStringList Choices(const proplist::TProperty& P);
+
+  QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
+  QModelIndex parent(const QModelIndex& child) const override;
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+  bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+signals:
+  // A write through the model succeeded; the texts are the value before and after.
+  void ValueWritten(const QString& APath, const QString& ABefore, const QString& AAfter);
+  // A write through the model was refused; the value is unchanged.
+  void WriteFailed(const QString& APath, const QString& AMessage);
+
+private:
+  proplist::TPropertyList* ListOf(const QModelIndex& AParent) const noexcept;
+  QModelIndex IndexOf(proplist::TProperty* P, int AColumn) const;
+  void RefreshRows(const QModelIndex& AParent);
+
+  proplist::TPropertyList* FList = nullptr;
+};
+
+// The text of a platform string, and back.
+inline QString ToQString(platform::StringView AText) {
+  return QString(reinterpret_cast<const QChar*>(AText.data()), static_cast<qsizetype>(AText.size()));
+}
+inline platform::String FromQString(const QString& AText) { return AText.toStdU16String(); }
+
+} // namespace propview

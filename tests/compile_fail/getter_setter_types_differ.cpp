@@ -1,0 +1,9 @@
+#include "snippet.h"
+
+namespace snippet {
+#if PROPTREE_MISTAKE
+PLATFORM_PUBLISH(TBox, .Property<&TBox::GetHeight, &TBox::SetWide>(u"Height"))
+#else
+PLATFORM_PUBLISH(TBox, .Property<&TBox::GetHeight>(u"Height"))
+#endif
+} // namespace snippet
