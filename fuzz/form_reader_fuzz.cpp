@@ -3,7 +3,8 @@
 // Oracles: the only exception is EFormError, whose line lies within the text; after a failure
 // nothing half-made remains (the form owns what it owned, its fields, name and every reference
 // the reader had set are back); after success every component was made, named and loaded once
-// and sits in the form's field of its name; freeing the form frees every component.
+// and sits in the form's field of its name, and what the writer writes of the form reads back
+// to the same text; freeing the form frees every component.
 
 #include <algorithm>
 #include <set>
@@ -11,6 +12,7 @@
 #include "form_fixture.h"
 #include "fuzz_input.h"
 #include "platform/forms/form_reader.h"
+#include "platform/forms/form_writer.h"
 #include "platform/text/exception.h"
 
 namespace {
@@ -66,6 +68,24 @@ void CheckLoaded(const TFuzzForm& form, const TWidget* keeper) {
   Check(TWidget::Live == form.ComponentCount(), "a component lives outside the form");
 }
 
+// What the writer writes of a form the reader filled reads back into a new form, and writing
+// that form gives the same text.
+void CheckWrittenReadsBack(TFuzzForm& form) {
+  String written;
+  try {
+    written = WriteForm(form);
+  } catch (const std::exception& e) {
+    Fail(std::string("the writer refuses a form the reader filled: ") + e.what());
+  }
+  TFuzzForm copy;
+  try {
+    ReadForm(copy, written);
+  } catch (const std::exception& e) {
+    Fail(std::string("the reader refuses what the writer wrote: ") + e.what(), written);
+  }
+  Check(WriteForm(copy) == written, "reading what the writer wrote gives other values", written);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
@@ -81,6 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     try {
       ReadForm(form, text);
       CheckLoaded(form, keeper);
+      CheckWrittenReadsBack(form);
     } catch (const EFormError& e) {
       Check(e.Line() >= 1 && e.Line() <= LineCount(text), "the error's line lies outside the text", e.Message());
       Check(e.Message().starts_with(u"Line " + String(u"")), "the error does not begin with its line", e.Message());
