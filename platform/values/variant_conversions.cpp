@@ -188,7 +188,8 @@ std::optional<Variant> NumberTo(const TNumber& n, TVarType type) {
     const long double v = AsLongDouble(n);
     if (std::isfinite(v) && std::fabs(v) > std::numeric_limits<double>::max()) break;
     if (type == varDate && !DateHasText(static_cast<double>(v))) break;
-    return type == varDate ? Variant::FromDate(static_cast<double>(v)) : Variant::FromDouble(static_cast<double>(v));
+    // A date of -0 is day 0, whose text reads back as +0.
+    return type == varDate ? Variant::FromDate(static_cast<double>(v) + 0.0) : Variant::FromDouble(static_cast<double>(v));
   }
   case varCurrency: {
     if (n.Kind == TNumber::Currency) return Variant::FromCurrency(n.I);
@@ -275,7 +276,7 @@ std::optional<Variant> TextTo(const String& text, TVarType type) {
       return Variant::FromDate(StrToDateTime(text).Value);
     } catch (const EConvertError&) {
     }
-    if (TryStrToFloat(text, f, ftDouble) && DateHasText(f)) return Variant::FromDate(static_cast<double>(f));
+    if (TryStrToFloat(text, f, ftDouble) && DateHasText(f)) return Variant::FromDate(static_cast<double>(f) + 0.0);
     return std::nullopt;
   case varCurrency:
     if (int64_t scaled = 0; ReadCurrency(text, scaled)) return Variant::FromCurrency(scaled);

@@ -104,6 +104,8 @@ TEST(VarAsType, ConvertsByValue) {
       {Variant::FromText(u"0.1"), varSingle, Variant::FromSingle(0.1f)},
       {Variant::FromText(u"2023-03-15"), varDate, Variant::FromDate(45000)},
       {Variant::FromText(u"45000.5"), varDate, Variant::FromDate(45000.5)},
+      {Variant::FromText(u"-0"), varDate, Variant::FromDate(0)},  // day 0, as its text reads back
+      {Variant::FromDouble(-0.0), varDate, Variant::FromDate(0)},
       {Variant::FromText(u"true"), varBoolean, Variant::FromBoolean(true)},
       {Variant::FromText(u"0"), varBoolean, Variant::FromBoolean(false)},
       {Variant::FromText(u"12.34567"), varCurrency, Variant::FromCurrency(123457)},
