@@ -16,6 +16,13 @@ namespace {
 
 constexpr int64_t CurrencyScale = 10000;
 
+// Whether a date has a text, as DateTimeToStr writes one: a day from 0001-01-01 to 9999-12-31,
+// not strictly between -1 and 0. A cast to Date refuses any other value, so that a Date it
+// makes always reads.
+bool DateHasText(long double v) noexcept {
+  return std::isfinite(v) && std::trunc(v) >= -693593 && std::trunc(v) <= 2958465 && !(v > -1 && v < 0);
+}
+
 StringView TypeName(TVarType type) noexcept {
   switch (type) {
   case varEmpty: return u"Empty";
@@ -180,7 +187,9 @@ std::optional<Variant> NumberTo(const TNumber& n, TVarType type) {
   case varDate: {
     const long double v = AsLongDouble(n);
     if (std::isfinite(v) && std::fabs(v) > std::numeric_limits<double>::max()) break;
-    return type == varDate ? Variant::FromDate(static_cast<double>(v)) : Variant::FromDouble(static_cast<double>(v));
+    if (type == varDate && !DateHasText(static_cast<double>(v))) break;
+    // A date of -0 is day 0, whose text reads back as +0.
+    return type == varDate ? Variant::FromDate(static_cast<double>(v) + 0.0) : Variant::FromDouble(static_cast<double>(v));
   }
   case varCurrency: {
     if (n.Kind == TNumber::Currency) return Variant::FromCurrency(n.I);
@@ -267,7 +276,7 @@ std::optional<Variant> TextTo(const String& text, TVarType type) {
       return Variant::FromDate(StrToDateTime(text).Value);
     } catch (const EConvertError&) {
     }
-    if (TryStrToFloat(text, f, ftDouble)) return Variant::FromDate(static_cast<double>(f));
+    if (TryStrToFloat(text, f, ftDouble) && DateHasText(f)) return Variant::FromDate(static_cast<double>(f) + 0.0);
     return std::nullopt;
   case varCurrency:
     if (int64_t scaled = 0; ReadCurrency(text, scaled)) return Variant::FromCurrency(scaled);

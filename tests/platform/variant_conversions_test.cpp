@@ -104,6 +104,8 @@ TEST(VarAsType, ConvertsByValue) {
       {Variant::FromText(u"0.1"), varSingle, Variant::FromSingle(0.1f)},
       {Variant::FromText(u"2023-03-15"), varDate, Variant::FromDate(45000)},
       {Variant::FromText(u"45000.5"), varDate, Variant::FromDate(45000.5)},
+      {Variant::FromText(u"-0"), varDate, Variant::FromDate(0)},  // day 0, as its text reads back
+      {Variant::FromDouble(-0.0), varDate, Variant::FromDate(0)},
       {Variant::FromText(u"true"), varBoolean, Variant::FromBoolean(true)},
       {Variant::FromText(u"0"), varBoolean, Variant::FromBoolean(false)},
       {Variant::FromText(u"12.34567"), varCurrency, Variant::FromCurrency(123457)},
@@ -145,6 +147,10 @@ TEST(VarAsType, RefusesWhatDoesNotConvert) {
       {Variant::FromText(u"922337203685477.5808"), varCurrency, {}},
       {Variant::FromText(u"yes"), varBoolean, {}},
       {Variant::FromText(u"2023-02-30"), varDate, {}},
+      {Variant::FromText(u"58202e83"), varDate, {}},  // a number of days no date text shows
+      {Variant::FromText(u"-0.5"), varDate, {}},
+      {Variant::FromDouble(2958466), varDate, {}},
+      {Variant::FromInteger(-693594), varDate, {}},
       {Variant::FromText(u"x"), varUnknown, {}},
       {Variant::FromInteger(300), varByte, {}},
       {Variant::FromInteger(-1), varWord, {}},

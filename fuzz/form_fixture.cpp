@@ -1,0 +1,78 @@
+#include "form_fixture.h"
+
+#include "platform/objects/class_registry.h"
+#include "platform/text/exception.h"
+
+namespace fuzzform {
+
+using namespace platform;
+
+void TWidget::SetLeft(int32_t Value) {
+  if (Value == 13) throw Exception(u"Left may not be 13");
+  FLeft = Value;
+}
+
+void TFaultyWidget::AfterConstruction() { throw Exception(u"cannot be made"); }
+
+PLATFORM_PUBLISH(TSize,
+  .Property<&TSize::FWidth>(u"Width")
+  .Property<&TSize::FScale>(u"Scale")
+  .Property<&TSize::FEdges>(u"Edges"))
+PLATFORM_PUBLISH(TWidget,
+  .Property<&TWidget::FCaption>(u"Caption")
+  .Property<&TWidget::GetLeft, &TWidget::SetLeft>(u"Left")
+  .Property<&TWidget::FHotKey>(u"HotKey")
+  .Property<&TWidget::FBuddy>(u"Buddy")
+  .Property<&TWidget::FOnClick>(u"OnClick")
+  .Property<&TWidget::FOnQuery>(u"OnQuery")
+  .Property<&TWidget::FSize>(u"Size"))
+PLATFORM_PUBLISH(TOtherWidget)
+PLATFORM_PUBLISH(TFaultyWidget)
+PLATFORM_PUBLISH(TFuzzForm,
+  .Property<&TFuzzForm::FCaption>(u"Caption")
+  .Property<&TFuzzForm::FHint>(u"Hint")
+  .Property<&TFuzzForm::FAnsi>(u"Ansi")
+  .Property<&TFuzzForm::FWide>(u"Wide")
+  .Property<&TFuzzForm::FTiny>(u"Tiny")
+  .Property<&TFuzzForm::FSmall>(u"Small")
+  .Property<&TFuzzForm::FShort>(u"Short")
+  .Property<&TFuzzForm::FWord>(u"Word")
+  .Property<&TFuzzForm::FInt>(u"Int")
+  .Property<&TFuzzForm::FCardinal>(u"Cardinal")
+  .Property<&TFuzzForm::FBig>(u"Big")
+  .Property<&TFuzzForm::FLetter>(u"Letter")
+  .Property<&TFuzzForm::FWideLetter>(u"WideLetter")
+  .Property<&TFuzzForm::FSingle>(u"Single")
+  .Property<&TFuzzForm::FRatio>(u"Ratio")
+  .Property<&TFuzzForm::FExtended>(u"Extended")
+  .Property<&TFuzzForm::FWhen>(u"When")
+  .Property<&TFuzzForm::FDay>(u"Day")
+  .Property<&TFuzzForm::FClock>(u"Clock")
+  .Property<&TFuzzForm::FEnabled>(u"Enabled")
+  .Property<&TFuzzForm::FShade>(u"Shade")
+  .Property<&TFuzzForm::FOptions>(u"Options")
+  .Property<&TFuzzForm::FSize>(u"Size")
+  .Property<&TFuzzForm::FFocus>(u"Focus")
+  .Property<&TFuzzForm::FDefault>(u"Default")
+  .Property<&TFuzzForm::FTagValue>(u"TagValue")
+  .Property<&TFuzzForm::FBackground>(u"Background")
+  .Property<&TFuzzForm::FPointer>(u"Pointer")
+  .Property<&TFuzzForm::FResult>(u"Result")
+  .Property<&TFuzzForm::FKey>(u"Key")
+  .Property<&TFuzzForm::FOnActivate>(u"OnActivate")
+  .Property<&TFuzzForm::FOnCloseQuery>(u"OnCloseQuery")
+  .Method<&TFuzzForm::Clicked>(u"Clicked")
+  .Method<&TFuzzForm::Query>(u"Query")
+  .Field<&TFuzzForm::wgtOther>(u"wgtOther")
+  .Field<&TFuzzForm::wgtFirst>(u"wgtFirst")
+  .Field<&TFuzzForm::wgtSecond>(u"wgtSecond"))
+
+void RegisterFormClasses() {
+  static const bool registered = [] {
+    RegisterClasses({TWidget::StaticClass(), TOtherWidget::StaticClass(), TFaultyWidget::StaticClass()});
+    return true;
+  }();
+  (void)registered;
+}
+
+} // namespace fuzzform
