@@ -76,7 +76,7 @@ TEST(Refusals, SetAsStringWritesWhenTheCurrentTextCannotBeRead) {
   TTextWorld world;
   world.Host->FStamp = TDateTime{-0.5};
   TProperty& stamp = world.At(u"Stamp");
-  EXPECT_THROW(stamp.GetAsString(), Exception);
+  EXPECT_THROW((void)stamp.GetAsString(), Exception);
   EXPECT_THROW(stamp.SetAsString(u"not a date"), EPropertyException);
   EXPECT_EQ(world.Host->FStamp, TDateTime{-0.5});
   stamp.SetAsString(u"2024-02-29");
@@ -93,8 +93,8 @@ TEST(Refusals, VariantTypeChangeToAValueThatCannotBeReadFails) {
   world.Host->FValue = Variant::FromInt64(-1);  // all bits set: a NaN once read as a double
   EXPECT_THROW(type.SetStringValue(u"Date"), EPropertyException);
   EXPECT_EQ(world.Host->FValue, Variant::FromInt64(-1));
-  EXPECT_NO_THROW(world.At(u"Value").GetStringValue());
-  EXPECT_NO_THROW(type.GetStringValue());
+  EXPECT_NO_THROW((void)world.At(u"Value").GetStringValue());
+  EXPECT_NO_THROW((void)type.GetStringValue());
 }
 
 TEST(Refusals, SetAsStringReplacesAVariantWhoseTextCannotBeRead) {
@@ -102,7 +102,7 @@ TEST(Refusals, SetAsStringReplacesAVariantWhoseTextCannotBeRead) {
   Variant unreadable = Variant::FromDouble(1e300);
   unreadable.SetPlainVType(varDate);
   world.Host->FValue = unreadable;
-  EXPECT_THROW(world.At(u"Value").GetAsString(), Exception);
+  EXPECT_THROW((void)world.At(u"Value").GetAsString(), Exception);
   world.At(u"Value").SetAsString(u"12");
   EXPECT_EQ(world.At(u"Value").GetAsString(), String(u"12"));
 }

@@ -376,7 +376,7 @@ TEST_F(CustomValues, TypedAccessorsOtherThanObjectVariantAndStringAreEmpty) {
 
 TEST_F(CustomValues, AsVariant_OfAnUnpublishedNameRaises) {
   auto p = MakeCustom(u"Extra", u"1");
-  EXPECT_THROW(p->GetAsVariant(), EPropertyError);
+  EXPECT_THROW((void)p->GetAsVariant(), EPropertyError);
 }
 
 } // namespace

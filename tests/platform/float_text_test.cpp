@@ -182,7 +182,7 @@ TEST(StrToFloat, FollowsTheDecimalSeparatorOfTheSettings) {
   EXPECT_THROW(StrToFloat(u"1.5", comma), EConvertError);
   TFormatSettings digit;
   digit.DecimalSeparator = u'1';
-  EXPECT_THROW(FloatToStr(2.5, digit), EConvertError);
+  EXPECT_THROW((void)FloatToStr(2.5, digit), EConvertError);
   EXPECT_THROW(StrToFloat(u"2", digit), EConvertError);
 }
 

@@ -61,10 +61,10 @@ TEST(VarToWStr, RendersEachTypeCode) {
 
 TEST(VarToWStr, RefusesWhatHasNoText) {
   TCounted object;
-  EXPECT_THROW(VarToWStr(Variant::FromInterface(IInterfacePtr(&object))), EVariantError);
-  EXPECT_THROW(VarToWStr(Variant::FromDate(std::nan(""))), EVariantError);
-  EXPECT_THROW(VarToWStr(WithCode(Variant(), varError)), EVariantError);
-  EXPECT_THROW(VarToWStr(WithCode(Variant(), 0x0400)), EVariantError);
+  EXPECT_THROW((void)VarToWStr(Variant::FromInterface(IInterfacePtr(&object))), EVariantError);
+  EXPECT_THROW((void)VarToWStr(Variant::FromDate(std::nan(""))), EVariantError);
+  EXPECT_THROW((void)VarToWStr(WithCode(Variant(), varError)), EVariantError);
+  EXPECT_THROW((void)VarToWStr(WithCode(Variant(), 0x0400)), EVariantError);
   EXPECT_EQ(object.RefCount, 0);
 }
 
@@ -168,7 +168,7 @@ TEST(VarAsType, RefusesWhatDoesNotConvert) {
       {Variant::FromInteger(1), 0x0400, {}},
       {WithCode(Variant(), varVariant), varInteger, {}},
   };
-  for (const CastRow& row : rows) EXPECT_THROW(VarAsType(row.From, row.To), EVariantError) << row.From.VType() << " to " << row.To;
+  for (const CastRow& row : rows) EXPECT_THROW((void)VarAsType(row.From, row.To), EVariantError) << row.From.VType() << " to " << row.To;
   const Variant dispatch = VarAsType(intf, varDispatch);
   EXPECT_EQ(dispatch.VType(), varDispatch);
   EXPECT_EQ(dispatch.Interface().get(), &object);
