@@ -11,9 +11,10 @@
 
 namespace fuzzing {
 
-// The longest text the mapping makes, in code units: well past every limit a conversion has,
+// The longest text the mapping makes, in code units: well past every limit a conversion has
+// (255-unit names, 400 fraction digits, 256 nesting levels),
 // short enough that a run stays fast (the huge-input tests go further).
-inline constexpr std::size_t MaxTextUnits = 16384;
+inline constexpr std::size_t MaxTextUnits = 4096;
 
 // Bytes to UTF-16 code units:
 //   00-7F        the unit itself (NUL included);

@@ -26,15 +26,12 @@ using proplist::EPropertyException;
 using proplist::TProperty;
 using proplist::TPropertyList;
 
-const String Prefix = u"Invalid property value. ";
+// Operations per input and bytes per text: enough for every interplay of a few writes, few
+// enough that an input runs in well under a millisecond.
+constexpr int MaxSteps = 8;
+constexpr std::size_t MaxTextBytes = 1024;
 
-// A variant whose type item turns it into a date it cannot show reads with an error; such
-// reads are let through until a write that would leave the value unreadable is refused.
-bool VariantBound(const TProperty* p) {
-  if (p->TypeKind() == tkVariant) return true;
-  const TProperty* owner = p->OwnerProperty();
-  return p->Emulated() && owner && owner->TypeKind() == tkVariant;
-}
+const String Prefix = u"Invalid property value. ";
 
 // The property whose value a write to P changes: P itself, or the set or variant an emulated
 // item stands for.
@@ -43,30 +40,47 @@ const TProperty* Anchor(const TProperty* p) {
   return p;
 }
 
+String PathOf(const TProperty* p) { return p->FullName().str(); }
+
+// Every property of the tree with its text, read once per change.
 struct TEntry {
   TProperty* Property;
-  String Path;
   String Text;
-  bool Raised;
 };
+using TSnapshot = std::vector<TEntry>;
 
-std::vector<TEntry> Snapshot(const TPropWorld& world) {
-  std::vector<TEntry> out;
-  for (TProperty* p : AllProperties(*world.List)) {
-    TEntry e{p, p->FullName().str(), {}, false};
-    try {
-      e.Text = p->GetStringValue();
-    } catch (const Exception& ex) {
-      Check(VariantBound(p), "a property cannot be read", e.Path + u": " + ex.Message());
-      e.Raised = true;
-      e.Text = u"<raised> " + ex.Message();
-    } catch (const std::exception& ex) {
-      Fail(std::string("reading raised another exception: ") + ex.what(), e.Path);
+// The world under test, its properties in walk order and the texts last read from them: a
+// write compares against the texts read after the previous change instead of reading twice.
+struct TRun {
+  TPropWorld World;
+  std::vector<TProperty*> Properties = AllProperties(*World.List);
+  TSnapshot Last = Read();
+
+  [[nodiscard]] TSnapshot Read() const {
+    TSnapshot out;
+    out.reserve(Properties.size());
+    for (TProperty* p : Properties) {
+      try {
+        out.push_back({p, p->GetStringValue()});
+      } catch (const Exception& e) {
+        Fail("a property cannot be read", PathOf(p) + u": " + e.Message());
+      } catch (const std::exception& e) {
+        Fail(std::string("reading raised another exception: ") + e.what(), PathOf(p));
+      }
     }
-    out.push_back(std::move(e));
+    return out;
   }
-  return out;
-}
+
+  void Rebuild() {
+    try {
+      World.List->Update();
+    } catch (const std::exception& e) {
+      Fail(std::string("rebuilding the tree raised: ") + e.what());
+    }
+    Properties = AllProperties(*World.List);
+    Last = Read();
+  }
+};
 
 // Whether a write to Written may change Q: Q lies at or beneath a property of the same object
 // and name as Written's anchor (the cycle shows one object at several paths), or above it.
@@ -80,14 +94,17 @@ bool Related(const TProperty* written, const TProperty* q) {
   return false;
 }
 
-void CheckUnchanged(const std::vector<TEntry>& before, const std::vector<TEntry>& after, const TProperty* written,
-                    std::string_view what) {
-  Check(before.size() == after.size(), what, written ? written->FullName().str() : String());
-  for (std::size_t i = 0; i < before.size(); ++i) {
-    Check(before[i].Path == after[i].Path, "the tree changed its shape", before[i].Path + u" / " + after[i].Path);
-    if (written && Related(written, after[i].Property)) continue;
-    Check(before[i].Text == after[i].Text, what, before[i].Path + u": " + before[i].Text + u" -> " + after[i].Text);
+// Reads the tree again and checks that no property but those related to Written (none when
+// Written is null) changed its text; the new texts become the run's last.
+void CheckUnchanged(TRun& run, const TProperty* written, std::string_view what) {
+  Check(AllProperties(*run.World.List) == run.Properties, "the tree changed its shape");
+  TSnapshot now = run.Read();
+  for (std::size_t i = 0; i < now.size(); ++i) {
+    if (written && Related(written, now[i].Property)) continue;
+    if (run.Last[i].Text != now[i].Text)
+      Fail(what, PathOf(now[i].Property) + u": " + run.Last[i].Text + u" -> " + now[i].Text);
   }
+  run.Last = std::move(now);
 }
 
 // A property that is never written from text: one that holds a menu item.
@@ -95,63 +112,60 @@ bool ReadOnlyByDesign(const TProperty* p) {
   return p->TypeKind() == tkClass && p->PropClassType() && p->PropClassType()->InheritsFrom(TMenuItem::StaticClass());
 }
 
+// Whether P's own text cannot be written back by design: a date or time holding 0 reads as the
+// empty text, which no date parser reads (AsString skips such a write as unchanged).
+bool EmptyDate(const TProperty* p, const String& text) {
+  return text.empty() && p->TypeKind() == tkFloat &&
+         (p->PropType() == TypeInfo<TDateTime>() || p->PropType() == TypeInfo<TDate>() || p->PropType() == TypeInfo<TTime>());
+}
+
 // Writes Text to P and checks the oracles; true when it was accepted.
-bool Write(TPropWorld& world, TProperty* p, const String& text) {
-  const std::vector<TEntry> before = Snapshot(world);
+bool Write(TRun& run, TProperty* p, const String& text) {
   try {
     p->SetStringValue(text);
   } catch (const EPropertyException& e) {
     Check(e.Message().starts_with(Prefix), "a refusal does not begin as it should", e.Message());
-    CheckUnchanged(before, Snapshot(world), nullptr, "a refused text changed the tree");
+    CheckUnchanged(run, nullptr, "a refused text changed the tree");
     return false;
   } catch (const std::exception& e) {
-    Fail(std::string("a write raised another exception: ") + e.what(), p->FullName().str() + u" <- " + text);
+    Fail(std::string("a write raised another exception: ") + e.what(), PathOf(p) + u" <- " + text);
   }
-  const std::vector<TEntry> after = Snapshot(world);
-  CheckUnchanged(before, after, p, "an accepted text changed an unrelated property");
+  CheckUnchanged(run, p, "an accepted text changed an unrelated property");
   try {
     (void)p->DisplayValue();
   } catch (const Exception& e) {
-    Check(VariantBound(p), "an accepted value cannot be displayed", p->FullName().str() + u": " + e.Message());
+    Fail("an accepted value cannot be displayed", PathOf(p) + u": " + e.Message());
   }
-  if (ReadOnlyByDesign(p) || VariantBound(p)) return true;
   // The value's own text writes back and changes nothing.
   const String current = p->GetStringValue();
+  if (ReadOnlyByDesign(p) || EmptyDate(p, current)) return true;
   try {
     p->SetStringValue(current);
   } catch (const std::exception& e) {
-    Fail(std::string("a property refuses its own text: ") + e.what(), p->FullName().str() + u" <- " + current);
+    Fail(std::string("a property refuses its own text: ") + e.what(), PathOf(p) + u" <- " + current);
   }
-  CheckUnchanged(after, Snapshot(world), nullptr, "writing a property's own text changed the tree");
+  CheckUnchanged(run, nullptr, "writing a property's own text changed the tree");
   return true;
 }
 
-// An element item of a custom set offers True and False, but the write does not reach the
-// custom property's routine; left out until such writes take effect or fail.
-bool CustomSetElement(const TProperty* p) {
-  const TProperty* owner = p->OwnerProperty();
-  return p->Emulated() && owner && owner->Custom() && owner->TypeKind() == tkSet;
-}
-
-void WriteChoice(TPropWorld& world, TProperty* p, uint16_t pick) {
+void WriteChoice(TRun& run, TProperty* p, uint16_t pick) {
   TStringList choices;
   p->ValuesList(&choices);
   if (choices.Count() == 0) return;
   const String choice = choices.Get(pick % choices.Count());
-  const std::vector<TEntry> before = Snapshot(world);
   try {
     p->SetStringValue(choice);
   } catch (const EPropertyException& e) {
-    Check(e.Message().size() > Prefix.size(), "an offered choice was refused without a reason", p->FullName().str() + u" <- " + choice);
-    CheckUnchanged(before, Snapshot(world), nullptr, "a refused choice changed the tree");
+    Check(e.Message().size() > Prefix.size(), "an offered choice was refused without a reason", PathOf(p) + u" <- " + choice);
+    CheckUnchanged(run, nullptr, "a refused choice changed the tree");
     return;
   } catch (const std::exception& e) {
-    Fail(std::string("writing a choice raised another exception: ") + e.what(), p->FullName().str() + u" <- " + choice);
+    Fail(std::string("writing a choice raised another exception: ") + e.what(), PathOf(p) + u" <- " + choice);
   }
-  CheckUnchanged(before, Snapshot(world), p, "an accepted choice changed an unrelated property");
-  if (CustomSetElement(p) || ReadOnlyByDesign(p)) return;
+  CheckUnchanged(run, p, "an accepted choice changed an unrelated property");
+  if (ReadOnlyByDesign(p)) return;
   const String now = p->GetStringValue();
-  Check(SameText(now, choice), "an accepted choice did not take effect", p->FullName().str() + u" <- " + choice + u" reads " + now);
+  Check(SameText(now, choice), "an accepted choice did not take effect", PathOf(p) + u" <- " + choice + u" reads " + now);
 }
 
 // The property a walk of the tree reaches by the dotted path: at each level the first item of
@@ -171,52 +185,43 @@ TProperty* Walk(const TPropertyList& list, StringView path) {
   }
 }
 
-void LookUp(const TPropWorld& world, const String& path, TProperty* known) {
-  Check(world.List->FindProperty(path) == Walk(*world.List, path), "FindProperty disagrees with a walk", path);
-  const String full = known->FullName().str();
+void LookUp(const TPropertyList& list, const String& path, TProperty* known) {
+  Check(list.FindProperty(path) == Walk(list, path), "FindProperty disagrees with a walk", path);
+  const String full = PathOf(known);
   if (full.size() < ShortString::MaxLength)
-    Check(world.List->FindProperty(full) == Walk(*world.List, full), "FindProperty disagrees with a walk", full);
+    Check(list.FindProperty(full) == Walk(list, full), "FindProperty disagrees with a walk", full);
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   FuzzedDataProvider input(data, size);
-  TPropWorld world;
-  std::vector<TProperty*> properties = AllProperties(*world.List);
-  for (int step = 0; step < 24 && input.remaining_bytes() > 0; ++step) {
+  TRun run;
+  for (int step = 0; step < MaxSteps && input.remaining_bytes() > 0; ++step) {
     const uint8_t op = input.ConsumeIntegral<uint8_t>();
     const uint16_t index = input.ConsumeIntegral<uint16_t>();
-    const String text = fuzzing::Utf16FromBytes(input.ConsumeRandomLengthString(4096));
-    TProperty* p = properties[index % properties.size()];
+    const String text = fuzzing::Utf16FromBytes(input.ConsumeRandomLengthString(MaxTextBytes));
+    TProperty* p = run.Properties[index % run.Properties.size()];
     switch (op % 6) {
-      case 0: Write(world, p, text); break;
-      case 1: WriteChoice(world, p, static_cast<uint16_t>(index >> 8)); break;
+      case 0: Write(run, p, text); break;
+      case 1: WriteChoice(run, p, static_cast<uint16_t>(index >> 8)); break;
       case 2: {
         if (p->TypeKind() != tkClass) break;
+        const std::vector<TObject*>& objects = run.World.Objects;
         const uint8_t pick = text.empty() ? 0 : static_cast<uint8_t>(text[0]);
         int32_t number = 0;
-        if (pick % 4 == 1) number = world.Objects[(pick / 4) % world.Objects.size()]->ObjectNumber();
+        if (pick % 4 == 1) number = objects[(pick / 4) % objects.size()]->ObjectNumber();
         else if (pick % 4 == 2) number = static_cast<int32_t>(index) * 7919 + pick;
         else if (pick % 4 == 3 && p->GetAsObject()) number = p->GetAsObject()->ObjectNumber();
-        Write(world, p, IntToStr(number));
+        Write(run, p, IntToStr(number));
         break;
       }
-      case 3: LookUp(world, text, p); break;
-      case 4: {
-        try {
-          world.List->Update();
-        } catch (const std::exception& e) {
-          Fail(std::string("rebuilding the tree raised: ") + e.what());
-        }
-        properties = AllProperties(*world.List);
-        (void)Snapshot(world);
-        break;
-      }
+      case 3: LookUp(*run.World.List, text, p); break;
+      case 4: run.Rebuild(); break;
       default: {
-        if (ReadOnlyByDesign(p) || VariantBound(p)) break;
         const String current = p->GetStringValue();
-        Check(Write(world, p, current), "a property refuses its own text", p->FullName().str() + u" <- " + current);
+        if (ReadOnlyByDesign(p) || EmptyDate(p, current)) break;
+        Check(Write(run, p, current), "a property refuses its own text", PathOf(p) + u" <- " + current);
         break;
       }
     }
