@@ -2,58 +2,11 @@
 // freeing them all), and the peak memory a large description costs per byte of its text.
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "PropList/allocation_counter.h"
 #include "platform/forms/form_reader.h"
 #include "platform/objects/class_registry.h"
 #include "platform/rtti/registration.h"
 #include "platform/text/numbers.h"
-
-namespace {
-
-// Bytes allocated and not yet freed, and the most there were since the last reset.
-std::atomic<std::size_t> LiveBytes{0};
-std::atomic<std::size_t> PeakBytes{0};
-
-void* Allocate(std::size_t size) noexcept {
-  void* p = std::malloc(size ? size : 1);
-  if (p) {
-    const std::size_t live = LiveBytes.fetch_add(malloc_usable_size(p), std::memory_order_relaxed) + malloc_usable_size(p);
-    std::size_t peak = PeakBytes.load(std::memory_order_relaxed);
-    while (live > peak && !PeakBytes.compare_exchange_weak(peak, live, std::memory_order_relaxed)) {
-    }
-  }
-  return p;
-}
-
-[[gnu::noinline]] void Release(void* p) noexcept {
-  if (!p) return;
-  LiveBytes.fetch_sub(malloc_usable_size(p), std::memory_order_relaxed);
-  std::free(p);
-}
-
-} // namespace
-
-void* operator new(std::size_t size) {
-  if (void* p = Allocate(size)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-  if (void* p = Allocate(size)) return p;
-  throw std::bad_alloc();
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
-void operator delete(void* p) noexcept { Release(p); }
-void operator delete[](void* p) noexcept { Release(p); }
-void operator delete(void* p, std::size_t) noexcept { Release(p); }
-void operator delete[](void* p, std::size_t) noexcept { Release(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { Release(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { Release(p); }
 
 namespace formreaderbench {
 
@@ -110,14 +63,14 @@ BENCHMARK(BM_ReadSiblingComponents)->Arg(16000)->Arg(64000)->Arg(100000)->Unit(b
 void PeakMemory(benchmark::State& state, const String& text) {
   for (auto _ : state) {
     TBenchForm form;
-    PeakBytes.store(LiveBytes.load());
-    const std::size_t before = LiveBytes.load();
+    fixtures::ResetHeldBytes();
     try {
       ReadForm(form, text);
     } catch (const EFormError&) {
     }
-    state.counters["peak_bytes"] = static_cast<double>(PeakBytes.load() - before);
-    state.counters["bytes_per_input_byte"] = static_cast<double>(PeakBytes.load() - before) / static_cast<double>(text.size());
+    const auto peak = static_cast<double>(fixtures::PeakHeldBytes());
+    state.counters["peak_bytes"] = peak;
+    state.counters["bytes_per_input_byte"] = peak / static_cast<double>(text.size());
   }
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
 }
