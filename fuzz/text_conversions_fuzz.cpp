@@ -213,6 +213,12 @@ bool NonFinite(const Variant& v) {
          ((v.VType() == varDouble || v.VType() == varDate) && !std::isfinite(v.Raw<double>()));
 }
 
+// Equal variants; a date of -0 is the same day as 0 (its text cannot tell them apart).
+bool SameValue(const Variant& a, const Variant& b) {
+  if (a.VType() == varDate && b.VType() == varDate) return a.Raw<double>() == b.Raw<double>();
+  return a == b;
+}
+
 void Variants(const String& text, std::string_view raw, uint8_t which) {
   const TVarType type = VarTypes[which % VarTypes.size()];
   const auto parsed = Attempt<EVariantError>([&] { return VarAsType(Variant::FromText(text), type); }, "VarAsType", text);
@@ -227,7 +233,7 @@ void Variants(const String& text, std::string_view raw, uint8_t which) {
   const auto rendered = Attempt<EVariantError>([&] { return VarToWStr(value); }, "VarToWStr", text);
   if (!rendered || NonFinite(value) || value.VType() == varEmpty) return;
   const auto back = Attempt<EVariantError>([&] { return VarAsType(Variant::FromText(*rendered), value.VType()); }, "VarAsType", *rendered);
-  Check(back && *back == value, "a variant's text does not read back", *rendered);
+  Check(back && SameValue(*back, value), "a variant's text does not read back", *rendered);
 }
 
 void Texts(const String& text) {
