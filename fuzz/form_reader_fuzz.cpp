@@ -4,7 +4,8 @@
 // nothing half-made remains (the form owns what it owned, its fields, name and every reference
 // the reader had set are back); after success every component was made, named and loaded once
 // and sits in the form's field of its name, and what the writer writes of the form reads back
-// to the same text; freeing the form frees every component.
+// to the same text (unless a reference names a component called nil, which the writer refuses
+// by design); freeing the form frees every component.
 
 #include <algorithm>
 #include <set>
@@ -74,8 +75,12 @@ void CheckWrittenReadsBack(TFuzzForm& form) {
   String written;
   try {
     written = WriteForm(form);
-  } catch (const std::exception& e) {
+  } catch (const EFormWriteError& e) {
+    // A component named nil cannot be referred to: the description's nil means none.
+    if (e.Message().find(u"a name that reads back as nil") != String::npos) return;
     Fail(std::string("the writer refuses a form the reader filled: ") + e.what());
+  } catch (const std::exception& e) {
+    Fail(std::string("the writer raised another exception: ") + e.what());
   }
   TFuzzForm copy;
   try {
