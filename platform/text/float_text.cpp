@@ -129,18 +129,26 @@ TParse ParseAs(std::string_view s, T& out, bool zeroOnUnderflow) {
   return TParse::Ok;
 }
 
-// The long double nearest the text lies on a midpoint between two doubles (or floats) when
-// the text lies within half a unit of one; rounding it again to double can then miss the
-// double nearest the text. One step toward that double gives a value that rounds to it, so
-// that a double's or float's shortest text reads back to it when narrowed.
+// The long double nearest a narrower type's shortest text can lie on a midpoint between two
+// values of that type (the text lies within half a unit of one); rounding it again can then
+// miss the value nearest the text. One step toward that value gives one that rounds to it, so
+// that a double's or float's shortest text reads back to it when narrowed. A text that is no
+// narrower value's shortest text (a long double's own, with more digits) keeps its value.
+template <class T>
+long double TowardNarrower(const std::string& s, long double parsed, long double v) {
+  T narrow{};
+  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), narrow, std::chars_format::general);
+  if (ec != std::errc() || static_cast<T>(v) == narrow) return v;
+  char shortest[64];
+  const auto [shortestEnd, shortestEc] = std::to_chars(shortest, shortest + sizeof shortest, narrow);
+  long double same = 0;
+  std::from_chars(shortest, shortestEnd, same, std::chars_format::general);
+  if (shortestEc != std::errc() || same != parsed) return v;
+  return std::nextafter(v, static_cast<long double>(narrow));
+}
+
 long double AgreeWithNarrowerTypes(const std::string& s, long double v) {
-  double d = 0;
-  const auto [dEnd, dEc] = std::from_chars(s.data(), s.data() + s.size(), d, std::chars_format::general);
-  if (dEc == std::errc() && static_cast<double>(v) != d) v = std::nextafter(v, static_cast<long double>(d));
-  float f = 0;
-  const auto [fEnd, fEc] = std::from_chars(s.data(), s.data() + s.size(), f, std::chars_format::general);
-  if (fEc == std::errc() && static_cast<float>(v) != f) v = std::nextafter(v, static_cast<long double>(f));
-  return v;
+  return TowardNarrower<float>(s, v, TowardNarrower<double>(s, v, v));
 }
 
 TParse Parse(StringView text, long double& value, const TFloatType* type, const TFormatSettings& settings) {

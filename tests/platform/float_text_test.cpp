@@ -101,6 +101,9 @@ TEST(FloatToStr, PlainTextReadsBackAtTheNarrowestExactType) {
   // The last two read as long double midpoints between two doubles.
   std::vector<long double> values = {0.1L, 1.0L / 3, -7.000000000000000001L, 1e300L, DBL_EPSILON,
                                      static_cast<double>(0.1f), 1.5731618542997258e+172, 5.1058085598789765e-227};
+  // A long double on a midpoint between two doubles: its own text, longer than a double's,
+  // reads back to it and not one step toward the double nearest the text.
+  values.push_back(StrToFloat(u"-4.955182131993662599e-24", ftExtended));
   for (float v : SampleValues<float>(random, 2000)) values.push_back(v);
   for (double v : SampleValues<double>(random, 30000)) values.push_back(v);
   // The plain form reads up to double's range; below it, long double's own subnormals too.
