@@ -135,14 +135,21 @@ TPropWorld::~TPropWorld() {
   proplist::UnregisterCustomProperties();
 }
 
-std::vector<TProperty*> AllProperties(const TPropertyList& AList) {
-  std::vector<TProperty*> out;
+namespace {
+
+void AppendAll(const TPropertyList& AList, std::vector<TProperty*>& out) {
   for (int32_t i = 0; i < AList.Count(); ++i) {
     TProperty* p = AList.Properties(i);
     out.push_back(p);
-    const std::vector<TProperty*> nested = AllProperties(*p->Properties());
-    out.insert(out.end(), nested.begin(), nested.end());
+    AppendAll(*p->Properties(), out);
   }
+}
+
+} // namespace
+
+std::vector<TProperty*> AllProperties(const TPropertyList& AList) {
+  std::vector<TProperty*> out;
+  AppendAll(AList, out);
   return out;
 }
 

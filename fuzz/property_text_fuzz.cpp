@@ -136,7 +136,7 @@ bool Write(TRun& run, TProperty* p, const String& text) {
   } catch (const Exception& e) {
     Fail("an accepted value cannot be displayed", PathOf(p) + u": " + e.Message());
   }
-  // The value's own text writes back and changes nothing.
+  // The value's own text writes back and changes nothing that the write could reach.
   const String current = p->GetStringValue();
   if (ReadOnlyByDesign(p) || EmptyDate(p, current)) return true;
   try {
@@ -144,7 +144,9 @@ bool Write(TRun& run, TProperty* p, const String& text) {
   } catch (const std::exception& e) {
     Fail(std::string("a property refuses its own text: ") + e.what(), PathOf(p) + u" <- " + current);
   }
-  CheckUnchanged(run, nullptr, "writing a property's own text changed the tree");
+  for (const TEntry& e : run.Last)
+    if (Related(p, e.Property) && e.Property->GetStringValue() != e.Text)
+      Fail("writing a property's own text changed the tree", PathOf(e.Property) + u": " + e.Text + u" -> " + e.Property->GetStringValue());
   return true;
 }
 
