@@ -27,7 +27,7 @@ using proplist::TProperty;
 using proplist::TPropertyList;
 
 // Operations per input and bytes per text: enough for every interplay of a few writes, few
-// enough that an input runs in well under a millisecond.
+// enough that an input runs in about a millisecond under the sanitizers.
 constexpr int MaxSteps = 8;
 constexpr std::size_t MaxTextBytes = 1024;
 
