@@ -137,14 +137,15 @@ TParse ParseAs(std::string_view s, T& out, bool zeroOnUnderflow) {
 template <class T>
 long double TowardNarrower(const std::string& s, long double parsed, long double v) {
   T narrow{};
-  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), narrow, std::chars_format::general);
-  if (ec != std::errc() || static_cast<T>(v) == narrow) return v;
+  if (std::from_chars(s.data(), s.data() + s.size(), narrow, std::chars_format::general).ec != std::errc() ||
+      static_cast<T>(v) == narrow)
+    return v;
   char shortest[64];
-  const auto [shortestEnd, shortestEc] = std::to_chars(shortest, shortest + sizeof shortest, narrow);
+  const auto written = std::to_chars(shortest, shortest + sizeof shortest, narrow);
+  if (written.ec != std::errc()) return v;
   long double same = 0;
-  std::from_chars(shortest, shortestEnd, same, std::chars_format::general);
-  if (shortestEc != std::errc() || same != parsed) return v;
-  return std::nextafter(v, static_cast<long double>(narrow));
+  std::from_chars(shortest, written.ptr, same, std::chars_format::general);
+  return same == parsed ? std::nextafter(v, static_cast<long double>(narrow)) : v;
 }
 
 long double AgreeWithNarrowerTypes(const std::string& s, long double v) {
