@@ -44,8 +44,7 @@ std::unique_ptr<TForm> Make(const String& ADescription) {
 // The class named by the description's outermost block ("object frmMain: TfrmMain"), or empty.
 QString RootClassName(const String& ADescription) {
   static const QRegularExpression root(QStringLiteral(R"(^[ \t]*object[ \t]+\w+[ \t]*:[ \t]*(\w+))"),
-                                       QRegularExpression::MultilineOption |
-                                           QRegularExpression::CaseInsensitiveOption);
+                                       QRegularExpression::MultilineOption | QRegularExpression::CaseInsensitiveOption);
   return root.match(propview::ToQString(ADescription)).captured(1);
 }
 
@@ -54,8 +53,8 @@ QString RootClassName(const String& ADescription) {
 std::unique_ptr<TForm> MakeForm(const String& ADescription) {
   // The reader refuses a description of another class than the form's with a message naming
   // both, so a class the program does not know is reported by the reader itself.
-  if (RootClassName(ADescription).compare(propview::ToQString(demo::TfrmMain::StaticClass()->ClassName().view()),
-                                          Qt::CaseInsensitive) == 0)
+  if (RootClassName(ADescription)
+          .compare(propview::ToQString(demo::TfrmMain::StaticClass()->ClassName().view()), Qt::CaseInsensitive) == 0)
     return Make<demo::TfrmMain>(ADescription);
   return Make<TForm>(ADescription);
 }

@@ -43,8 +43,7 @@ TInspectorWindow::TInspectorWindow()
     : FInspector(new propview::TPropertyInspector), FComponents(new QListWidget),
       FQuestion([this](const QString& text) {
         return QMessageBox::question(this, QStringLiteral("Unsaved changes"), text,
-                                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
-                                     QMessageBox::Save);
+                                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
       }) {
   FComponents->setAccessibleName(QStringLiteral("components"));
   auto* splitter = new QSplitter(Qt::Vertical);
@@ -178,7 +177,8 @@ bool TInspectorWindow::MayDiscardChanges() {
   case QMessageBox::Discard:
     return true;
   case QMessageBox::Save:
-    if (FFileName.isEmpty()) SaveAsChosen(); else if (!Save()) QMessageBox::warning(this, windowTitle(), FLastError);
+    if (FFileName.isEmpty()) SaveAsChosen();
+    else if (!Save()) QMessageBox::warning(this, windowTitle(), FLastError);
     return !FModified;
   default:
     return false;
@@ -204,7 +204,8 @@ void TInspectorWindow::ShowBeside() {
 
 void TInspectorWindow::OpenChosenFile() {
   if (!MayDiscardChanges()) return;
-  const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Open form description"), {}, DescriptionFilter);
+  const QString file =
+      QFileDialog::getOpenFileName(this, QStringLiteral("Open form description"), {}, DescriptionFilter);
   if (!file.isEmpty() && !OpenFile(file)) QMessageBox::warning(this, QStringLiteral("Open"), FLastError);
 }
 
@@ -214,7 +215,8 @@ void TInspectorWindow::SaveChosen() {
 }
 
 void TInspectorWindow::SaveAsChosen() {
-  const QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Save form description"), FFileName, DescriptionFilter);
+  const QString file =
+      QFileDialog::getSaveFileName(this, QStringLiteral("Save form description"), FFileName, DescriptionFilter);
   if (!file.isEmpty() && !SaveAs(file)) QMessageBox::warning(this, QStringLiteral("Save As"), FLastError);
 }
 

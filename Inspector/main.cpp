@@ -28,8 +28,9 @@ void DrawWindow(QPainter& APainter, QWidget& AWindow, const QPoint& APlace) {
   const QRect title(APlace, QSize(AWindow.width(), TitleHeight));
   APainter.fillRect(title, QColor(0x2f, 0x3b, 0x4a));
   APainter.setPen(Qt::white);
-  APainter.drawText(title.adjusted(10, 0, -10, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                    QString(AWindow.windowTitle()).replace(QStringLiteral("[*]"), AWindow.isWindowModified() ? "*" : ""));
+  APainter.drawText(
+      title.adjusted(10, 0, -10, 0), Qt::AlignVCenter | Qt::AlignLeft,
+      QString(AWindow.windowTitle()).replace(QStringLiteral("[*]"), AWindow.isWindowModified() ? "*" : ""));
   APainter.drawPixmap(APlace + QPoint(0, TitleHeight), AWindow.grab());
 }
 
@@ -80,8 +81,9 @@ int main(int argc, char** argv) {
         ShowSomeRows(*window.Inspector());
         const QString file = QString::fromLocal8Bit(path);
         QTimer::singleShot(500, qApp, [&window, file] {
-          if (!SavePicture(window, file)) std::cerr << "The picture could not be saved to " << file.toStdString() << '\n';
-          QCoreApplication::exit(0);  // quit() would close the windows, which asks about the edit
+          if (!SavePicture(window, file))
+            std::cerr << "The picture could not be saved to " << file.toStdString() << '\n';
+          QCoreApplication::exit(0); // quit() would close the windows, which asks about the edit
         });
       }
       status = QApplication::exec();

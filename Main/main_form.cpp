@@ -11,7 +11,8 @@ TfrmMain* frmMain = nullptr;
 
 namespace {
 
-constexpr platform::StringView Description = uR"(object frmMain: TfrmMain
+constexpr platform::StringView Description =
+    uR"(object frmMain: TfrmMain
   Left = 0
   Top = 0
   BorderIcons = [biSystemMenu, biMinimize]

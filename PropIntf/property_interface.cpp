@@ -1,8 +1,8 @@
 #include "PropIntf/property_interface.h"
 
 #include "platform/objects/class_registry.h"
-#include "platform/text/exception.h"
 #include "platform/rtti/registration.h"
+#include "platform/text/exception.h"
 
 namespace propintf {
 

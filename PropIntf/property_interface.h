@@ -23,8 +23,9 @@ public:
   template <class Owner>
     requires std::convertible_to<Owner, platform::TComponent*>
   explicit TCustomPropertyInterface(Owner AOwner) : TComponent(AOwner) {
-    static_assert(platform::detail::AlwaysFalse<Owner>, "TPropertyInterface: make it with platform::NewComponent<T>(owner), which "
-                                      "completes it; made with new or on the stack it would stay empty");
+    static_assert(platform::detail::AlwaysFalse<Owner>,
+                  "TPropertyInterface: make it with platform::NewComponent<T>(owner), which "
+                  "completes it; made with new or on the stack it would stay empty");
   }
   // Frees the list and with it every property object of the tree.
   ~TCustomPropertyInterface() override;
@@ -65,8 +66,8 @@ class TPropertyInterface : public TCustomPropertyInterface {
 public:
   using TCustomPropertyInterface::TCustomPropertyInterface;
 
-  using TCustomPropertyInterface::SetRoot;
   using TCustomPropertyInterface::SetInstance;
+  using TCustomPropertyInterface::SetRoot;
   using TCustomPropertyInterface::operator[];
   [[nodiscard]] platform::TComponent* Root() const noexcept { return GetRoot(); }
   [[nodiscard]] platform::TComponent* Instance() const noexcept { return GetInstance(); }

@@ -12,12 +12,8 @@ using namespace platform;
 
 TCustomPropData::TCustomPropData(TClass AInstanceType, const ShortString& APropName, PTypeInfo APropType,
                                  bool ADescendants, TGetPropertyValue AGetProc, TSetPropertyValue ASetProc)
-    : InstanceType(AInstanceType),
-      PropName(APropName),
-      PropType(APropType),
-      Descendants(ADescendants),
-      GetProc(AGetProc),
-      SetProc(ASetProc) {}
+    : InstanceType(AInstanceType), PropName(APropName), PropType(APropType), Descendants(ADescendants),
+      GetProc(AGetProc), SetProc(ASetProc) {}
 
 namespace detail {
 namespace {
@@ -85,7 +81,8 @@ TCustomPropData* RegisterCustomProperty(TClass AInstanceType, const ShortString&
   detail::TCustomPropertiesList& registry = detail::CustomProperties();
   if (registry.FindProperty(AInstanceType, APropName))
     throw Exception(u"The class " + AInstanceType->ClassName().str() + u" already has a custom property " + name);
-  auto record = std::make_unique<TCustomPropData>(AInstanceType, APropName, APropType, ADescendants, AGetProc, ASetProc);
+  auto record =
+      std::make_unique<TCustomPropData>(AInstanceType, APropName, APropType, ADescendants, AGetProc, ASetProc);
   TCustomPropData* result = record.get();
   registry.Add(std::move(record));
   return result;

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "platform/values/ident_map.h"
 #include "platform/text/text.h"
+#include "platform/values/ident_map.h"
 
 namespace proplist::detail {
 

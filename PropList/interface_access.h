@@ -15,6 +15,7 @@ platform::IInterfacePtr GetInterfaceProperty(platform::TObject* Instance, platfo
 // Stores Value through the property's write accessor (the new reference is counted, the old
 // one released). Raises platform::EPropertyError as GetInterfaceProperty does, and for a
 // property without a write accessor.
-void SetInterfaceProperty(platform::TObject* Instance, platform::PPropInfo PropInfo, const platform::IInterfacePtr& Value);
+void SetInterfaceProperty(platform::TObject* Instance, platform::PPropInfo PropInfo,
+                          const platform::IInterfacePtr& Value);
 
 } // namespace proplist::detail

@@ -22,19 +22,16 @@ bool BeingExpanded(const TProperty& property, const TObject* object) noexcept {
 }
 
 // The type information of a class's parent class, or null at the root or for other kinds.
-PTypeInfo ParentClassInfo(PTypeInfo type) noexcept {
-  return type->Kind == tkClass ? type->Data.ParentInfo : nullptr;
-}
+PTypeInfo ParentClassInfo(PTypeInfo type) noexcept { return type->Kind == tkClass ? type->Data.ParentInfo : nullptr; }
 
 } // namespace
 
 TProperty::TProperty(Key, TPropertyList* AOwner, TComponent* ARoot, TObject* AInstance, PPropInfo APropInfo,
                      TCustomPropData* APropData)
-    : FOwner(AOwner), FRoot(ARoot), FInstance(AInstance), FPropInfo(APropInfo), FPropData(APropInfo ? nullptr : APropData) {
-  if (FPropInfo)
-    FTypeData = GetTypeData(FPropInfo->PropType);
-  else if (FPropData)
-    FTypeData = GetTypeData(FPropData->PropType);
+    : FOwner(AOwner), FRoot(ARoot), FInstance(AInstance), FPropInfo(APropInfo),
+      FPropData(APropInfo ? nullptr : APropData) {
+  if (FPropInfo) FTypeData = GetTypeData(FPropInfo->PropType);
+  else if (FPropData) FTypeData = GetTypeData(FPropData->PropType);
 }
 
 // The steps that need the complete object: the nested list comes from the virtual
@@ -212,7 +209,9 @@ int32_t TProperty::GetEValue(StringView Value) const {
   return TypeKind() == tkEnumeration ? GetEnumValue(PropType(), Value) : 0;
 }
 
-PTypeInfo TProperty::CompType() const noexcept { return TypeKind() == tkSet && FTypeData ? FTypeData->CompType : nullptr; }
+PTypeInfo TProperty::CompType() const noexcept {
+  return TypeKind() == tkSet && FTypeData ? FTypeData->CompType : nullptr;
+}
 
 TFloatType TProperty::FloatType() const noexcept {
   return TypeKind() == tkFloat && FTypeData ? FTypeData->FloatType : ftSingle;
@@ -222,19 +221,25 @@ uint8_t TProperty::MaxLength() const noexcept {
   return TypeKind() == tkString && FTypeData ? FTypeData->MaxLength : uint8_t{0};
 }
 
-TClass TProperty::GetClassType() const noexcept { return TypeKind() == tkClass && FTypeData ? FTypeData->ClassType : nullptr; }
+TClass TProperty::GetClassType() const noexcept {
+  return TypeKind() == tkClass && FTypeData ? FTypeData->ClassType : nullptr;
+}
 
 PTypeInfo TProperty::ParentInfo() const noexcept {
   return TypeKind() == tkClass && FTypeData ? FTypeData->ParentInfo : nullptr;
 }
 
-ShortString TProperty::UnitName() const { return TypeKind() == tkClass && FTypeData ? FTypeData->UnitName : ShortString(); }
+ShortString TProperty::UnitName() const {
+  return TypeKind() == tkClass && FTypeData ? FTypeData->UnitName : ShortString();
+}
 
 TMethodKind TProperty::MethodKind() const noexcept {
   return TypeKind() == tkMethod && FTypeData ? FTypeData->MethodKind : mkProcedure;
 }
 
-int32_t TProperty::ParamCount() const noexcept { return TypeKind() == tkMethod && FTypeData ? FTypeData->ParamCount : 0; }
+int32_t TProperty::ParamCount() const noexcept {
+  return TypeKind() == tkMethod && FTypeData ? FTypeData->ParamCount : 0;
+}
 
 namespace {
 
@@ -280,7 +285,8 @@ ShortString TProperty::GetParameter(int32_t Index) const {
 }
 
 ShortString TProperty::ResultType() const {
-  return TypeKind() == tkMethod && FTypeData && FTypeData->MethodKind == mkFunction ? FTypeData->ResultType : ShortString();
+  return TypeKind() == tkMethod && FTypeData && FTypeData->MethodKind == mkFunction ? FTypeData->ResultType
+                                                                                    : ShortString();
 }
 
 String TProperty::MethodDeclaration() const {
@@ -312,7 +318,9 @@ TIntfFlags TProperty::IntfFlags() const noexcept {
 
 TGUID TProperty::GUID() const noexcept { return TypeKind() == tkInterface && FTypeData ? FTypeData->Guid : TGUID(); }
 
-ShortString TProperty::IntfUnit() const { return TypeKind() == tkInterface && FTypeData ? FTypeData->IntfUnit : ShortString(); }
+ShortString TProperty::IntfUnit() const {
+  return TypeKind() == tkInterface && FTypeData ? FTypeData->IntfUnit : ShortString();
+}
 
 int64_t TProperty::MinInt64Value() const noexcept {
   return TypeKind() == tkInt64 && FTypeData ? FTypeData->MinInt64Value : 0;

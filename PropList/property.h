@@ -175,7 +175,7 @@ protected:
   virtual std::unique_ptr<TPropertyList> CreatePropertyList();
 
 private:
-  friend class TPropertyList;  // names items by the position it already knows
+  friend class TPropertyList; // names items by the position it already knows
 
   void Construct();
   // The kind of a custom property or an emulated item.

@@ -1,8 +1,8 @@
 #pragma once
 // TPropertyList: the ordered property objects of one object, the node type of the tree.
 
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <new>
 #include <vector>
@@ -68,7 +68,7 @@ protected:
   void Sort();
 
 private:
-  friend class TProperty;  // sets the root of a nested list without a rebuild; reports renames
+  friend class TProperty; // sets the root of a nested list without a rebuild; reports renames
 
   // How IndexOfName finds a name: unknown until the next look-up works it out, the items
   // themselves when they stand in name order, the position index FByName otherwise, or a

@@ -23,7 +23,7 @@ namespace proplist::detail {
 namespace {
 
 constexpr std::size_t Granule = 16;
-constexpr std::size_t Classes = 32;  // blocks up to 512 bytes
+constexpr std::size_t Classes = 32; // blocks up to 512 bytes
 constexpr std::size_t FirstChunkBlocks = 32;
 constexpr std::size_t LargestChunkBlocks = 4096;
 // A size class whose chunks hold fewer blocks than this in all keeps them when its last block

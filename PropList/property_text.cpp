@@ -65,8 +65,8 @@ TObject* ObjectOfNumber(const TProperty& P, StringView Value) {
   TObject* object = TObject::FindObject(number);
   if (!object) throw EConvertError(u"No live object has the number " + IntToStr(number));
   if (!P.IsCompatibleObject(object))
-    throw EConvertError(u"The object " + IntToStr(number) + u" of class " + object->ClassName().str() +
-                        u" is not a " + String(P.TypeName()));
+    throw EConvertError(u"The object " + IntToStr(number) + u" of class " + object->ClassName().str() + u" is not a " +
+                        String(P.TypeName()));
   return object;
 }
 
@@ -188,10 +188,8 @@ void WriteVariantType(TProperty& Owner, StringView Value) {
   if (type == value.VType()) return;
   const bool reference = VarIsTextType(type) || VarIsInterfaceType(type) || VarIsTextType(value.VType()) ||
                          VarIsInterfaceType(value.VType());
-  if (reference)
-    value = VarAsType(value, type);
-  else
-    value.SetPlainVType(type);
+  if (reference) value = VarAsType(value, type);
+  else value.SetPlainVType(type);
   try {
     (void)VarToWStr(value);
   } catch (const Exception& E) {
@@ -243,14 +241,10 @@ void WriteEnumeration(TProperty& P, StringView Value) {
 
 void WriteFloat(TProperty& P, StringView Value) {
   const PTypeInfo type = P.PropType();
-  if (type == TypeInfo<TDateTime>())
-    P.SetAsDateTime(StrToDateTime(Value, FormatSettings).Value);
-  else if (type == TypeInfo<TDate>())
-    P.SetAsDate(StrToDate(Value, FormatSettings).Value);
-  else if (type == TypeInfo<TTime>())
-    P.SetAsTime(StrToTime(Value, FormatSettings).Value);
-  else
-    P.SetAsFloat(StrToFloat(Value, P.FloatType(), FormatSettings));
+  if (type == TypeInfo<TDateTime>()) P.SetAsDateTime(StrToDateTime(Value, FormatSettings).Value);
+  else if (type == TypeInfo<TDate>()) P.SetAsDate(StrToDate(Value, FormatSettings).Value);
+  else if (type == TypeInfo<TTime>()) P.SetAsTime(StrToTime(Value, FormatSettings).Value);
+  else P.SetAsFloat(StrToFloat(Value, P.FloatType(), FormatSettings));
 }
 
 // A component-valued property takes the name of a component the root owns (letter case
@@ -313,10 +307,8 @@ void WriteText(TProperty& P, const String& Value) {
     }
     TProperty* owner = P.OwnerProperty();
     if (!owner) return;
-    if (owner->TypeKind() == tkSet)
-      WriteElement(P, Value);
-    else if (owner->TypeKind() == tkVariant)
-      WriteVariantType(*owner, Value);
+    if (owner->TypeKind() == tkSet) WriteElement(P, Value);
+    else if (owner->TypeKind() == tkVariant) WriteVariantType(*owner, Value);
     return;
   }
 

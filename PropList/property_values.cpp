@@ -120,10 +120,8 @@ void TProperty::SetAsBoolean(bool Value) {
     const int32_t bit = ElementBit(*this, *owner);
     if (bit < 0) return;
     uint32_t bits = OwnerBits(*owner);
-    if (Value)
-      bits |= 1u << bit;
-    else
-      bits &= ~(1u << bit);
+    if (Value) bits |= 1u << bit;
+    else bits &= ~(1u << bit);
     SetOwnerBits(*owner, bits);
     return;
   }

@@ -38,8 +38,10 @@ uint32_t TextToSet(StringView Text, const TSetRange& Range, StringView SetTypeNa
     const int32_t v = GetEnumValue(Range.Element, piece);
     if (v < Range.Low || v > Range.High) {
       TNearestName nearest(piece);
-      for (int64_t e = Range.Low; e <= Range.High; ++e) nearest.Consider(GetEnumName(Range.Element, static_cast<int32_t>(e)));
-      throw EConvertError(u"'" + String(piece) + u"' is not an element of " + String(SetTypeName) + nearest.Suggestion());
+      for (int64_t e = Range.Low; e <= Range.High; ++e)
+        nearest.Consider(GetEnumName(Range.Element, static_cast<int32_t>(e)));
+      throw EConvertError(u"'" + String(piece) + u"' is not an element of " + String(SetTypeName) +
+                          nearest.Suggestion());
     }
     bits |= 1u << v;
     if (comma == StringView::npos) break;

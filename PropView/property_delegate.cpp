@@ -44,12 +44,9 @@ void TPropertyDelegate::setEditorData(QWidget* editor, const QModelIndex& index)
 
 void TPropertyDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
   QString text;
-  if (auto* combo = qobject_cast<QComboBox*>(editor))
-    text = combo->currentText();
-  else if (auto* edit = qobject_cast<QLineEdit*>(editor))
-    text = edit->text();
-  else
-    return;
+  if (auto* combo = qobject_cast<QComboBox*>(editor)) text = combo->currentText();
+  else if (auto* edit = qobject_cast<QLineEdit*>(editor)) text = edit->text();
+  else return;
   // An unchanged text writes nothing, so that closing an editor is no edit.
   if (text == index.data(Qt::EditRole).toString()) return;
   model->setData(index, text, Qt::EditRole);

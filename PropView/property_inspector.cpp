@@ -78,8 +78,9 @@ protected:
       return true;
     case Qt::Key_Space:
       if (!(flags & Qt::ItemIsUserCheckable)) return false;
-      view->model()->setData(value, value.data(Qt::CheckStateRole).value<Qt::CheckState>() == Qt::Checked
-                                        ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+      view->model()->setData(
+          value, value.data(Qt::CheckStateRole).value<Qt::CheckState>() == Qt::Checked ? Qt::Unchecked : Qt::Checked,
+          Qt::CheckStateRole);
       return true;
     default:
       return false;

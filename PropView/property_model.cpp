@@ -7,8 +7,8 @@
 #include <QFont>
 #include <QIcon>
 #include <QPainter>
-#include <QPixmap>
 #include <QPalette>
+#include <QPixmap>
 
 #include "platform/objects/strings.h"
 #include "platform/rtti/type_declarations.h"
@@ -53,20 +53,32 @@ QColor SwatchColor(int32_t AValue) {
   if ((code & 0xFFFFFF00u) != 0x80000000u) return {};
   const QPalette palette = QApplication::palette();
   switch (code & 0xFF) {
-  case 5: return palette.color(QPalette::Base);             // clWindow
-  case 7:                                                   // clMenuText
-  case 8: return palette.color(QPalette::Text);             // clWindowText
-  case 9:                                                   // clCaptionText
-  case 14: return palette.color(QPalette::HighlightedText); // clHighlightText
-  case 13: return palette.color(QPalette::Highlight);       // clHighlight
-  case 16: return palette.color(QPalette::Dark);            // clBtnShadow
-  case 17: return palette.color(QPalette::PlaceholderText); // clGrayText
-  case 18: return palette.color(QPalette::ButtonText);      // clBtnText
-  case 20: return palette.color(QPalette::Light);           // clBtnHighlight
-  case 23: return palette.color(QPalette::ToolTipText);     // clInfoText
-  case 24: return palette.color(QPalette::ToolTipBase);     // clInfoBk
-  case 15: return palette.color(QPalette::Button);          // clBtnFace
-  default: return palette.color(QPalette::Window);
+  case 5:
+    return palette.color(QPalette::Base); // clWindow
+  case 7:                                 // clMenuText
+  case 8:
+    return palette.color(QPalette::Text); // clWindowText
+  case 9:                                 // clCaptionText
+  case 14:
+    return palette.color(QPalette::HighlightedText); // clHighlightText
+  case 13:
+    return palette.color(QPalette::Highlight); // clHighlight
+  case 16:
+    return palette.color(QPalette::Dark); // clBtnShadow
+  case 17:
+    return palette.color(QPalette::PlaceholderText); // clGrayText
+  case 18:
+    return palette.color(QPalette::ButtonText); // clBtnText
+  case 20:
+    return palette.color(QPalette::Light); // clBtnHighlight
+  case 23:
+    return palette.color(QPalette::ToolTipText); // clInfoText
+  case 24:
+    return palette.color(QPalette::ToolTipBase); // clInfoBk
+  case 15:
+    return palette.color(QPalette::Button); // clBtnFace
+  default:
+    return palette.color(QPalette::Window);
   }
 }
 
@@ -220,7 +232,8 @@ QVariant TPropertyModel::data(const QModelIndex& index, int role) const {
   case Qt::ToolTipRole: {
     QString tip = ToQString(P->FullName().view());
     if (const platform::StringView type = P->TypeName(); !type.empty()) tip += QStringLiteral(": ") + ToQString(type);
-    if (P->TypeKind() == platform::tkMethod) tip += QLatin1Char('\n') + ReadText([P] { return P->MethodDeclaration(); });
+    if (P->TypeKind() == platform::tkMethod)
+      tip += QLatin1Char('\n') + ReadText([P] { return P->MethodDeclaration(); });
     return tip;
   }
   case Qt::CheckStateRole:

@@ -54,7 +54,8 @@ void BM_ReadSiblingComponents(benchmark::State& state) {
     benchmark::DoNotOptimize(form.ComponentCount());
   }
   state.SetItemsProcessed(state.iterations() * count);
-  state.counters["components/s"] = benchmark::Counter(static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["components/s"] =
+      benchmark::Counter(static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_ReadSiblingComponents)->Arg(16000)->Arg(64000)->Arg(100000)->Unit(benchmark::kMillisecond);
 

@@ -41,9 +41,15 @@ platform::TClass TWide::StaticClass() {
     for (int32_t i = 0; i < PropertyCount; ++i) {
       const std::u16string name = u"P" + platform::FromUtf8(std::to_string(1000 + i)).substr(1);
       switch (i % 3) {
-      case 0: std::move(builder).Indexed<&TWide::Number, &TWide::SetNumber>(name, i).Default(0); break;
-      case 1: std::move(builder).Indexed<&TWide::Flag, &TWide::SetFlag>(name, i); break;
-      default: std::move(builder).Indexed<&TWide::Shade, &TWide::SetShade>(name, i); break;
+      case 0:
+        std::move(builder).Indexed<&TWide::Number, &TWide::SetNumber>(name, i).Default(0);
+        break;
+      case 1:
+        std::move(builder).Indexed<&TWide::Flag, &TWide::SetFlag>(name, i);
+        break;
+      default:
+        std::move(builder).Indexed<&TWide::Shade, &TWide::SetShade>(name, i);
+        break;
       }
     }
     return std::move(builder).Build();
@@ -61,7 +67,8 @@ int64_t ReadEveryRow(const propview::TPropertyModel& AModel) {
     const QModelIndex name = AModel.index(row, 0);
     const QModelIndex value = name.siblingAtColumn(1);
     size += name.data().toString().size() + value.data().toString().size();
-    for (const int role : {int(Qt::CheckStateRole), int(Qt::FontRole), int(Qt::DecorationRole), int(Qt::ForegroundRole)})
+    for (const int role :
+         {int(Qt::CheckStateRole), int(Qt::FontRole), int(Qt::DecorationRole), int(Qt::ForegroundRole)})
       size += value.data(role).isValid();
     size += static_cast<int>(value.flags());
   }

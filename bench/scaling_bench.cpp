@@ -45,7 +45,8 @@ TClass TWide<N>::StaticClass() {
 namespace {
 
 void PerProperty(benchmark::State& state, int n) {
-  state.counters["per property"] = benchmark::Counter(n, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["per property"] =
+      benchmark::Counter(n, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 template <int N>
@@ -97,7 +98,8 @@ void BM_Register(benchmark::State& state) {
   TClassInfo::Members members;
   for (PPropInfo p : TWide<N>::StaticClass()->Properties()) members.Props.push_back(*p);
   for (auto _ : state) {
-    TClassInfo record(u"TWideCopy", TPersistent::StaticClass(), true, []() -> TClass { return TPersistent::StaticClass(); });
+    TClassInfo record(u"TWideCopy", TPersistent::StaticClass(), true,
+                      []() -> TClass { return TPersistent::StaticClass(); });
     record.Publish(members);
     benchmark::DoNotOptimize(record.Properties().size());
   }

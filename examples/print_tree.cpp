@@ -99,9 +99,9 @@ using proplist::TProperty;
 using proplist::TPropertyList;
 
 constexpr std::array<const char*, TypeKindCount> KindNames = {
-    "tkUnknown", "tkInteger", "tkChar",      "tkEnumeration", "tkFloat", "tkString",  "tkSet",   "tkClass",
-    "tkMethod",  "tkWChar",   "tkLString",   "tkWString",     "tkVariant", "tkArray", "tkRecord", "tkInterface",
-    "tkInt64",   "tkDynArray", "tkUString",  "tkClassRef",    "tkPointer", "tkProcedure"};
+    "tkUnknown", "tkInteger",  "tkChar",    "tkEnumeration", "tkFloat",   "tkString",   "tkSet",    "tkClass",
+    "tkMethod",  "tkWChar",    "tkLString", "tkWString",     "tkVariant", "tkArray",    "tkRecord", "tkInterface",
+    "tkInt64",   "tkDynArray", "tkUString", "tkClassRef",    "tkPointer", "tkProcedure"};
 
 std::string Number(long double value) {
   char buf[64];

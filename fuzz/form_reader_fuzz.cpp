@@ -36,13 +36,19 @@ struct TSnapshot {
   int32_t ComponentCount;
 
   static TSnapshot Of(const TFuzzForm& form, const TWidget& keeper) {
-    return {String(form.Name()), {form.wgtOther, form.wgtFirst, form.wgtSecond}, form.FFocus, form.FDefault,
-            form.FOnActivate.Method(), form.FOnCloseQuery.Method(), keeper.FBuddy, keeper.FOnClick.Method(),
+    return {String(form.Name()),
+            {form.wgtOther, form.wgtFirst, form.wgtSecond},
+            form.FFocus,
+            form.FDefault,
+            form.FOnActivate.Method(),
+            form.FOnCloseQuery.Method(),
+            keeper.FBuddy,
+            keeper.FOnClick.Method(),
             form.ComponentCount()};
   }
   bool operator==(const TSnapshot& o) const {
-    return Name == o.Name && std::equal(std::begin(Fields), std::end(Fields), std::begin(o.Fields)) && Focus == o.Focus &&
-           Default == o.Default && OnActivate == o.OnActivate && OnCloseQuery == o.OnCloseQuery &&
+    return Name == o.Name && std::equal(std::begin(Fields), std::end(Fields), std::begin(o.Fields)) &&
+           Focus == o.Focus && Default == o.Default && OnActivate == o.OnActivate && OnCloseQuery == o.OnCloseQuery &&
            KeeperBuddy == o.KeeperBuddy && KeeperOnClick == o.KeeperOnClick && ComponentCount == o.ComponentCount;
   }
 };

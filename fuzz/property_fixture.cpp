@@ -110,7 +110,8 @@ C* OwnNamed(TComponent* AOwner, const String& AName) {
 } // namespace
 
 TPropWorld::TPropWorld() : Host(std::make_unique<TPropHost>(nullptr)) {
-  proplist::RegisterCustomProperty(TPropHost::StaticClass(), u"Level", TypeInfo<int32_t>(), false, &GetLevel, &SetLevel);
+  proplist::RegisterCustomProperty(TPropHost::StaticClass(), u"Level", TypeInfo<int32_t>(), false, &GetLevel,
+                                   &SetLevel);
   proplist::RegisterCustomProperty(TPropHost::StaticClass(), u"Note", TypeInfo<String>(), false, &GetNote, &SetNote);
   proplist::RegisterCustomProperty(TPropHost::StaticClass(), u"CustomIcons", TypeInfo<TBorderIcons>(), false, &GetIcons,
                                    &SetIcons);
@@ -123,8 +124,8 @@ TPropWorld::TPropWorld() : Host(std::make_unique<TPropHost>(nullptr)) {
   auto* counter1 = OwnNamed<TCounterComponent>(Host.get(), u"Counter1");
   Host->FButton = button1;
   Host->FMenu = menu1;
-  Objects = {Host.get(), button1, button2, menu1, counter1, &Host->FPaddingObject, &Host->FSparePadding,
-             &Host->FFirstLink, &Host->FSecondLink};
+  Objects = {Host.get(),           button1,           button2,           menu1, counter1, &Host->FPaddingObject,
+             &Host->FSparePadding, &Host->FFirstLink, &Host->FSecondLink};
   List = std::make_unique<TPropertyList>(nullptr);
   List->SetRoot(Host.get());
   List->SetInstance(Host.get());

@@ -127,7 +127,7 @@ struct TPropWorld {
   TPropWorld& operator=(const TPropWorld&) = delete;
 
   std::unique_ptr<TPropHost> Host;
-  std::vector<platform::TObject*> Objects;  // every object a reference may name
+  std::vector<platform::TObject*> Objects; // every object a reference may name
   std::unique_ptr<proplist::TPropertyList> List;
 };
 

@@ -86,7 +86,7 @@ struct TRun {
 // and name as Written's anchor (the cycle shows one object at several paths), or above it.
 bool Related(const TProperty* written, const TProperty* q) {
   const TProperty* anchor = Anchor(written);
-  if (anchor->Name() == u"Name") return true;  // a new name changes every reference's text
+  if (anchor->Name() == u"Name") return true; // a new name changes every reference's text
   for (const TProperty* a = q; a; a = a->OwnerProperty())
     if (a->Instance() == anchor->Instance() && a->Name() == anchor->Name()) return true;
   for (const TProperty* a = anchor; a; a = a->OwnerProperty())
@@ -116,7 +116,8 @@ bool ReadOnlyByDesign(const TProperty* p) {
 // empty text, which no date parser reads (AsString skips such a write as unchanged).
 bool EmptyDate(const TProperty* p, const String& text) {
   return text.empty() && p->TypeKind() == tkFloat &&
-         (p->PropType() == TypeInfo<TDateTime>() || p->PropType() == TypeInfo<TDate>() || p->PropType() == TypeInfo<TTime>());
+         (p->PropType() == TypeInfo<TDateTime>() || p->PropType() == TypeInfo<TDate>() ||
+          p->PropType() == TypeInfo<TTime>());
 }
 
 // Writes Text to P and checks the oracles; true when it was accepted.
@@ -146,7 +147,8 @@ bool Write(TRun& run, TProperty* p, const String& text) {
   }
   for (const TEntry& e : run.Last)
     if (Related(p, e.Property) && e.Property->GetStringValue() != e.Text)
-      Fail("writing a property's own text changed the tree", PathOf(e.Property) + u": " + e.Text + u" -> " + e.Property->GetStringValue());
+      Fail("writing a property's own text changed the tree",
+           PathOf(e.Property) + u": " + e.Text + u" -> " + e.Property->GetStringValue());
   return true;
 }
 
@@ -158,7 +160,8 @@ void WriteChoice(TRun& run, TProperty* p, uint16_t pick) {
   try {
     p->SetStringValue(choice);
   } catch (const EPropertyException& e) {
-    Check(e.Message().size() > Prefix.size(), "an offered choice was refused without a reason", PathOf(p) + u" <- " + choice);
+    Check(e.Message().size() > Prefix.size(), "an offered choice was refused without a reason",
+          PathOf(p) + u" <- " + choice);
     CheckUnchanged(run, nullptr, "a refused choice changed the tree");
     return;
   } catch (const std::exception& e) {
@@ -167,7 +170,8 @@ void WriteChoice(TRun& run, TProperty* p, uint16_t pick) {
   CheckUnchanged(run, p, "an accepted choice changed an unrelated property");
   if (ReadOnlyByDesign(p)) return;
   const String now = p->GetStringValue();
-  Check(SameText(now, choice), "an accepted choice did not take effect", PathOf(p) + u" <- " + choice + u" reads " + now);
+  Check(SameText(now, choice), "an accepted choice did not take effect",
+        PathOf(p) + u" <- " + choice + u" reads " + now);
 }
 
 // The property a walk of the tree reaches by the dotted path: at each level the first item of
@@ -205,27 +209,35 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const String text = fuzzing::Utf16FromBytes(input.ConsumeRandomLengthString(MaxTextBytes));
     TProperty* p = run.Properties[index % run.Properties.size()];
     switch (op % 6) {
-      case 0: Write(run, p, text); break;
-      case 1: WriteChoice(run, p, static_cast<uint16_t>(index >> 8)); break;
-      case 2: {
-        if (p->TypeKind() != tkClass) break;
-        const std::vector<TObject*>& objects = run.World.Objects;
-        const uint8_t pick = text.empty() ? 0 : static_cast<uint8_t>(text[0]);
-        int32_t number = 0;
-        if (pick % 4 == 1) number = objects[(pick / 4) % objects.size()]->ObjectNumber();
-        else if (pick % 4 == 2) number = static_cast<int32_t>(index) * 7919 + pick;
-        else if (pick % 4 == 3 && p->GetAsObject()) number = p->GetAsObject()->ObjectNumber();
-        Write(run, p, IntToStr(number));
-        break;
-      }
-      case 3: LookUp(*run.World.List, text, p); break;
-      case 4: run.Rebuild(); break;
-      default: {
-        const String current = p->GetStringValue();
-        if (ReadOnlyByDesign(p) || EmptyDate(p, current)) break;
-        Check(Write(run, p, current), "a property refuses its own text", PathOf(p) + u" <- " + current);
-        break;
-      }
+    case 0:
+      Write(run, p, text);
+      break;
+    case 1:
+      WriteChoice(run, p, static_cast<uint16_t>(index >> 8));
+      break;
+    case 2: {
+      if (p->TypeKind() != tkClass) break;
+      const std::vector<TObject*>& objects = run.World.Objects;
+      const uint8_t pick = text.empty() ? 0 : static_cast<uint8_t>(text[0]);
+      int32_t number = 0;
+      if (pick % 4 == 1) number = objects[(pick / 4) % objects.size()]->ObjectNumber();
+      else if (pick % 4 == 2) number = static_cast<int32_t>(index) * 7919 + pick;
+      else if (pick % 4 == 3 && p->GetAsObject()) number = p->GetAsObject()->ObjectNumber();
+      Write(run, p, IntToStr(number));
+      break;
+    }
+    case 3:
+      LookUp(*run.World.List, text, p);
+      break;
+    case 4:
+      run.Rebuild();
+      break;
+    default: {
+      const String current = p->GetStringValue();
+      if (ReadOnlyByDesign(p) || EmptyDate(p, current)) break;
+      Check(Write(run, p, current), "a property refuses its own text", PathOf(p) + u" <- " + current);
+      break;
+    }
     }
   }
   return 0;

@@ -92,20 +92,20 @@ void Integers(const String& text, std::string_view raw) {
 // (which no arithmetic makes) are normalised by an addition of zero.
 long double FloatFromBits(TFloatType type, std::string_view raw) {
   switch (type) {
-    case ftSingle: return Bits<float>(raw);
-    case ftDouble: return Bits<double>(raw);
-    default: {
-      long double v = 0;
-      std::memcpy(&v, raw.data(), std::min<std::size_t>(10, raw.size()));
-      return v + 0.0L;
-    }
+  case ftSingle:
+    return Bits<float>(raw);
+  case ftDouble:
+    return Bits<double>(raw);
+  default: {
+    long double v = 0;
+    std::memcpy(&v, raw.data(), std::min<std::size_t>(10, raw.size()));
+    return v + 0.0L;
+  }
   }
 }
 
 void Floats(const String& text, std::string_view raw, TFloatType type, bool typed, const TFormatSettings& s) {
-  const auto parse = [&](const String& t) {
-    return typed ? StrToFloat(t, type, s) : StrToFloat(t, s);
-  };
+  const auto parse = [&](const String& t) { return typed ? StrToFloat(t, type, s) : StrToFloat(t, s); };
   const std::optional<long double> parsed = Attempt<EConvertError>([&] { return parse(text); }, "StrToFloat", text);
   long double tried = 7;
   const bool ok = typed ? TryStrToFloat(text, tried, type, s) : TryStrToFloat(text, tried, s);
@@ -114,17 +114,22 @@ void Floats(const String& text, std::string_view raw, TFloatType type, bool type
     Check(std::isfinite(*parsed), "StrToFloat gave a value that is no finite number", text);
     Check(SameFloat(tried, *parsed), "TryStrToFloat gives another value", text);
     const String rendered = typed ? FloatToStr(*parsed, type, s) : FloatToStr(*parsed, s);
-    const std::optional<long double> back = Attempt<EConvertError>([&] { return parse(rendered); }, "StrToFloat", rendered);
-    Check(back && SameFloat(typed ? *back : NarrowedLike(*back, *parsed), *parsed), "a parsed float renders to a text that reads another value", text + u" -> " + rendered);
+    const std::optional<long double> back =
+        Attempt<EConvertError>([&] { return parse(rendered); }, "StrToFloat", rendered);
+    Check(back && SameFloat(typed ? *back : NarrowedLike(*back, *parsed), *parsed),
+          "a parsed float renders to a text that reads another value", text + u" -> " + rendered);
   }
   const long double value = FloatFromBits(type, raw);
-  const std::optional<String> rendered = Attempt<EConvertError>([&] { return typed ? FloatToStr(value, type, s) : FloatToStr(value, s); }, "FloatToStr", text);
+  const std::optional<String> rendered = Attempt<EConvertError>(
+      [&] { return typed ? FloatToStr(value, type, s) : FloatToStr(value, s); }, "FloatToStr", text);
   if (!rendered || !std::isfinite(value)) return;
   // The untyped parser reads up to the double range only; a larger long double has its text
   // at ftExtended.
   if (!typed && std::fabs(value) > std::numeric_limits<double>::max()) return;
-  const std::optional<long double> back = Attempt<EConvertError>([&] { return parse(*rendered); }, "StrToFloat", *rendered);
-  Check(back && SameFloat(typed ? *back : NarrowedLike(*back, value), value), "a rendered float does not read back", *rendered);
+  const std::optional<long double> back =
+      Attempt<EConvertError>([&] { return parse(*rendered); }, "StrToFloat", *rendered);
+  Check(back && SameFloat(typed ? *back : NarrowedLike(*back, value), value), "a rendered float does not read back",
+        *rendered);
 }
 
 void Dates(const String& text, std::string_view raw, uint8_t which, const TFormatSettings& s) {
@@ -137,18 +142,23 @@ void Dates(const String& text, std::string_view raw, uint8_t which, const TForma
   const std::optional<TDateTime> parsed = Attempt<EConvertError>([&] { return parse(text, s); }, "date parser", text);
   if (parsed) {
     Check(std::isfinite(parsed->Value), "a date text parsed to no finite number", text);
-    const std::optional<String> rendered = Attempt<EConvertError>([&] { return render(*parsed, s); }, "date renderer", text);
+    const std::optional<String> rendered =
+        Attempt<EConvertError>([&] { return render(*parsed, s); }, "date renderer", text);
     Check(rendered.has_value(), "a parsed date has no text", text);
-    const std::optional<TDateTime> back = Attempt<EConvertError>([&] { return parse(*rendered, s); }, "date parser", *rendered);
-    Check(back && back->Value == parsed->Value, "a parsed date renders to a text that reads another value", text + u" -> " + *rendered);
+    const std::optional<TDateTime> back =
+        Attempt<EConvertError>([&] { return parse(*rendered, s); }, "date parser", *rendered);
+    Check(back && back->Value == parsed->Value, "a parsed date renders to a text that reads another value",
+          text + u" -> " + *rendered);
   }
   const double value = Bits<double>(raw);
-  const std::optional<String> rendered = Attempt<EConvertError>([&] { return render(TDateTime{value}, s); }, "date renderer", text);
+  const std::optional<String> rendered =
+      Attempt<EConvertError>([&] { return render(TDateTime{value}, s); }, "date renderer", text);
   if (!rendered) return;
   double expected = value;
   if (which % 3 == 1) expected = std::trunc(value);
   if (which % 3 == 2) expected = std::fabs(value - std::trunc(value));
-  const std::optional<TDateTime> back = Attempt<EConvertError>([&] { return parse(*rendered, s); }, "date parser", *rendered);
+  const std::optional<TDateTime> back =
+      Attempt<EConvertError>([&] { return parse(*rendered, s); }, "date parser", *rendered);
   Check(back && back->Value == expected, "a rendered date does not read back", *rendered);
 }
 
@@ -177,7 +187,8 @@ void ShortCuts(const String& text, std::string_view raw) {
   if (*parsed != TShortCut{}) {
     const String rendered = service->ShortCutToText(*parsed);
     Check(!rendered.empty(), "a shortcut read from text has no text", text);
-    Check(service->TextToShortCut(rendered) == *parsed, "a parsed shortcut renders to another shortcut", text + u" -> " + rendered);
+    Check(service->TextToShortCut(rendered) == *parsed, "a parsed shortcut renders to another shortcut",
+          text + u" -> " + rendered);
   }
   const TShortCut value{Bits<uint16_t>(raw)};
   const String rendered = service->ShortCutToText(value);
@@ -185,26 +196,39 @@ void ShortCuts(const String& text, std::string_view raw) {
     Check(service->TextToShortCut(rendered) == value, "a shortcut text does not read back", rendered);
 }
 
-constexpr std::array<TVarType, 16> VarTypes = {varEmpty,  varNull,   varSmallint, varInteger, varSingle,   varDouble,
-                                               varCurrency, varDate, varOleStr,   varBoolean, varShortInt, varByte,
-                                               varWord,   varLongWord, varInt64,  varUString};
+constexpr std::array<TVarType, 16> VarTypes = {
+    varEmpty,  varNull,    varSmallint, varInteger, varSingle, varDouble,   varCurrency, varDate,
+    varOleStr, varBoolean, varShortInt, varByte,    varWord,   varLongWord, varInt64,    varUString};
 
 // A variant of a plain type with the bytes as its payload.
 Variant VariantFromBits(TVarType type, std::string_view raw) {
   switch (type) {
-    case varSmallint: return Variant::FromSmallint(Bits<int16_t>(raw));
-    case varInteger: return Variant::FromInteger(Bits<int32_t>(raw));
-    case varSingle: return Variant::FromSingle(Bits<float>(raw));
-    case varDouble: return Variant::FromDouble(Bits<double>(raw));
-    case varCurrency: return Variant::FromCurrency(Bits<int64_t>(raw));
-    case varDate: return Variant::FromDate(Bits<double>(raw));
-    case varBoolean: return Variant::FromBoolean(Bits<uint8_t>(raw) & 1);
-    case varShortInt: return Variant::FromShortInt(Bits<int8_t>(raw));
-    case varByte: return Variant::FromByte(Bits<uint8_t>(raw));
-    case varWord: return Variant::FromWord(Bits<uint16_t>(raw));
-    case varLongWord: return Variant::FromLongWord(Bits<uint32_t>(raw));
-    case varInt64: return Variant::FromInt64(Bits<int64_t>(raw));
-    default: return Variant();
+  case varSmallint:
+    return Variant::FromSmallint(Bits<int16_t>(raw));
+  case varInteger:
+    return Variant::FromInteger(Bits<int32_t>(raw));
+  case varSingle:
+    return Variant::FromSingle(Bits<float>(raw));
+  case varDouble:
+    return Variant::FromDouble(Bits<double>(raw));
+  case varCurrency:
+    return Variant::FromCurrency(Bits<int64_t>(raw));
+  case varDate:
+    return Variant::FromDate(Bits<double>(raw));
+  case varBoolean:
+    return Variant::FromBoolean(Bits<uint8_t>(raw) & 1);
+  case varShortInt:
+    return Variant::FromShortInt(Bits<int8_t>(raw));
+  case varByte:
+    return Variant::FromByte(Bits<uint8_t>(raw));
+  case varWord:
+    return Variant::FromWord(Bits<uint16_t>(raw));
+  case varLongWord:
+    return Variant::FromLongWord(Bits<uint32_t>(raw));
+  case varInt64:
+    return Variant::FromInt64(Bits<int64_t>(raw));
+  default:
+    return Variant();
   }
 }
 
@@ -221,18 +245,22 @@ bool SameValue(const Variant& a, const Variant& b) {
 
 void Variants(const String& text, std::string_view raw, uint8_t which) {
   const TVarType type = VarTypes[which % VarTypes.size()];
-  const auto parsed = Attempt<EVariantError>([&] { return VarAsType(Variant::FromText(text), type); }, "VarAsType", text);
+  const auto parsed =
+      Attempt<EVariantError>([&] { return VarAsType(Variant::FromText(text), type); }, "VarAsType", text);
   if (parsed && type != varNull) {
     Check(parsed->VType() == type, "VarAsType gave another type code", text);
     const auto rendered = Attempt<EVariantError>([&] { return VarToWStr(*parsed); }, "VarToWStr", text);
     Check(rendered.has_value(), "a variant read from text has no text", text);
-    const auto back = Attempt<EVariantError>([&] { return VarAsType(Variant::FromText(*rendered), type); }, "VarAsType", *rendered);
-    Check(back && *back == *parsed, "a variant read from text renders to a text that reads another value", text + u" -> " + *rendered);
+    const auto back =
+        Attempt<EVariantError>([&] { return VarAsType(Variant::FromText(*rendered), type); }, "VarAsType", *rendered);
+    Check(back && *back == *parsed, "a variant read from text renders to a text that reads another value",
+          text + u" -> " + *rendered);
   }
   const Variant value = VariantFromBits(type, raw);
   const auto rendered = Attempt<EVariantError>([&] { return VarToWStr(value); }, "VarToWStr", text);
   if (!rendered || NonFinite(value) || value.VType() == varEmpty) return;
-  const auto back = Attempt<EVariantError>([&] { return VarAsType(Variant::FromText(*rendered), value.VType()); }, "VarAsType", *rendered);
+  const auto back = Attempt<EVariantError>([&] { return VarAsType(Variant::FromText(*rendered), value.VType()); },
+                                           "VarAsType", *rendered);
   Check(back && SameValue(*back, value), "a variant's text does not read back", *rendered);
 }
 
@@ -261,14 +289,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const std::string_view rest(reinterpret_cast<const char*>(data) + 3, size - 3);
   const String text = fuzzing::Utf16FromBytes(rest);
   switch (selector % 8) {
-    case 0: Integers(text, rest); break;
-    case 1: Floats(text, rest, static_cast<TFloatType>((selector >> 3) % 3), (selector >> 5) % 4 != 0, settings); break;
-    case 2: Dates(text, rest, selector >> 3, settings); break;
-    case 3: Colors(text, rest); break;
-    case 4: Cursors(text, rest); break;
-    case 5: ShortCuts(text, rest); break;
-    case 6: Variants(text, rest, selector >> 3); break;
-    default: Texts(text); break;
+  case 0:
+    Integers(text, rest);
+    break;
+  case 1:
+    Floats(text, rest, static_cast<TFloatType>((selector >> 3) % 3), (selector >> 5) % 4 != 0, settings);
+    break;
+  case 2:
+    Dates(text, rest, selector >> 3, settings);
+    break;
+  case 3:
+    Colors(text, rest);
+    break;
+  case 4:
+    Cursors(text, rest);
+    break;
+  case 5:
+    ShortCuts(text, rest);
+    break;
+  case 6:
+    Variants(text, rest, selector >> 3);
+    break;
+  default:
+    Texts(text);
+    break;
   }
   return 0;
 }

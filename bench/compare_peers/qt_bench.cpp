@@ -49,7 +49,8 @@ void EnumName(benchmark::State& state) {
   object.mEnm08 = QtCompared::Green;
   const QMetaProperty property = PropertyOf(compare::EnumName);
   const QMetaEnum enumerator = property.enumerator();
-  for (auto _ : state) benchmark::DoNotOptimize(QString::fromLatin1(enumerator.valueToKey(property.read(&object).toInt())));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(QString::fromLatin1(enumerator.valueToKey(property.read(&object).toInt())));
 }
 BENCHMARK(EnumName)->Name("EnumName/Qt");
 

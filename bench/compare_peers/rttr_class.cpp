@@ -4,8 +4,8 @@
 
 RTTR_REGISTRATION {
   using namespace compare;
-  rttr::registration::enumeration<RShade>("RShade")(rttr::value("Red", RShade::Red), rttr::value("Green", RShade::Green),
-                                                    rttr::value("Blue", RShade::Blue));
+  rttr::registration::enumeration<RShade>("RShade")(
+      rttr::value("Red", RShade::Red), rttr::value("Green", RShade::Green), rttr::value("Blue", RShade::Blue));
   rttr::registration::class_<RttrCompared>("RttrCompared")
       .property("Str00", &RttrCompared::Str00)
       .property("Str01", &RttrCompared::Str01)

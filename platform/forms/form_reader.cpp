@@ -5,12 +5,12 @@
 #include <optional>
 #include <vector>
 
-#include "platform/objects/class_registry.h"
 #include "platform/forms/detail/form_lexer.h"
+#include "platform/objects/class_registry.h"
+#include "platform/rtti/type_service.h"
 #include "platform/text/date_time_text.h"
 #include "platform/text/float_text.h"
 #include "platform/text/numbers.h"
-#include "platform/rtti/type_service.h"
 #include "platform/values/well_known_values.h"
 
 namespace platform {
@@ -26,16 +26,17 @@ using detail::TFormTokenKind;
 // A value as written in the description.
 struct TFormValue {
   enum TKind : uint8_t { vkInteger, vkFloat, vkText, vkIdent, vkSet } Kind = vkInteger;
-  bool Negative = false;          // Integer
-  uint64_t Magnitude = 0;         // Integer: the absolute value
-  String Text;                    // Text, Ident
-  std::vector<String> Elements;   // Set: each name once (letter case ignored), in order
-  String Source;                  // the value as written (a set: its distinct names), for messages
+  bool Negative = false;        // Integer
+  uint64_t Magnitude = 0;       // Integer: the absolute value
+  String Text;                  // Text, Ident
+  std::vector<String> Elements; // Set: each name once (letter case ignored), in order
+  String Source;                // the value as written (a set: its distinct names), for messages
 
   // The integer as a signed 64-bit number, or none when it lies outside that range.
   std::optional<int64_t> AsInt64() const noexcept {
     constexpr uint64_t MinMagnitude = uint64_t{1} << 63;
-    if (!Negative) return Magnitude < MinMagnitude ? std::optional<int64_t>(static_cast<int64_t>(Magnitude)) : std::nullopt;
+    if (!Negative)
+      return Magnitude < MinMagnitude ? std::optional<int64_t>(static_cast<int64_t>(Magnitude)) : std::nullopt;
     if (Magnitude < MinMagnitude) return -static_cast<int64_t>(Magnitude);
     if (Magnitude == MinMagnitude) return std::numeric_limits<int64_t>::min();
     return std::nullopt;
@@ -129,7 +130,8 @@ private:
   bool IsSymbol(const TFormToken& t, char16_t c) const { return t.Kind == TFormTokenKind::Symbol && t.Text[0] == c; }
   // Only for the current token.
   bool IsKeyword(const TFormToken& t, StringView word) {
-    return t.Kind == TFormTokenKind::Ident && SameText(t.Text, word) && !IsSymbol(Ahead(), u'=') && !IsSymbol(Ahead(), u'.');
+    return t.Kind == TFormTokenKind::Ident && SameText(t.Text, word) && !IsSymbol(Ahead(), u'=') &&
+           !IsSymbol(Ahead(), u'.');
   }
 
   void SkipNewLines() {
@@ -149,10 +151,14 @@ private:
   }
   static String Describe(const TFormToken& t) {
     switch (t.Kind) {
-    case TFormTokenKind::NewLine: return u"the end of the line";
-    case TFormTokenKind::End: return u"the end of the description";
-    case TFormTokenKind::Text: return u"a string";
-    default: return Quote(t.Text);
+    case TFormTokenKind::NewLine:
+      return u"the end of the line";
+    case TFormTokenKind::End:
+      return u"the end of the description";
+    case TFormTokenKind::Text:
+      return u"a string";
+    default:
+      return Quote(t.Text);
     }
   }
 
@@ -179,18 +185,18 @@ private:
         ExpectLineEnd();
         return;
       }
-      if (IsKeyword(t, u"object"))
-        ReadObject(component, depth + 1);
-      else
-        ReadAssignment(component);
+      if (IsKeyword(t, u"object")) ReadObject(component, depth + 1);
+      else ReadAssignment(component);
     }
   }
 
   TComponent* BindRoot(int32_t line, const String& name, const String& className) {
     bool classFits = false;
-    for (TClass c = FForm.ClassType(); c && !classFits; c = c->ClassParent()) classFits = SameText(c->ClassName(), className);
+    for (TClass c = FForm.ClassType(); c && !classFits; c = c->ClassParent())
+      classFits = SameText(c->ClassName(), className);
     if (!classFits)
-      throw EFormError(line, u"The description is of a " + className + u", but the form is a " + FForm.ClassName().str());
+      throw EFormError(line,
+                       u"The description is of a " + className + u", but the form is a " + FForm.ClassName().str());
     FRootLine = line;
     Guarded(line, [&] { FForm.SetName(name); });
     return &FForm;
@@ -243,9 +249,18 @@ private:
       v.Negative = t.Negative;
       v.Magnitude = t.Magnitude;
       break;
-    case TFormTokenKind::Float: v.Kind = TFormValue::vkFloat; break;
-    case TFormTokenKind::Text: v.Kind = TFormValue::vkText; v.Text = t.Text; v.Source = u"\"" + t.Text + u"\""; break;
-    case TFormTokenKind::Ident: v.Kind = TFormValue::vkIdent; v.Text = t.Text; break;
+    case TFormTokenKind::Float:
+      v.Kind = TFormValue::vkFloat;
+      break;
+    case TFormTokenKind::Text:
+      v.Kind = TFormValue::vkText;
+      v.Text = t.Text;
+      v.Source = u"\"" + t.Text + u"\"";
+      break;
+    case TFormTokenKind::Ident:
+      v.Kind = TFormValue::vkIdent;
+      v.Text = t.Text;
+      break;
     default:
       if (!IsSymbol(t, u'[')) Fail(u"Expected a value, found " + Describe(t));
       v.Kind = TFormValue::vkSet;
@@ -257,7 +272,8 @@ private:
           SkipNewLines();
         }
         String element = ExpectIdent(u"a set element");
-        const bool known = std::any_of(v.Elements.begin(), v.Elements.end(), [&](const String& e) { return SameText(e, element); });
+        const bool known =
+            std::any_of(v.Elements.begin(), v.Elements.end(), [&](const String& e) { return SameText(e, element); });
         if (!known && v.Elements.size() < MaxSetNames) v.Elements.push_back(std::move(element));
         SkipNewLines();
       }
@@ -289,12 +305,14 @@ private:
   void SetValue(int32_t line, TObject* target, PPropInfo prop, const String& path, const TFormValue& value) {
     const PTypeInfo type = prop->PropType;
     auto bad = [&](StringView expected) -> EFormError {
-      return EFormError(line, u"Property " + path + u" cannot take " + value.Source + u": expected " + String(expected));
+      return EFormError(line,
+                        u"Property " + path + u" cannot take " + value.Source + u": expected " + String(expected));
     };
     switch (type->Kind) {
     case tkInteger: {
       if (value.Kind == TFormValue::vkIdent) {
-        if (const std::optional<int32_t> named = IntegerIdent(type, value.Text)) return SetOrdProp(target, prop, *named);
+        if (const std::optional<int32_t> named = IntegerIdent(type, value.Text))
+          return SetOrdProp(target, prop, *named);
       }
       if (value.Kind != TFormValue::vkInteger) throw bad(IntegerExpected(type));
       const bool unsigned32 = type->Data.OrdType == otULong;
@@ -322,7 +340,8 @@ private:
       uint32_t bits = 0;
       for (const String& element : value.Elements) {
         const int32_t e = GetEnumValue(type->Data.CompType, element);
-        if (e < 0 || e > 31) throw bad(u"elements of " + type->Data.CompType->Name.str() + u" (" + element + u" is none)");
+        if (e < 0 || e > 31)
+          throw bad(u"elements of " + type->Data.CompType->Name.str() + u" (" + element + u" is none)");
         bits |= 1u << e;
       }
       return SetOrdProp(target, prop, static_cast<int32_t>(bits));
@@ -357,7 +376,8 @@ private:
       return SetVariantProp(target, prop, VariantOf(value, bad));
     case tkClass:
     case tkMethod:
-      if (value.Kind != TFormValue::vkIdent) throw bad(type->Kind == tkClass ? u"a component name or nil" : u"a method name or nil");
+      if (value.Kind != TFormValue::vkIdent)
+        throw bad(type->Kind == tkClass ? u"a component name or nil" : u"a method name or nil");
       FFixups.push_back({line, target, prop, path, value.Text});
       return;
     default:
@@ -386,12 +406,9 @@ private:
 
   // A date, time or date and time property takes only values that it can show as text.
   static void CheckDateHasText(PTypeInfo type, double value) {
-    if (type == TypeInfo<TDateTime>())
-      DateTimeToStr(TDateTime{value}, DescriptionSettings());
-    else if (type == TypeInfo<TDate>())
-      DateToStr(TDateTime{value}, DescriptionSettings());
-    else if (type == TypeInfo<TTime>())
-      TimeToStr(TDateTime{value}, DescriptionSettings());
+    if (type == TypeInfo<TDateTime>()) DateTimeToStr(TDateTime{value}, DescriptionSettings());
+    else if (type == TypeInfo<TDate>()) DateToStr(TDateTime{value}, DescriptionSettings());
+    else if (type == TypeInfo<TTime>()) TimeToStr(TDateTime{value}, DescriptionSettings());
   }
 
   static StringView IntegerExpected(PTypeInfo type) {
@@ -404,20 +421,23 @@ private:
     switch (value.Kind) {
     case TFormValue::vkInteger: {
       const std::optional<int64_t> v = value.AsInt64();
-      if (!v) throw bad(u"an integer from " + IntToStr(std::numeric_limits<int64_t>::min()) + u" to " +
-                        IntToStr(std::numeric_limits<int64_t>::max()));
+      if (!v)
+        throw bad(u"an integer from " + IntToStr(std::numeric_limits<int64_t>::min()) + u" to " +
+                  IntToStr(std::numeric_limits<int64_t>::max()));
       if (*v >= std::numeric_limits<int32_t>::min() && *v <= std::numeric_limits<int32_t>::max())
         return Variant::FromInteger(static_cast<int32_t>(*v));
       return Variant::FromInt64(*v);
     }
     case TFormValue::vkFloat:
       return Variant::FromDouble(static_cast<double>(StrToFloat(value.Source, ftDouble, DescriptionSettings())));
-    case TFormValue::vkText: return Variant::FromText(value.Text);
+    case TFormValue::vkText:
+      return Variant::FromText(value.Text);
     case TFormValue::vkIdent:
       if (SameText(value.Text, u"True")) return Variant::FromBoolean(true);
       if (SameText(value.Text, u"False")) return Variant::FromBoolean(false);
       break;
-    default: break;
+    default:
+      break;
     }
     throw bad(u"a number, a string, True or False");
   }
@@ -457,7 +477,8 @@ private:
     const PTypeInfo type = f.Prop->PropType;
     if (type->Kind == tkClass) {
       r.Object = SameText(f.Name, FForm.Name()) ? &FForm : FForm.FindComponent(f.Name);
-      if (!r.Object) throw EFormError(f.Line, u"Property " + f.Path + u" names " + f.Name + u", which is no component of the form");
+      if (!r.Object)
+        throw EFormError(f.Line, u"Property " + f.Path + u" names " + f.Name + u", which is no component of the form");
       const TClass wanted = type->Data.ClassType;
       if (!r.Object->InheritsFrom(wanted))
         throw EFormError(f.Line, u"Property " + f.Path + u" takes a " + wanted->ClassName().str() + u"; " + f.Name +
@@ -494,10 +515,8 @@ private:
   void Undo() noexcept {
     for (auto it = FApplied.rbegin(); it != FApplied.rend(); ++it) {
       try {
-        if (it->Prop->PropType->Kind == tkClass)
-          SetObjectProp(it->Target, it->Prop, it->OldObject);
-        else
-          SetMethodProp(it->Target, it->Prop, it->OldMethod);
+        if (it->Prop->PropType->Kind == tkClass) SetObjectProp(it->Target, it->Prop, it->OldObject);
+        else SetMethodProp(it->Target, it->Prop, it->OldMethod);
       } catch (...) {
       }
     }
@@ -530,8 +549,6 @@ private:
 
 } // namespace
 
-void ReadForm(TComponent& AForm, StringView ADescription) {
-  TFormReader(AForm, ADescription).Read();
-}
+void ReadForm(TComponent& AForm, StringView ADescription) { TFormReader(AForm, ADescription).Read(); }
 
 } // namespace platform

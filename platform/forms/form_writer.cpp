@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <iterator>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <unordered_map>
 #include <vector>
@@ -78,7 +78,8 @@ private:
     CheckName(component, u"A component of " + FRoot.Name());
     const String& className = component.ClassName().str();
     if (FindClass(className) != component.ClassType())
-      throw EFormWriteError(component.Name(), u"the class " + className + u" is not registered, so the component could not be read back");
+      throw EFormWriteError(component.Name(),
+                            u"the class " + className + u" is not registered, so the component could not be read back");
     Line(1) += u"object " + component.Name() + u": " + className;
     FOut += u'\n';
     Properties(component, u"", 2, component.Name());
@@ -187,7 +188,8 @@ private:
       if (prop->Default != NoDefault && v == prop->Default) return false;
       // The bounds 0 and all bits mark an unsigned 64-bit type, whose values travel as the
       // int64_t of the same bits.
-      out = type->Data.MinInt64Value == 0 && type->Data.MaxInt64Value == -1 ? UnsignedText(static_cast<uint64_t>(v)) : IntToStr(v);
+      out = type->Data.MinInt64Value == 0 && type->Data.MaxInt64Value == -1 ? UnsignedText(static_cast<uint64_t>(v))
+                                                                            : IntToStr(v);
       return true;
     }
     case tkFloat: {
@@ -216,8 +218,7 @@ private:
       const TMethod m = GetMethodProp(&instance, prop);
       if (!m.Code) return false;
       const ShortString method = FRoot.MethodName(m.Code);
-      if (method.str().empty())
-        throw fail(u"its handler is no published method of " + FRoot.ClassName().str());
+      if (method.str().empty()) throw fail(u"its handler is no published method of " + FRoot.ClassName().str());
       if (m.Data != &FRoot)
         throw fail(u"its handler " + method.str() + u" is bound to another object than " + FRoot.Name());
       out = NotNil(method.str(), fail);
@@ -261,7 +262,8 @@ private:
       for (int32_t e = 0; e < 32; ++e) {
         if (!((bits >> e) & 1u)) continue;
         String name = e >= element->Data.MinValue && e <= element->Data.MaxValue ? GetEnumName(element, e) : String();
-        if (name.empty()) throw fail(u"the set holds " + IntToStr(e) + u", which has no name in " + element->Name.str());
+        if (name.empty())
+          throw fail(u"the set holds " + IntToStr(e) + u", which has no name in " + element->Name.str());
         if (out.size() > 1) out += u", ";
         out += name;
       }
@@ -290,12 +292,9 @@ private:
   template <class Fail>
   static void CheckDateHasText(PTypeInfo type, double v, Fail fail) {
     try {
-      if (type == TypeInfo<TDateTime>())
-        DateTimeToStr(TDateTime{v}, DescriptionNumbers());
-      else if (type == TypeInfo<TDate>())
-        DateToStr(TDateTime{v}, DescriptionNumbers());
-      else if (type == TypeInfo<TTime>())
-        TimeToStr(TDateTime{v}, DescriptionNumbers());
+      if (type == TypeInfo<TDateTime>()) DateTimeToStr(TDateTime{v}, DescriptionNumbers());
+      else if (type == TypeInfo<TDate>()) DateToStr(TDateTime{v}, DescriptionNumbers());
+      else if (type == TypeInfo<TTime>()) TimeToStr(TDateTime{v}, DescriptionNumbers());
     } catch (const EConvertError& e) {
       throw fail(e.Message());
     }
@@ -306,7 +305,8 @@ private:
   template <class Fail>
   static String VariantText(const Variant& v, Fail fail) {
     switch (v.VType()) {
-    case varInteger: return IntToStr(v.Raw<int32_t>());
+    case varInteger:
+      return IntToStr(v.Raw<int32_t>());
     case varInt64: {
       const int64_t i = v.Raw<int64_t>();
       if (i < std::numeric_limits<int32_t>::min() || i > std::numeric_limits<int32_t>::max()) return IntToStr(i);
@@ -323,10 +323,13 @@ private:
       AppendQuoted(out, v.Text());
       return out;
     }
-    case varBoolean: return v.Raw<int16_t>() ? u"True" : u"False";
-    default: break;
+    case varBoolean:
+      return v.Raw<int16_t>() ? u"True" : u"False";
+    default:
+      break;
     }
-    throw fail(u"a Variant of type 0x" + HexCode(v.VType()) + u" does not read back as itself from form-description text");
+    throw fail(u"a Variant of type 0x" + HexCode(v.VType()) +
+               u" does not read back as itself from form-description text");
   }
 
   static String HexCode(TVarType t) {

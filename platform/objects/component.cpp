@@ -17,7 +17,7 @@ TComponent::TComponent(TComponent* AOwner) {
 }
 
 TComponent::~TComponent() {
-  while (!FComponents.empty()) delete FComponents.back();  // each leaves the list itself
+  while (!FComponents.empty()) delete FComponents.back(); // each leaves the list itself
   if (FOwner) FOwner->Remove(this);
 }
 

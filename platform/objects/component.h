@@ -65,9 +65,9 @@ private:
   TComponent* FOwner = nullptr;
   String FName;
   int32_t FTag = 0;
-  std::size_t FOwnerIndex = 0;  // position in the owner's FComponents
+  std::size_t FOwnerIndex = 0; // position in the owner's FComponents
   std::vector<TComponent*> FComponents;
-  std::unordered_map<String, TComponent*, TNameHash, TNameEqual> FNameIndex;  // named owned components
+  std::unordered_map<String, TComponent*, TNameHash, TNameEqual> FNameIndex; // named owned components
 };
 
 // Raised for a bad component name.
@@ -92,8 +92,7 @@ T* NewComponent(TComponent* AOwner, Args&&... args) {
   T* component;
   if constexpr (std::is_constructible_v<T, TComponent*, TNewComponentKey, Args...>)
     component = new T(AOwner, TNewComponentKey(), std::forward<Args>(args)...);
-  else
-    component = new T(AOwner, std::forward<Args>(args)...);
+  else component = new T(AOwner, std::forward<Args>(args)...);
   try {
     component->AfterConstruction();
   } catch (...) {

@@ -14,11 +14,11 @@ struct TTypeInfo;
 // Declares an interface's GUID and parent inside its body; the body must derive virtually
 // from the parent (ultimately from IInterface) so that an object has one IInterface. A GUID
 // text that is not "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}" does not compile.
-#define PLATFORM_INTERFACE(Intf, Parent, Guid)                                                \
-public:                                                                                       \
-  using InterfaceParent = Parent;                                                             \
-  static constexpr ::platform::TGUID IID = ::platform::GuidOf<Guid>();                    \
-  static constexpr ::platform::StringView StaticInterfaceName = u"" #Intf;                    \
+#define PLATFORM_INTERFACE(Intf, Parent, Guid)                             \
+public:                                                                    \
+  using InterfaceParent = Parent;                                          \
+  static constexpr ::platform::TGUID IID = ::platform::GuidOf<Guid>();     \
+  static constexpr ::platform::StringView StaticInterfaceName = u"" #Intf; \
   static constexpr const char* StaticInterfaceUnit = __FILE__;
 
 // The root of all interfaces. Objects are released through _Release, never deleted directly.

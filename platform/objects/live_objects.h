@@ -28,7 +28,7 @@ public:
 
 private:
   static constexpr int32_t Empty = 0;
-  static constexpr int32_t Removed = -1;  // a slot left by Erase, which look-ups step over
+  static constexpr int32_t Removed = -1; // a slot left by Erase, which look-ups step over
 
   struct Slot {
     int32_t Number = Empty;

@@ -18,27 +18,27 @@ TClassInfo& ClassRecord();
 // Declares a class with published type information, derived from Parent. Put it first in the
 // class body and write the class's PLATFORM_PUBLISH block next to its definition. It ends in
 // a private section.
-#define PLATFORM_CLASS(Class, Parent)                                                          \
-public:                                                                                        \
-  using inherited = Parent;                                                                    \
-  using ThisClass = Class;                                                                     \
-  static constexpr ::platform::StringView StaticClassName = u"" #Class;                        \
-  static constexpr bool StaticHasTypeInfo = true;                                              \
-  static ::platform::TClass StaticClass();                                                     \
-  ::platform::TClass ClassType() const noexcept override { return StaticClass(); }             \
-                                                                                               \
+#define PLATFORM_CLASS(Class, Parent)                                              \
+public:                                                                            \
+  using inherited = Parent;                                                        \
+  using ThisClass = Class;                                                         \
+  static constexpr ::platform::StringView StaticClassName = u"" #Class;            \
+  static constexpr bool StaticHasTypeInfo = true;                                  \
+  static ::platform::TClass StaticClass();                                         \
+  ::platform::TClass ClassType() const noexcept override { return StaticClass(); } \
+                                                                                   \
 private:
 
 // Declares a class that takes part in the object model but publishes no type information.
-#define PLATFORM_CLASS_NO_TYPEINFO(Class, Parent)                                              \
-public:                                                                                        \
-  using inherited = Parent;                                                                    \
-  using ThisClass = Class;                                                                     \
-  static constexpr ::platform::StringView StaticClassName = u"" #Class;                        \
-  static constexpr bool StaticHasTypeInfo = false;                                             \
+#define PLATFORM_CLASS_NO_TYPEINFO(Class, Parent)                                               \
+public:                                                                                         \
+  using inherited = Parent;                                                                     \
+  using ThisClass = Class;                                                                      \
+  static constexpr ::platform::StringView StaticClassName = u"" #Class;                         \
+  static constexpr bool StaticHasTypeInfo = false;                                              \
   static ::platform::TClass StaticClass() { return &::platform::detail::ClassRecord<Class>(); } \
-  ::platform::TClass ClassType() const noexcept override { return StaticClass(); }             \
-                                                                                               \
+  ::platform::TClass ClassType() const noexcept override { return StaticClass(); }              \
+                                                                                                \
 private:
 
 // The root class. Every object receives a positive object number when it is made and is
@@ -109,15 +109,15 @@ TClass CompleteClass() {
 template <class T>
 TClassInfo& ClassRecord() {
   if constexpr (!std::is_void_v<typename T::inherited>)
-    static_assert(std::is_base_of_v<typename T::inherited, T>, "PLATFORM_CLASS(Class, Parent): Class must derive from Parent");
-  static TClassInfo record(T::StaticClassName,
-                           []() -> TClass {
-                             if constexpr (std::is_void_v<typename T::inherited>)
-                               return nullptr;
-                             else
-                               return &ClassRecord<typename T::inherited>();
-                           }(),
-                           T::StaticHasTypeInfo, &CompleteClass<T>);
+    static_assert(std::is_base_of_v<typename T::inherited, T>,
+                  "PLATFORM_CLASS(Class, Parent): Class must derive from Parent");
+  static TClassInfo record(
+      T::StaticClassName,
+      []() -> TClass {
+        if constexpr (std::is_void_v<typename T::inherited>) return nullptr;
+        else return &ClassRecord<typename T::inherited>();
+      }(),
+      T::StaticHasTypeInfo, &CompleteClass<T>);
   return record;
 }
 
@@ -126,9 +126,8 @@ TClassInfo& ClassRecord() {
 // Whether T declares its own place in the object model (its own class record) and reaches
 // TObject by a plain, unambiguous base, so that the class record vouches for a static_cast.
 template <class T>
-concept OwnsClassRecord = std::is_same_v<typename T::ThisClass, T> && requires(TObject* object) {
-  static_cast<T*>(object);
-};
+concept OwnsClassRecord =
+    std::is_same_v<typename T::ThisClass, T> && requires(TObject* object) { static_cast<T*>(object); };
 
 // The object held as T, or null when it is none or of another class.
 template <class T>

@@ -16,7 +16,8 @@ TPlatformServices& TPlatformServices::Current() {
 
 void TPlatformServices::AddPlatformService(const TGUID& iid, IInterfacePtr service) {
   if (!service) throw Exception(u"A platform service cannot be null");
-  if (SupportsPlatformService(iid)) throw Exception(u"The platform service " + iid.ToString() + u" is already registered");
+  if (SupportsPlatformService(iid))
+    throw Exception(u"The platform service " + iid.ToString() + u" is already registered");
   FServices.emplace_back(iid, std::move(service));
 }
 
@@ -25,7 +26,8 @@ void TPlatformServices::RemovePlatformService(const TGUID& iid) {
 }
 
 bool TPlatformServices::GetPlatformService(const TGUID& iid, IInterfacePtr& service) const {
-  const auto it = std::find_if(FServices.begin(), FServices.end(), [&](const auto& entry) { return entry.first == iid; });
+  const auto it =
+      std::find_if(FServices.begin(), FServices.end(), [&](const auto& entry) { return entry.first == iid; });
   service = it == FServices.end() ? IInterfacePtr() : it->second;
   return static_cast<bool>(service);
 }

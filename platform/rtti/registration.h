@@ -62,26 +62,26 @@ struct MemberPtr<V T::*> : FieldShape {
   using Value = std::remove_cv_t<V>;
 };
 
-#define PLATFORM_MEMBER_SHAPES(NOEXCEPT)                                                   \
-  template <class T, class R>                                                              \
-  struct MemberPtr<R (T::*)() const NOEXCEPT> : GetterShape {                              \
-    using Class = T;                                                                       \
-    using Value = std::remove_cvref_t<R>;                                                  \
-  };                                                                                       \
-  template <class T, class R>                                                              \
-  struct MemberPtr<R (T::*)(int32_t) const NOEXCEPT> : IndexedGetterShape {                \
-    using Class = T;                                                                       \
-    using Value = std::remove_cvref_t<R>;                                                  \
-  };                                                                                       \
-  template <class T, class A>                                                              \
-  struct MemberPtr<void (T::*)(A) NOEXCEPT> : SetterShape {                                \
-    using Class = T;                                                                       \
-    using Value = std::remove_cvref_t<A>;                                                  \
-  };                                                                                       \
-  template <class T, class A>                                                              \
-  struct MemberPtr<void (T::*)(int32_t, A) NOEXCEPT> : IndexedSetterShape {                \
-    using Class = T;                                                                       \
-    using Value = std::remove_cvref_t<A>;                                                  \
+#define PLATFORM_MEMBER_SHAPES(NOEXCEPT)                                    \
+  template <class T, class R>                                               \
+  struct MemberPtr<R (T::*)() const NOEXCEPT> : GetterShape {               \
+    using Class = T;                                                        \
+    using Value = std::remove_cvref_t<R>;                                   \
+  };                                                                        \
+  template <class T, class R>                                               \
+  struct MemberPtr<R (T::*)(int32_t) const NOEXCEPT> : IndexedGetterShape { \
+    using Class = T;                                                        \
+    using Value = std::remove_cvref_t<R>;                                   \
+  };                                                                        \
+  template <class T, class A>                                               \
+  struct MemberPtr<void (T::*)(A) NOEXCEPT> : SetterShape {                 \
+    using Class = T;                                                        \
+    using Value = std::remove_cvref_t<A>;                                   \
+  };                                                                        \
+  template <class T, class A>                                               \
+  struct MemberPtr<void (T::*)(int32_t, A) NOEXCEPT> : IndexedSetterShape { \
+    using Class = T;                                                        \
+    using Value = std::remove_cvref_t<A>;                                   \
   };
 PLATFORM_MEMBER_SHAPES()
 PLATFORM_MEMBER_SHAPES(noexcept)
@@ -134,21 +134,15 @@ struct Reader {
   using V = typename Tr::Value;
   static TPropValue Read(TObject& object, int32_t index) {
     T& self = Self<T>(object);
-    if constexpr (Tr::IsField)
-      return ValueTraits<V>::To(self.*M);
-    else if constexpr (Tr::Indexed)
-      return ValueTraits<V>::To((self.*M)(index));
-    else
-      return ValueTraits<V>::To((self.*M)());
+    if constexpr (Tr::IsField) return ValueTraits<V>::To(self.*M);
+    else if constexpr (Tr::Indexed) return ValueTraits<V>::To((self.*M)(index));
+    else return ValueTraits<V>::To((self.*M)());
   }
   static int32_t ReadOrdinal(TObject& object, int32_t index) {
     T& self = Self<T>(object);
-    if constexpr (Tr::IsField)
-      return ValueTraits<V>::ToOrdinal(self.*M);
-    else if constexpr (Tr::Indexed)
-      return ValueTraits<V>::ToOrdinal((self.*M)(index));
-    else
-      return ValueTraits<V>::ToOrdinal((self.*M)());
+    if constexpr (Tr::IsField) return ValueTraits<V>::ToOrdinal(self.*M);
+    else if constexpr (Tr::Indexed) return ValueTraits<V>::ToOrdinal((self.*M)(index));
+    else return ValueTraits<V>::ToOrdinal((self.*M)());
   }
   static IInterfacePtr Load(TObject& object) { return IInterfacePtr(Self<T>(object).*M); }
   static IInterfacePtr Get(TObject& object) { return IInterfacePtr((Self<T>(object).*M)()); }
@@ -163,22 +157,16 @@ struct Writer {
   static void Write(TObject& object, int32_t index, const TPropValue& value) {
     T& self = Self<T>(object);
     V v = ValueTraits<V>::From(value);
-    if constexpr (Tr::IsField)
-      self.*M = std::move(v);
-    else if constexpr (Tr::Indexed)
-      (self.*M)(index, std::move(v));
-    else
-      (self.*M)(std::move(v));
+    if constexpr (Tr::IsField) self.*M = std::move(v);
+    else if constexpr (Tr::Indexed) (self.*M)(index, std::move(v));
+    else (self.*M)(std::move(v));
   }
   static void WriteOrdinal(TObject& object, int32_t index, int32_t value) {
     T& self = Self<T>(object);
     V v = ValueTraits<V>::FromOrdinal(value);
-    if constexpr (Tr::IsField)
-      self.*M = v;
-    else if constexpr (Tr::Indexed)
-      (self.*M)(index, v);
-    else
-      (self.*M)(v);
+    if constexpr (Tr::IsField) self.*M = v;
+    else if constexpr (Tr::Indexed) (self.*M)(index, v);
+    else (self.*M)(v);
   }
   static void Set(TObject& object, IInterfacePtr value) { Write(object, 0, TPropValue(std::move(value))); }
   static void SetIndexed(TObject& object, int32_t index, IInterfacePtr value) {
@@ -239,14 +227,15 @@ constexpr auto OrdinalWriter() {
 // The accessor record of a member used to read, and of one used to write.
 template <auto M>
 const TAccessor* ReadAccessor() {
-  static const TAccessor accessor{AccessorKindOf<M>(), MemberTraits<M>::Indexed,
-                                  &Reader<M>::Read, nullptr, ReadInterfaceAccess<M>(), OrdinalReader<M>(), nullptr};
+  static const TAccessor accessor{AccessorKindOf<M>(),      MemberTraits<M>::Indexed, &Reader<M>::Read, nullptr,
+                                  ReadInterfaceAccess<M>(), OrdinalReader<M>(),       nullptr};
   return &accessor;
 }
 template <auto M>
 const TAccessor* WriteAccessor() {
-  static const TAccessor accessor{AccessorKindOf<M>(), MemberTraits<M>::Indexed,
-                                  nullptr, &Writer<M>::Write, WriteInterfaceAccess<M>(), nullptr, OrdinalWriter<M>()};
+  static const TAccessor accessor{AccessorKindOf<M>(), MemberTraits<M>::Indexed,  nullptr,
+                                  &Writer<M>::Write,   WriteInterfaceAccess<M>(), nullptr,
+                                  OrdinalWriter<M>()};
   return &accessor;
 }
 
@@ -282,7 +271,8 @@ public:
   // A property whose getter and setter take the given index first; Default and Stored may follow.
   template <auto Getter, auto Setter = nullptr>
   TPropertyBuilder<T, false, false> Indexed(StringView name, int32_t index) && {
-    static_assert(detail::MemberTraits<Getter>::Indexed, "Indexed<Getter, Setter>: the getter must take an int32_t index");
+    static_assert(detail::MemberTraits<Getter>::Indexed,
+                  "Indexed<Getter, Setter>: the getter must take an int32_t index");
     Add<Getter, Setter>(name, index);
     return TPropertyBuilder<T, false, false>(*this);
   }
@@ -301,26 +291,23 @@ public:
     static_assert(std::is_pointer_v<V> && std::derived_from<std::remove_pointer_t<V>, TObject>,
                   "Field<M>: a published field holds a pointer to an object");
     using C = std::remove_pointer_t<V>;
-    FMembers.Fields.push_back(TFieldEntry{
-        ShortString(name), C::StaticClass(),
-        [](TObject& self, TObject* value) {
-          detail::Self<T>(self).*M = detail::ValueTraits<V>::From(TPropValue(value));
-        },
-        [](TObject& self) -> TObject* { return detail::Self<T>(self).*M; }});
+    FMembers.Fields.push_back(TFieldEntry{ShortString(name), C::StaticClass(),
+                                          [](TObject& self, TObject* value) {
+                                            detail::Self<T>(self).*M = detail::ValueTraits<V>::From(TPropValue(value));
+                                          },
+                                          [](TObject& self) -> TObject* { return detail::Self<T>(self).*M; }});
     return std::move(*this);
   }
   // An interface the class implements, with all its ancestors.
   template <class I>
   TClassBuilder&& Implements() && {
     static_assert(std::is_base_of_v<I, T>, "Implements<I>: the class must derive from the interface");
-    FMembers.Interfaces.push_back(
-        TInterfaceEntry{detail::InterfaceTypeInfo<I>(), [](TObject& self) -> IInterface* {
-                          return static_cast<I*>(&detail::Self<T>(self));
-                        }});
+    FMembers.Interfaces.push_back(TInterfaceEntry{detail::InterfaceTypeInfo<I>(), [](TObject& self) -> IInterface* {
+                                                    return static_cast<I*>(&detail::Self<T>(self));
+                                                  }});
     if constexpr (!std::is_void_v<typename I::InterfaceParent>)
       return std::move(*this).template Implements<typename I::InterfaceParent>();
-    else
-      return std::move(*this);
+    else return std::move(*this);
   }
   // Not a member of the class: refused, so that it cannot land on the wrong property.
   template <class U = T>
@@ -352,7 +339,8 @@ private:
   void Add(StringView name, int32_t index) {
     using G = detail::MemberTraits<Getter>;
     static_assert(G::IsGetter, "Property<Getter, Setter>: the first member must be a field or a getter");
-    static_assert(std::is_base_of_v<typename G::Class, T>, "Property<Getter, Setter>: the getter is not a member of this class");
+    static_assert(std::is_base_of_v<typename G::Class, T>,
+                  "Property<Getter, Setter>: the getter is not a member of this class");
     TPropInfo info;
     info.PropType = TypeInfo<typename G::Value>();
     info.GetProc = detail::ReadAccessor<Getter>();
@@ -428,8 +416,8 @@ private:
 
 // The registration block of Class, written in a .cpp file: the builder calls that follow
 // list what it publishes.
-#define PLATFORM_PUBLISH(Class, ...)                                                        \
-  ::platform::TClass Class::StaticClass() {                                          \
+#define PLATFORM_PUBLISH(Class, ...)                                                                      \
+  ::platform::TClass Class::StaticClass() {                                                               \
     static const ::platform::TClass cls = ::platform::TClassBuilder<Class>(__FILE__) __VA_ARGS__.Build(); \
-    return cls;                                                                             \
+    return cls;                                                                                           \
   }

@@ -53,28 +53,28 @@ TTypeInfo MakeEnumTypeFrom(PTypeInfo self, StringView name, TOrdType ordType, in
 
 // Declares Name as an integer type of the representation of Base that holds Min to Max
 // only: PLATFORM_SUBRANGE(TMonth, uint8_t, 1, 12). A value is written Name(3).
-#define PLATFORM_SUBRANGE(Name, Base, Min, Max)                                                 \
-  enum class Name : Base {};                                                                    \
-  static_assert(::platform::detail::SubrangeFits<Base>(Min, Max),                               \
-                "PLATFORM_SUBRANGE(" #Name "): Min to Max must be a range that " #Base " holds"); \
-  inline ::platform::PTypeInfo PlatformTypeInfo(Name*) {                                        \
-    static const ::platform::TTypeInfo info = ::platform::detail::MakeSubrangeType(             \
-        u"" #Name, ::platform::detail::IntegerOrdType<Base>(), static_cast<int32_t>(Min),       \
-        static_cast<int32_t>(Max));                                                             \
-    return &info;                                                                               \
+#define PLATFORM_SUBRANGE(Name, Base, Min, Max)                                                                       \
+  enum class Name : Base {};                                                                                          \
+  static_assert(::platform::detail::SubrangeFits<Base>(Min, Max),                                                     \
+                "PLATFORM_SUBRANGE(" #Name "): Min to Max must be a range that " #Base " holds");                     \
+  inline ::platform::PTypeInfo PlatformTypeInfo(Name*) {                                                              \
+    static const ::platform::TTypeInfo info = ::platform::detail::MakeSubrangeType(                                   \
+        u"" #Name, ::platform::detail::IntegerOrdType<Base>(), static_cast<int32_t>(Min), static_cast<int32_t>(Max)); \
+    return &info;                                                                                                     \
   }
 
 // Gives an enumeration whose enumerators run by one from a first value of 0 or more its type
 // information; list every enumerator in order: PLATFORM_ENUM_FROM(TPriority, prLow, prHigh).
-#define PLATFORM_ENUM_FROM(Enum, ...)                                                           \
-  inline ::platform::PTypeInfo PlatformTypeInfo(Enum*) {                                        \
-    using enum Enum;                                                                            \
-    static constexpr Enum values[] = {__VA_ARGS__};                                             \
-    static_assert(::platform::detail::ConsecutiveFromFirst(values),                             \
-                  "PLATFORM_ENUM_FROM(" #Enum "): list every enumerator in order, each one more " \
-                  "than the one before, from a first value of 0 or more");                      \
-    static const ::platform::TTypeInfo info = ::platform::detail::MakeEnumTypeFrom(             \
-        &info, u"" #Enum, ::platform::detail::EnumOrdType<Enum>(),                              \
-        static_cast<int32_t>(values[0]), ::platform::detail::SplitNames(u"" #__VA_ARGS__));     \
-    return &info;                                                                               \
+#define PLATFORM_ENUM_FROM(Enum, ...)                                                               \
+  inline ::platform::PTypeInfo PlatformTypeInfo(Enum*) {                                            \
+    using enum Enum;                                                                                \
+    static constexpr Enum values[] = {__VA_ARGS__};                                                 \
+    static_assert(::platform::detail::ConsecutiveFromFirst(values),                                 \
+                  "PLATFORM_ENUM_FROM(" #Enum                                                       \
+                  "): list every enumerator in order, each one more "                               \
+                  "than the one before, from a first value of 0 or more");                          \
+    static const ::platform::TTypeInfo info = ::platform::detail::MakeEnumTypeFrom(                 \
+        &info, u"" #Enum, ::platform::detail::EnumOrdType<Enum>(), static_cast<int32_t>(values[0]), \
+        ::platform::detail::SplitNames(u"" #__VA_ARGS__));                                          \
+    return &info;                                                                                   \
   }

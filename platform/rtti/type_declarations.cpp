@@ -63,7 +63,9 @@ std::vector<ShortString> SignatureParamNames(StringView signature) {
     StringView p = piece;
     std::size_t end = p.size();
     std::size_t begin = end;
-    auto isIdent = [](char16_t c) { return c == u'_' || (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); };
+    auto isIdent = [](char16_t c) {
+      return c == u'_' || (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+    };
     while (begin > 0 && isIdent(p[begin - 1])) --begin;
     names.emplace_back(p.substr(begin, end - begin));
   }
@@ -107,11 +109,11 @@ PTypeInfo TypeInfo<bool>() {
   return &info;
 }
 
-#define PLATFORM_BUILTIN(Type, ...)                  \
-  template <>                                        \
-  PTypeInfo TypeInfo<Type>() {                       \
-    static const TTypeInfo info = __VA_ARGS__;       \
-    return &info;                                    \
+#define PLATFORM_BUILTIN(Type, ...)            \
+  template <>                                  \
+  PTypeInfo TypeInfo<Type>() {                 \
+    static const TTypeInfo info = __VA_ARGS__; \
+    return &info;                              \
   }
 
 PLATFORM_BUILTIN(int8_t, Integer<int8_t>(u"ShortInt", otSByte))

@@ -18,34 +18,62 @@ template <class T>
 
 // Type information of the well-known types and of the C++ types with a fixed mapping.
 [[nodiscard]] PTypeInfo BooleanTypeInfo();
-template <> PTypeInfo TypeInfo<bool>();
-template <> PTypeInfo TypeInfo<int8_t>();
-template <> PTypeInfo TypeInfo<uint8_t>();
-template <> PTypeInfo TypeInfo<int16_t>();
-template <> PTypeInfo TypeInfo<uint16_t>();
-template <> PTypeInfo TypeInfo<int32_t>();
-template <> PTypeInfo TypeInfo<uint32_t>();
-template <> PTypeInfo TypeInfo<int64_t>();
-template <> PTypeInfo TypeInfo<uint64_t>();
-template <> PTypeInfo TypeInfo<char>();
-template <> PTypeInfo TypeInfo<char16_t>();
-template <> PTypeInfo TypeInfo<float>();
-template <> PTypeInfo TypeInfo<double>();
-template <> PTypeInfo TypeInfo<long double>();
-template <> PTypeInfo TypeInfo<String>();
-template <> PTypeInfo TypeInfo<ShortString>();
-template <> PTypeInfo TypeInfo<AnsiString>();
-template <> PTypeInfo TypeInfo<WideString>();
-template <> PTypeInfo TypeInfo<Variant>();
-template <> PTypeInfo TypeInfo<TColor>();
-template <> PTypeInfo TypeInfo<TCursor>();
-template <> PTypeInfo TypeInfo<TModalResult>();
-template <> PTypeInfo TypeInfo<TShortCut>();
-template <> PTypeInfo TypeInfo<TDateTime>();
-template <> PTypeInfo TypeInfo<TDate>();
-template <> PTypeInfo TypeInfo<TTime>();
-template <> PTypeInfo TypeInfo<void*>();
-template <> PTypeInfo TypeInfo<TClass>();
+template <>
+PTypeInfo TypeInfo<bool>();
+template <>
+PTypeInfo TypeInfo<int8_t>();
+template <>
+PTypeInfo TypeInfo<uint8_t>();
+template <>
+PTypeInfo TypeInfo<int16_t>();
+template <>
+PTypeInfo TypeInfo<uint16_t>();
+template <>
+PTypeInfo TypeInfo<int32_t>();
+template <>
+PTypeInfo TypeInfo<uint32_t>();
+template <>
+PTypeInfo TypeInfo<int64_t>();
+template <>
+PTypeInfo TypeInfo<uint64_t>();
+template <>
+PTypeInfo TypeInfo<char>();
+template <>
+PTypeInfo TypeInfo<char16_t>();
+template <>
+PTypeInfo TypeInfo<float>();
+template <>
+PTypeInfo TypeInfo<double>();
+template <>
+PTypeInfo TypeInfo<long double>();
+template <>
+PTypeInfo TypeInfo<String>();
+template <>
+PTypeInfo TypeInfo<ShortString>();
+template <>
+PTypeInfo TypeInfo<AnsiString>();
+template <>
+PTypeInfo TypeInfo<WideString>();
+template <>
+PTypeInfo TypeInfo<Variant>();
+template <>
+PTypeInfo TypeInfo<TColor>();
+template <>
+PTypeInfo TypeInfo<TCursor>();
+template <>
+PTypeInfo TypeInfo<TModalResult>();
+template <>
+PTypeInfo TypeInfo<TShortCut>();
+template <>
+PTypeInfo TypeInfo<TDateTime>();
+template <>
+PTypeInfo TypeInfo<TDate>();
+template <>
+PTypeInfo TypeInfo<TTime>();
+template <>
+PTypeInfo TypeInfo<void*>();
+template <>
+PTypeInfo TypeInfo<TClass>();
 
 namespace detail {
 
@@ -81,7 +109,8 @@ template <class I>
 PTypeInfo InterfaceTypeInfo() {
   static const TTypeInfo info = [] {
     PTypeInfo parent = nullptr;
-    if constexpr (!std::is_void_v<typename I::InterfaceParent>) parent = InterfaceTypeInfo<typename I::InterfaceParent>();
+    if constexpr (!std::is_void_v<typename I::InterfaceParent>)
+      parent = InterfaceTypeInfo<typename I::InterfaceParent>();
     return MakeInterfaceType(I::StaticInterfaceName, parent, I::IID, I::StaticInterfaceUnit);
   }();
   return &info;
@@ -93,8 +122,7 @@ TParamRecord MakeParam(const ShortString& name) {
   using Bare = std::remove_cvref_t<Arg>;
   if constexpr (std::is_lvalue_reference_v<Arg> && !std::is_const_v<std::remove_reference_t<Arg>>)
     r.Flags.Include(pfVar);
-  else if constexpr (std::is_reference_v<Arg>)
-    r.Flags.Include(pfConst);
+  else if constexpr (std::is_reference_v<Arg>) r.Flags.Include(pfConst);
   r.ParamName = name;
   r.TypeName = TypeInfo<Bare>()->Name;
   return r;
@@ -109,7 +137,7 @@ struct MethodTypeMaker<R(Args...)> {
     info.Kind = tkMethod;
     info.Name = name;
     const auto names = SignatureParamNames(signatureText);
-    [[maybe_unused]] std::size_t i = 0;  // unused by a method type without parameters
+    [[maybe_unused]] std::size_t i = 0; // unused by a method type without parameters
     [[maybe_unused]] auto nameAt = [&](std::size_t k) { return k < names.size() ? names[k] : ShortString(); };
     (info.Data.Params.push_back(MakeParam<Args>(nameAt(i++))), ...);
     info.Data.ParamCount = static_cast<uint8_t>(sizeof...(Args));
@@ -128,11 +156,11 @@ concept HasSetTypeInfoHook = requires { PlatformSetTypeInfo(static_cast<E*>(null
 template <class T>
 struct TypeInfoOf {
   static PTypeInfo Get() {
-    if constexpr (HasTypeInfoHook<T>)
-      return PlatformTypeInfo(static_cast<T*>(nullptr));
+    if constexpr (HasTypeInfoHook<T>) return PlatformTypeInfo(static_cast<T*>(nullptr));
     else
-      static_assert(AlwaysFalse<T>, "TypeInfo<T>: declare the type with PLATFORM_DEFINE_ENUM, PLATFORM_ENUM, PLATFORM_SET, "
-                                    "PLATFORM_EVENT or PLATFORM_OPAQUE_TYPE before publishing it");
+      static_assert(AlwaysFalse<T>,
+                    "TypeInfo<T>: declare the type with PLATFORM_DEFINE_ENUM, PLATFORM_ENUM, PLATFORM_SET, "
+                    "PLATFORM_EVENT or PLATFORM_OPAQUE_TYPE before publishing it");
   }
 };
 
@@ -169,13 +197,19 @@ template <class T>
 
 // PLATFORM_DETAIL_FOR_EACH(M, a, b, c) gives M(a) M(b) M(c), for lists of up to 342 items.
 #define PLATFORM_DETAIL_PARENS ()
-#define PLATFORM_DETAIL_EXPAND(...) PLATFORM_DETAIL_EXPAND4(PLATFORM_DETAIL_EXPAND4(PLATFORM_DETAIL_EXPAND4(PLATFORM_DETAIL_EXPAND4(__VA_ARGS__))))
-#define PLATFORM_DETAIL_EXPAND4(...) PLATFORM_DETAIL_EXPAND3(PLATFORM_DETAIL_EXPAND3(PLATFORM_DETAIL_EXPAND3(PLATFORM_DETAIL_EXPAND3(__VA_ARGS__))))
-#define PLATFORM_DETAIL_EXPAND3(...) PLATFORM_DETAIL_EXPAND2(PLATFORM_DETAIL_EXPAND2(PLATFORM_DETAIL_EXPAND2(PLATFORM_DETAIL_EXPAND2(__VA_ARGS__))))
-#define PLATFORM_DETAIL_EXPAND2(...) PLATFORM_DETAIL_EXPAND1(PLATFORM_DETAIL_EXPAND1(PLATFORM_DETAIL_EXPAND1(PLATFORM_DETAIL_EXPAND1(__VA_ARGS__))))
+#define PLATFORM_DETAIL_EXPAND(...) \
+  PLATFORM_DETAIL_EXPAND4(PLATFORM_DETAIL_EXPAND4(PLATFORM_DETAIL_EXPAND4(PLATFORM_DETAIL_EXPAND4(__VA_ARGS__))))
+#define PLATFORM_DETAIL_EXPAND4(...) \
+  PLATFORM_DETAIL_EXPAND3(PLATFORM_DETAIL_EXPAND3(PLATFORM_DETAIL_EXPAND3(PLATFORM_DETAIL_EXPAND3(__VA_ARGS__))))
+#define PLATFORM_DETAIL_EXPAND3(...) \
+  PLATFORM_DETAIL_EXPAND2(PLATFORM_DETAIL_EXPAND2(PLATFORM_DETAIL_EXPAND2(PLATFORM_DETAIL_EXPAND2(__VA_ARGS__))))
+#define PLATFORM_DETAIL_EXPAND2(...) \
+  PLATFORM_DETAIL_EXPAND1(PLATFORM_DETAIL_EXPAND1(PLATFORM_DETAIL_EXPAND1(PLATFORM_DETAIL_EXPAND1(__VA_ARGS__))))
 #define PLATFORM_DETAIL_EXPAND1(...) __VA_ARGS__
-#define PLATFORM_DETAIL_FOR_EACH(M, ...) __VA_OPT__(PLATFORM_DETAIL_EXPAND(PLATFORM_DETAIL_FOR_EACH_STEP(M, __VA_ARGS__)))
-#define PLATFORM_DETAIL_FOR_EACH_STEP(M, first, ...) M(first) __VA_OPT__(PLATFORM_DETAIL_FOR_EACH_AGAIN PLATFORM_DETAIL_PARENS(M, __VA_ARGS__))
+#define PLATFORM_DETAIL_FOR_EACH(M, ...) \
+  __VA_OPT__(PLATFORM_DETAIL_EXPAND(PLATFORM_DETAIL_FOR_EACH_STEP(M, __VA_ARGS__)))
+#define PLATFORM_DETAIL_FOR_EACH_STEP(M, first, ...) \
+  M(first) __VA_OPT__(PLATFORM_DETAIL_FOR_EACH_AGAIN PLATFORM_DETAIL_PARENS(M, __VA_ARGS__))
 #define PLATFORM_DETAIL_FOR_EACH_AGAIN() PLATFORM_DETAIL_FOR_EACH_STEP
 #define PLATFORM_DETAIL_CASE(Name) case Name:
 
@@ -183,54 +217,53 @@ template <class T>
 // order, from 0. A list out of order does not compile, nor does one that leaves an
 // enumerator out: a switch over the listed names, without a default, names the missing one
 // ("enumeration value 'x' not handled in switch"), an error whatever the warning options.
-#define PLATFORM_ENUM(Enum, ...)                                                                \
-  inline ::platform::PTypeInfo PlatformTypeInfo(Enum*) {                                        \
-    using enum Enum;                                                                            \
-    static constexpr Enum values[] = {__VA_ARGS__};                                             \
-    static_assert(::platform::detail::ConsecutiveFromZero(values),                              \
-                  "PLATFORM_ENUM(" #Enum "): list every enumerator in order, starting at 0");   \
-    _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic error \"-Wswitch\"")                 \
-    [[maybe_unused]] auto listsEveryEnumerator = [](Enum e) {                                   \
-      switch (e) { PLATFORM_DETAIL_FOR_EACH(PLATFORM_DETAIL_CASE, __VA_ARGS__) return true; }   \
-      return false;                                                                             \
-    };                                                                                          \
-    _Pragma("GCC diagnostic pop")                                                               \
-    static const ::platform::TTypeInfo info = ::platform::detail::MakeEnumType(                 \
+#define PLATFORM_ENUM(Enum, ...)                                                                                      \
+  inline ::platform::PTypeInfo PlatformTypeInfo(Enum*) {                                                              \
+    using enum Enum;                                                                                                  \
+    static constexpr Enum values[] = {__VA_ARGS__};                                                                   \
+    static_assert(::platform::detail::ConsecutiveFromZero(values),                                                    \
+                  "PLATFORM_ENUM(" #Enum "): list every enumerator in order, starting at 0");                         \
+    _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic error \"-Wswitch\"")                                       \
+        [[maybe_unused]] auto listsEveryEnumerator = [](Enum e) {                                                     \
+          switch (e) { PLATFORM_DETAIL_FOR_EACH(PLATFORM_DETAIL_CASE, __VA_ARGS__) return true; }                     \
+          return false;                                                                                               \
+        };                                                                                                            \
+    _Pragma("GCC diagnostic pop") static const ::platform::TTypeInfo info = ::platform::detail::MakeEnumType(         \
         &info, u"" #Enum, ::platform::detail::EnumOrdType<Enum>(), ::platform::detail::SplitNames(u"" #__VA_ARGS__)); \
-    return &info;                                                                               \
+    return &info;                                                                                                     \
   }
 
 // Declares the enumeration Enum over the integer type Underlying with the enumerators in
 // order from 0, and gives it its type information: the list is written once.
 //   PLATFORM_DEFINE_ENUM(TAlignment, uint8_t, taLeftJustify, taRightJustify, taCenter)
-#define PLATFORM_DEFINE_ENUM(Enum, Underlying, ...)                                             \
-  enum Enum : Underlying { __VA_ARGS__ };                                                       \
+#define PLATFORM_DEFINE_ENUM(Enum, Underlying, ...) \
+  enum Enum : Underlying { __VA_ARGS__ };           \
   PLATFORM_ENUM(Enum, __VA_ARGS__)
 
 // Declares SetName as the set type over an enumeration declared with PLATFORM_ENUM.
-#define PLATFORM_SET(SetName, Enum)                                                             \
-  using SetName = ::platform::TSet<Enum>;                                                       \
-  inline ::platform::PTypeInfo PlatformSetTypeInfo(Enum*) {                                     \
-    static const ::platform::TTypeInfo info =                                                   \
-        ::platform::detail::MakeSetType(u"" #SetName, ::platform::TypeInfo<Enum>());            \
-    return &info;                                                                               \
+#define PLATFORM_SET(SetName, Enum)                                                  \
+  using SetName = ::platform::TSet<Enum>;                                            \
+  inline ::platform::PTypeInfo PlatformSetTypeInfo(Enum*) {                          \
+    static const ::platform::TTypeInfo info =                                        \
+        ::platform::detail::MakeSetType(u"" #SetName, ::platform::TypeInfo<Enum>()); \
+    return &info;                                                                    \
   }
 
 // Declares an event type Name with the given signature, parameter names included:
 // PLATFORM_EVENT(TNotifyEvent, void(TObject* Sender)).
-#define PLATFORM_EVENT(Name, ...)                                                               \
-  struct Name : ::platform::TEvent<__VA_ARGS__> {                                               \
-    using TEvent::TEvent;                                                                       \
-  };                                                                                            \
-  inline ::platform::PTypeInfo PlatformTypeInfo(Name*) {                                        \
-    static const ::platform::TTypeInfo info =                                                   \
-        ::platform::detail::MethodTypeMaker<__VA_ARGS__>::Make(u"" #Name, u"" #__VA_ARGS__);    \
-    return &info;                                                                               \
+#define PLATFORM_EVENT(Name, ...)                                                            \
+  struct Name : ::platform::TEvent<__VA_ARGS__> {                                            \
+    using TEvent::TEvent;                                                                    \
+  };                                                                                         \
+  inline ::platform::PTypeInfo PlatformTypeInfo(Name*) {                                     \
+    static const ::platform::TTypeInfo info =                                                \
+        ::platform::detail::MethodTypeMaker<__VA_ARGS__>::Make(u"" #Name, u"" #__VA_ARGS__); \
+    return &info;                                                                            \
   }
 
 // Gives a type that has no value form (a record, an array, a procedure) a type kind and name.
-#define PLATFORM_OPAQUE_TYPE(Type, Kind)                                                        \
-  inline ::platform::PTypeInfo PlatformTypeInfo(Type*) {                                        \
+#define PLATFORM_OPAQUE_TYPE(Type, Kind)                                                           \
+  inline ::platform::PTypeInfo PlatformTypeInfo(Type*) {                                           \
     static const ::platform::TTypeInfo info = ::platform::detail::MakeOpaqueType(u"" #Type, Kind); \
-    return &info;                                                                               \
+    return &info;                                                                                  \
   }

@@ -11,9 +11,28 @@
 namespace platform {
 
 enum TTypeKind : uint8_t {
-  tkUnknown, tkInteger, tkChar, tkEnumeration, tkFloat, tkString, tkSet, tkClass, tkMethod,
-  tkWChar, tkLString, tkWString, tkVariant, tkArray, tkRecord, tkInterface, tkInt64,
-  tkDynArray, tkUString, tkClassRef, tkPointer, tkProcedure
+  tkUnknown,
+  tkInteger,
+  tkChar,
+  tkEnumeration,
+  tkFloat,
+  tkString,
+  tkSet,
+  tkClass,
+  tkMethod,
+  tkWChar,
+  tkLString,
+  tkWString,
+  tkVariant,
+  tkArray,
+  tkRecord,
+  tkInterface,
+  tkInt64,
+  tkDynArray,
+  tkUString,
+  tkClassRef,
+  tkPointer,
+  tkProcedure
 };
 inline constexpr int TypeKindCount = tkProcedure + 1;
 
@@ -26,8 +45,17 @@ constexpr bool IsOrdinalKind(TTypeKind kind) noexcept {
 enum TOrdType : uint8_t { otSByte, otUByte, otSWord, otUWord, otSLong, otULong };
 enum TFloatType : uint8_t { ftSingle, ftDouble, ftExtended, ftComp, ftCurr };
 enum TMethodKind : uint8_t {
-  mkProcedure, mkFunction, mkConstructor, mkDestructor, mkClassProcedure, mkClassFunction,
-  mkClassConstructor, mkClassDestructor, mkOperatorOverload, mkSafeProcedure, mkSafeFunction
+  mkProcedure,
+  mkFunction,
+  mkConstructor,
+  mkDestructor,
+  mkClassProcedure,
+  mkClassFunction,
+  mkClassConstructor,
+  mkClassDestructor,
+  mkOperatorOverload,
+  mkSafeProcedure,
+  mkSafeFunction
 };
 enum TParamFlag : uint8_t { pfVar, pfConst, pfArray, pfAddress, pfReference, pfOut, pfResult };
 enum TIntfFlag : uint8_t { ifHasGuid, ifDispInterface, ifDispatch };
@@ -95,7 +123,7 @@ namespace detail {
 
 // The text of a GUID given as a template argument, read when the program is compiled.
 struct TGuidText {
-  static constexpr std::size_t Length = 38;  // {XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}
+  static constexpr std::size_t Length = 38; // {XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}
   template <std::size_t N>
   consteval TGuidText(const char (&text)[N]) : Size(N - 1) {
     for (std::size_t i = 0; i < Length && i < N - 1; ++i) Text[i] = text[i];
@@ -129,7 +157,10 @@ struct TGuidText {
     return g;
   }
   static constexpr int Digit(char c) noexcept {
-    return c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+    return c >= '0' && c <= '9'   ? c - '0'
+           : c >= 'A' && c <= 'F' ? c - 'A' + 10
+           : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                                  : -1;
   }
 
   char Text[Length]{};
@@ -141,8 +172,9 @@ struct TGuidText {
 // The GUID written "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}"; any other text does not compile.
 template <detail::TGuidText Text>
 [[nodiscard]] consteval TGUID GuidOf() {
-  static_assert(Text.Valid(), "GuidOf<Text> / PLATFORM_INTERFACE: write the GUID as {XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX} "
-                              "with hexadecimal digits");
+  static_assert(Text.Valid(),
+                "GuidOf<Text> / PLATFORM_INTERFACE: write the GUID as {XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX} "
+                "with hexadecimal digits");
   return Text.Value();
 }
 

@@ -60,8 +60,7 @@ void RefuseCaseTwins(const ShortString& className, StringView one, StringView ma
     if (keys[i - 1].first != keys[i].first) continue;
     const ShortString& first = *keys[i - 1].second;
     const ShortString& second = *keys[i].second;
-    if (first == second)
-      throw Exception::CreateFmt(u"The class %s publishes the %s %s twice", {className, one, first});
+    if (first == second) throw Exception::CreateFmt(u"The class %s publishes the %s %s twice", {className, one, first});
     throw Exception::CreateFmt(u"The class %s publishes the %s %s and %s, whose names differ only in letter case",
                                {className, many, first, second});
   }
@@ -90,10 +89,8 @@ void TClassInfo::Publish(Members members) {
     TPropInfo& prop = FMembers.Props[i];
     prop.NameIndex = static_cast<int16_t>(inheritedCount + static_cast<int16_t>(i));
     const auto [same, added] = positions.emplace(AnsiUpperCase(prop.Name), FAllProps.size());
-    if (added)
-      FAllProps.push_back(&prop);
-    else
-      FAllProps[same->second] = &prop;
+    if (added) FAllProps.push_back(&prop);
+    else FAllProps[same->second] = &prop;
   }
   std::stable_sort(FAllProps.begin(), FAllProps.end(),
                    [](PPropInfo a, PPropInfo b) { return CompareStr(a->Name, b->Name) < 0; });

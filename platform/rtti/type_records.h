@@ -9,8 +9,8 @@
 
 #include "platform/objects/interface.h"
 #include "platform/rtti/method.h"
-#include "platform/text/text.h"
 #include "platform/rtti/type_enums.h"
+#include "platform/text/text.h"
 #include "platform/values/variant.h"
 
 namespace platform {
@@ -118,7 +118,7 @@ struct TPropInfo {
   PTypeInfo PropType = nullptr;
   const TAccessor* GetProc = nullptr;
   const TAccessor* SetProc = nullptr;
-  uintptr_t StoredProc = 1;  // non-zero: stored
+  uintptr_t StoredProc = 1; // non-zero: stored
   int32_t Index = NoIndex;
   int32_t Default = NoDefault;
   int16_t NameIndex = 0;

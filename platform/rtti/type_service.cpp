@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
-#include "platform/text/exception.h"
 #include "platform/rtti/detail/value_traits.h"
+#include "platform/text/exception.h"
 
 namespace platform {
 namespace {
@@ -60,7 +60,7 @@ int32_t GetPropList(PTypeInfo typeInfo, TTypeKinds kinds, std::span<PPropInfo> p
     if (count == propList.size()) break;
     if (kinds.Contains(p->PropType->Kind)) propList[count++] = p;
   }
-  if (!sortList)  // declaration order
+  if (!sortList) // declaration order
     std::sort(propList.begin(), propList.begin() + static_cast<std::ptrdiff_t>(count),
               [](PPropInfo a, PPropInfo b) { return a->NameIndex < b->NameIndex; });
   return static_cast<int32_t>(count);
@@ -95,7 +95,8 @@ void SetOrdProp(TObject* instance, PPropInfo propInfo, int32_t value) {
   }
   if (kind == tkClass) {
     TObject* object = value == 0 ? nullptr : TObject::FindObject(value);
-    if (value != 0 && !object) Fail(propInfo, u"cannot take " + detail::Decimal(int64_t{value}) + u": no live object has that number");
+    if (value != 0 && !object)
+      Fail(propInfo, u"cannot take " + detail::Decimal(int64_t{value}) + u": no live object has that number");
     Write(instance, propInfo, true, object);
     return;
   }

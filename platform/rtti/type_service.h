@@ -6,8 +6,8 @@
 
 #include <span>
 
-#include "platform/rtti/type_records.h"
 #include "platform/rtti/type_declarations.h"
+#include "platform/rtti/type_records.h"
 #include "platform/values/variant.h"
 
 namespace platform {
@@ -17,7 +17,8 @@ namespace platform {
 
 // Writes the published properties of a class whose kinds lie in Kinds into PropList (at
 // most its size), sorted by name when SortList is set, and returns how many it wrote.
-[[nodiscard]] int32_t GetPropList(PTypeInfo typeInfo, TTypeKinds kinds, std::span<PPropInfo> propList, bool sortList = true);
+[[nodiscard]] int32_t GetPropList(PTypeInfo typeInfo, TTypeKinds kinds, std::span<PPropInfo> propList,
+                                  bool sortList = true);
 // The published property of that name of the object's class (letter case ignored), or null.
 [[nodiscard]] PPropInfo GetPropInfo(const TObject* instance, StringView name);
 [[nodiscard]] PPropInfo GetPropInfo(PTypeInfo typeInfo, StringView name);

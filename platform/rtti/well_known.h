@@ -34,11 +34,11 @@ struct TTime {
 };
 
 // Distinct text types for the string kinds other than the UTF-16 string.
-struct AnsiString {  // tkLString: 8-bit text, UTF-8 here
+struct AnsiString { // tkLString: 8-bit text, UTF-8 here
   std::string Value;
   [[nodiscard]] friend bool operator==(const AnsiString&, const AnsiString&) = default;
 };
-struct WideString {  // tkWString
+struct WideString { // tkWString
   std::u16string Value;
   [[nodiscard]] friend bool operator==(const WideString&, const WideString&) = default;
 };

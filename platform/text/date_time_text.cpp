@@ -25,7 +25,7 @@ constexpr int MaxFractionDigits = 400;
 
 // One element of a date or time pattern: a field letter, or a literal character.
 struct TPatternItem {
-  char Field = 0;  // 'y', 'm', 'd', 'h', 'n', 's' or 0 for a literal
+  char Field = 0; // 'y', 'm', 'd', 'h', 'n', 's' or 0 for a literal
   bool Padded = false;
   char16_t Literal = 0;
 };
@@ -76,17 +76,27 @@ void AppendNumber(String& out, long long value, int width) {
 
 struct TFields {
   long long Year = 0, Month = 0, Day = 0, Hour = 0, Minute = 0, Second = 0;
-  std::string Fraction;  // digits after the seconds' decimal separator
+  std::string Fraction; // digits after the seconds' decimal separator
 };
 
 void Render(String& out, const std::vector<TPatternItem>& items, const TFields& f, const TFormatSettings& settings) {
   for (const TPatternItem& item : items) {
     switch (item.Field) {
-    case 'y': AppendNumber(out, f.Year, 4); break;
-    case 'm': AppendNumber(out, f.Month, item.Padded ? 2 : 1); break;
-    case 'd': AppendNumber(out, f.Day, item.Padded ? 2 : 1); break;
-    case 'h': AppendNumber(out, f.Hour, item.Padded ? 2 : 1); break;
-    case 'n': AppendNumber(out, f.Minute, item.Padded ? 2 : 1); break;
+    case 'y':
+      AppendNumber(out, f.Year, 4);
+      break;
+    case 'm':
+      AppendNumber(out, f.Month, item.Padded ? 2 : 1);
+      break;
+    case 'd':
+      AppendNumber(out, f.Day, item.Padded ? 2 : 1);
+      break;
+    case 'h':
+      AppendNumber(out, f.Hour, item.Padded ? 2 : 1);
+      break;
+    case 'n':
+      AppendNumber(out, f.Minute, item.Padded ? 2 : 1);
+      break;
     case 's':
       AppendNumber(out, f.Second, item.Padded ? 2 : 1);
       if (!f.Fraction.empty()) {
@@ -94,7 +104,9 @@ void Render(String& out, const std::vector<TPatternItem>& items, const TFields& 
         out.append(f.Fraction.begin(), f.Fraction.end());
       }
       break;
-    default: out += item.Literal; break;
+    default:
+      out += item.Literal;
+      break;
     }
   }
 }
@@ -117,11 +129,21 @@ bool Scan(StringView text, std::size_t& pos, const std::vector<TPatternItem>& it
   for (const TPatternItem& item : items) {
     bool ok = true;
     switch (item.Field) {
-    case 'y': ok = number(4, 4, f.Year); break;
-    case 'm': ok = number(1, 2, f.Month); break;
-    case 'd': ok = number(1, 2, f.Day); break;
-    case 'h': ok = number(1, 2, f.Hour); break;
-    case 'n': ok = number(1, 2, f.Minute); break;
+    case 'y':
+      ok = number(4, 4, f.Year);
+      break;
+    case 'm':
+      ok = number(1, 2, f.Month);
+      break;
+    case 'd':
+      ok = number(1, 2, f.Day);
+      break;
+    case 'h':
+      ok = number(1, 2, f.Hour);
+      break;
+    case 'n':
+      ok = number(1, 2, f.Minute);
+      break;
     case 's':
       ok = number(1, 2, f.Second);
       if (ok && pos + 1 < text.size() && text[pos] == settings.DecimalSeparator && IsDigit(text[pos + 1])) {
@@ -211,12 +233,18 @@ TFields TimeFields(double fraction, Accept accept) {
 
 StringView FieldName(char field) noexcept {
   switch (field) {
-  case 'y': return u"year";
-  case 'm': return u"month";
-  case 'd': return u"day";
-  case 'h': return u"hour";
-  case 'n': return u"minute";
-  default: return u"second";
+  case 'y':
+    return u"year";
+  case 'm':
+    return u"month";
+  case 'd':
+    return u"day";
+  case 'h':
+    return u"hour";
+  case 'n':
+    return u"minute";
+  default:
+    return u"second";
   }
 }
 
@@ -232,7 +260,8 @@ void CheckUnambiguous(const std::vector<TPatternItem>& items, StringView pattern
     if (item.Field == 0) continue;
     String conflict;
     if (next.Field != 0 && (item.Field == 's' || !(item.Field == 'y' || item.Padded)))
-      conflict = String(FieldName(item.Field)) + u" and " + String(FieldName(next.Field)) + u" have no separator between them";
+      conflict =
+          String(FieldName(item.Field)) + u" and " + String(FieldName(next.Field)) + u" have no separator between them";
     else if (item.Field == 's' && next.Field == 0 && next.Literal == settings.DecimalSeparator)
       conflict = u"the decimal separator '" + String(1, next.Literal) + u"' follows the seconds";
     if (!conflict.empty())
@@ -291,8 +320,7 @@ String TimeToStr(TDateTime value, const TFormatSettings& settings) {
   if (!std::isfinite(v)) BadValue(v);
   const double fraction = std::fabs(v - std::trunc(v));
   TFields time;
-  if (fraction != 0)
-    time = TimeFields(fraction, [&](long double seconds) { return Compose(0, seconds) == fraction; });
+  if (fraction != 0) time = TimeFields(fraction, [&](long double seconds) { return Compose(0, seconds) == fraction; });
   String out;
   Render(out, TimePattern(settings), time, settings);
   return out;

@@ -1,9 +1,9 @@
 #pragma once
 // Dates and times as text: TDateTime counts days since 1899-12-30, its fraction is the time.
 
+#include "platform/rtti/well_known.h"
 #include "platform/text/format_settings.h"
 #include "platform/text/text.h"
-#include "platform/rtti/well_known.h"
 
 namespace platform {
 

@@ -45,12 +45,9 @@ bool ToAscii(StringView text, char16_t separator, std::string& out) {
   if (text.empty()) return false;
   out.reserve(text.size());
   for (char16_t c : text) {
-    if (c == separator)
-      out += '.';
-    else if ((c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == u'e' || c == u'E')
-      out += static_cast<char>(c);
-    else
-      return false;
+    if (c == separator) out += '.';
+    else if ((c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == u'e' || c == u'E') out += static_cast<char>(c);
+    else return false;
   }
   if (out[0] == '+') {
     if (out.size() < 2 || out[1] == '+' || out[1] == '-') return false;
@@ -75,10 +72,8 @@ bool TooLarge(std::string_view s) {
         ++whole;
       }
     } else if (!nonZeroSeen) {
-      if (s[i] == '0')
-        ++leadingZeros;
-      else
-        nonZeroSeen = true;
+      if (s[i] == '0') ++leadingZeros;
+      else nonZeroSeen = true;
     }
   }
   long long magnitude = whole > 0 ? whole : -leadingZeros;
@@ -212,7 +207,9 @@ String FloatToStr(long double value, TFloatType type, const TFormatSettings& set
   return FloatToStr(value, settings);
 }
 
-long double StrToFloat(StringView text, const TFormatSettings& settings) { return ParseOrThrow(text, nullptr, settings); }
+long double StrToFloat(StringView text, const TFormatSettings& settings) {
+  return ParseOrThrow(text, nullptr, settings);
+}
 
 long double StrToFloat(StringView text, TFloatType type, const TFormatSettings& settings) {
   return ParseOrThrow(text, &type, settings);

@@ -1,9 +1,9 @@
 #pragma once
 // Floating-point numbers as text: shortest round-trip rendering and strict parsing.
 
+#include "platform/rtti/type_enums.h"
 #include "platform/text/format_settings.h"
 #include "platform/text/text.h"
-#include "platform/rtti/type_enums.h"
 
 namespace platform {
 
@@ -29,6 +29,6 @@ long double StrToFloat(StringView text, TFloatType type, const TFormatSettings& 
 // As StrToFloat; false (Value untouched) instead of an error.
 [[nodiscard]] bool TryStrToFloat(StringView text, long double& value, const TFormatSettings& settings = FormatSettings);
 [[nodiscard]] bool TryStrToFloat(StringView text, long double& value, TFloatType type,
-                   const TFormatSettings& settings = FormatSettings);
+                                 const TFormatSettings& settings = FormatSettings);
 
 } // namespace platform

@@ -25,7 +25,7 @@ bool TryReadDecimal(StringView text, T& value) noexcept {
   const bool negative = text[0] == u'-';
   if (negative && std::is_unsigned_v<T>) return false;
   std::size_t first = negative || text[0] == u'+' ? 1 : 0;
-  while (first + 1 < text.size() && text[first] == u'0') ++first;  // leading zeros carry no value
+  while (first + 1 < text.size() && text[first] == u'0') ++first; // leading zeros carry no value
   const StringView digits = text.substr(first);
   constexpr std::size_t maxDigits = std::numeric_limits<T>::digits10 + 1;
   if (digits.empty() || digits.size() > maxDigits) return false;

@@ -30,11 +30,19 @@ public:
   [[nodiscard]] std::size_t size() const noexcept { return FText.size(); }
   [[nodiscard]] bool empty() const noexcept { return FText.empty(); }
 
-  [[nodiscard]] friend bool operator==(const ShortString& a, const ShortString& b) noexcept { return a.FText == b.FText; }
+  [[nodiscard]] friend bool operator==(const ShortString& a, const ShortString& b) noexcept {
+    return a.FText == b.FText;
+  }
   [[nodiscard]] friend bool operator==(const ShortString& a, StringView b) noexcept { return a.view() == b; }
-  [[nodiscard]] friend bool operator==(const ShortString& a, const String& b) noexcept { return a.view() == StringView(b); }
-  [[nodiscard]] friend bool operator==(const ShortString& a, const char16_t* b) noexcept { return a.view() == StringView(b); }
-  [[nodiscard]] friend auto operator<=>(const ShortString& a, const ShortString& b) noexcept { return a.FText <=> b.FText; }
+  [[nodiscard]] friend bool operator==(const ShortString& a, const String& b) noexcept {
+    return a.view() == StringView(b);
+  }
+  [[nodiscard]] friend bool operator==(const ShortString& a, const char16_t* b) noexcept {
+    return a.view() == StringView(b);
+  }
+  [[nodiscard]] friend auto operator<=>(const ShortString& a, const ShortString& b) noexcept {
+    return a.FText <=> b.FText;
+  }
 
 private:
   String FText;

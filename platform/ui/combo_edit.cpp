@@ -5,8 +5,8 @@
 #include <QLineEdit>
 #include <QStyledItemDelegate>
 
-#include "platform/text/numbers.h"
 #include "platform/rtti/registration.h"
+#include "platform/text/numbers.h"
 #include "platform/ui/event_guard.h"
 #include "platform/ui/qt_convert.h"
 
@@ -46,7 +46,8 @@ void TComboItems::Clear() {
   if (FOwner.ComboBox()) FOwner.KeepingText([&] { FOwner.ComboBox()->clear(); });
 }
 
-TComboEdit::TComboEdit(TComponent* AOwner) : TControl(AOwner, new QComboBox), FItems(std::make_unique<TComboItems>(*this)) {
+TComboEdit::TComboEdit(TComponent* AOwner)
+    : TControl(AOwner, new QComboBox), FItems(std::make_unique<TComboItems>(*this)) {
   QComboBox* combo = ComboBox();
   combo->setEditable(true);
   combo->setInsertPolicy(QComboBox::NoInsert);
@@ -81,21 +82,18 @@ void TComboEdit::SetText(const String& AValue) {
 }
 
 void TComboEdit::SetItems(TStrings* AValue) {
-  if (AValue)
-    FItems->Assign(AValue);
-  else
-    FItems->Clear();
+  if (AValue) FItems->Assign(AValue);
+  else FItems->Clear();
 }
 
 int32_t TComboEdit::ItemIndex() const { return ComboBox() ? ComboBox()->currentIndex() : -1; }
 
 void TComboEdit::SetItemIndex(int32_t AValue) {
-  if (AValue < -1 || AValue >= FItems->Count()) throw ERangeError(u"Item index " + IntToStr(AValue) + u" is out of bounds");
+  if (AValue < -1 || AValue >= FItems->Count())
+    throw ERangeError(u"Item index " + IntToStr(AValue) + u" is out of bounds");
   if (!ComboBox()) return;
-  if (AValue == -1)
-    KeepingText([&] { ComboBox()->setCurrentIndex(-1); });
-  else
-    ComboBox()->setCurrentIndex(AValue);
+  if (AValue == -1) KeepingText([&] { ComboBox()->setCurrentIndex(-1); });
+  else ComboBox()->setCurrentIndex(AValue);
 }
 
 void TComboEdit::SetItemHeight(int32_t AValue) {

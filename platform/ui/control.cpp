@@ -67,10 +67,8 @@ void TControl::SetVisible(bool AValue) {
 void TControl::SetCursor(TCursor AValue) {
   FCursor = AValue;
   if (!FWidget) return;
-  if (auto shape = ToQtCursorShape(AValue))
-    FWidget->setCursor(*shape);
-  else
-    FWidget->unsetCursor();
+  if (auto shape = ToQtCursorShape(AValue)) FWidget->setCursor(*shape);
+  else FWidget->unsetCursor();
 }
 
 void TControl::SetHint(const String& AValue) {
@@ -94,7 +92,8 @@ void TControl::SetTabOrder(int32_t AValue) {
 
 void TControl::SetTabStop(bool AValue) {
   FTabStop = AValue;
-  if (FWidget && FWidget->focusPolicy() != Qt::NoFocus) FWidget->setFocusPolicy(AValue ? TabFocusPolicy() : Qt::ClickFocus);
+  if (FWidget && FWidget->focusPolicy() != Qt::NoFocus)
+    FWidget->setFocusPolicy(AValue ? TabFocusPolicy() : Qt::ClickFocus);
   if (FParent) FParent->UpdateTabOrder();
 }
 
@@ -102,10 +101,8 @@ void TControl::ApplyTouch() {
   if (!FWidget) return;
   const TInteractiveGestures g = FTouch->InteractiveGestures();
   auto grab = [&](Qt::GestureType type, bool on) {
-    if (on)
-      FWidget->grabGesture(type);
-    else
-      FWidget->ungrabGesture(type);
+    if (on) FWidget->grabGesture(type);
+    else FWidget->ungrabGesture(type);
   };
   grab(Qt::PinchGesture, g.Contains(igZoom) || g.Contains(igRotate));
   grab(Qt::PanGesture, g.Contains(igPan));

@@ -71,9 +71,7 @@ private:
 };
 
 TForm::TForm(TComponent* AOwner)
-    : TComponent(AOwner),
-      FFill(std::make_unique<TBrush>()),
-      FFormFactor(std::make_unique<TFormFactor>()),
+    : TComponent(AOwner), FFill(std::make_unique<TBrush>()), FFormFactor(std::make_unique<TFormFactor>()),
       FPadding(std::make_unique<TBounds>()) {
   if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
     throw Exception(u"A form needs the application object: call Application.Initialize first");
@@ -163,10 +161,8 @@ void TForm::SetActiveControl(TControl* AValue) {
   if (AValue && AValue->Parent() != this)
     throw Exception(u"The control " + AValue->Name() + u" is not placed on the form " + Name());
   FActiveControl = AValue;
-  if (AValue)
-    AValue->SetFocus();
-  else if (QWidget* focus = FWindow->focusWidget())
-    focus->clearFocus();
+  if (AValue) AValue->SetFocus();
+  else if (QWidget* focus = FWindow->focusWidget()) focus->clearFocus();
 }
 
 bool TForm::Resizable() const noexcept { return FBorderStyle == bsSizeable || FBorderStyle == bsSizeToolWin; }
@@ -204,7 +200,8 @@ void TForm::ApplyClientSize(int64_t AWidth, int64_t AHeight) {
 void TForm::ApplyBackground() {
   const QColor color = FFill->Kind() == bkSolid ? AlphaColorToQColor(FFill->Color()) : ToQColor(FColor);
   QPalette palette = FWindow->palette();
-  palette.setColor(QPalette::Window, color.isValid() ? color : QApplication::palette(FWindow.get()).color(QPalette::Window));
+  palette.setColor(QPalette::Window,
+                   color.isValid() ? color : QApplication::palette(FWindow.get()).color(QPalette::Window));
   FWindow->setPalette(palette);
   FWindow->setAutoFillBackground(color.isValid());
 }
@@ -219,11 +216,20 @@ void TForm::ApplyPosition() {
   QRect area;
   auto formArea = [](const TForm* form) { return form && form->Visible() ? form->FWindow->frameGeometry() : QRect(); };
   switch (FPosition) {
-  case poScreenCenter: area = screen ? screen->availableGeometry() : QRect(); break;
-  case poDesktopCenter: area = screen ? screen->availableVirtualGeometry() : QRect(); break;
-  case poMainFormCenter: area = Application.MainForm() != this ? formArea(Application.MainForm()) : QRect(); break;
-  case poOwnerFormCenter: area = formArea(ObjectAs<TForm>(Owner())); break;
-  default: return;
+  case poScreenCenter:
+    area = screen ? screen->availableGeometry() : QRect();
+    break;
+  case poDesktopCenter:
+    area = screen ? screen->availableVirtualGeometry() : QRect();
+    break;
+  case poMainFormCenter:
+    area = Application.MainForm() != this ? formArea(Application.MainForm()) : QRect();
+    break;
+  case poOwnerFormCenter:
+    area = formArea(ObjectAs<TForm>(Owner()));
+    break;
+  default:
+    return;
   }
   if (area.isEmpty() && screen) area = screen->availableGeometry();
   if (area.isEmpty()) return;
@@ -273,10 +279,8 @@ void TForm::SetColor(TColor AValue) {
 
 void TForm::SetCursor(TCursor AValue) {
   FCursor = AValue;
-  if (auto shape = ToQtCursorShape(AValue))
-    FWindow->setCursor(*shape);
-  else
-    FWindow->unsetCursor();
+  if (auto shape = ToQtCursorShape(AValue)) FWindow->setCursor(*shape);
+  else FWindow->unsetCursor();
 }
 
 void TForm::SetHint(const String& AValue) {
@@ -321,8 +325,9 @@ TWindowState TForm::WindowState() const {
 
 void TForm::SetWindowState(TWindowState AValue) {
   if (AValue == wsMaximized && !Resizable()) throw Exception(u"A window whose size is fixed cannot be maximized");
-  FWindow->setWindowState(AValue == wsMinimized ? Qt::WindowMinimized : AValue == wsMaximized ? Qt::WindowMaximized
-                                                                                              : Qt::WindowNoState);
+  FWindow->setWindowState(AValue == wsMinimized   ? Qt::WindowMinimized
+                          : AValue == wsMaximized ? Qt::WindowMaximized
+                                                  : Qt::WindowNoState);
 }
 
 PLATFORM_PUBLISH(TForm,

@@ -30,10 +30,8 @@ TMessageService& Service() {
 } // namespace
 
 void ShowMessage(const String& AText) {
-  if (const TMessageService& service = Service())
-    service(AText);
-  else
-    ShowMessageBox(AText);
+  if (const TMessageService& service = Service()) service(AText);
+  else ShowMessageBox(AText);
 }
 
 TMessageService SetMessageService(TMessageService AService) { return std::exchange(Service(), std::move(AService)); }

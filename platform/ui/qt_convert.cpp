@@ -4,9 +4,7 @@
 
 namespace platform::ui {
 
-QString ToQString(StringView text) {
-  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString ToQString(StringView text) { return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())); }
 
 String FromQString(const QString& text) {
   return String(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size()));
@@ -14,26 +12,46 @@ String FromQString(const QString& text) {
 
 std::optional<Qt::CursorShape> ToQtCursorShape(TCursor cursor) {
   switch (CursorShape(cursor)) {
-  case TCursorShape::Default: return std::nullopt;
-  case TCursorShape::Blank: return Qt::BlankCursor;
-  case TCursorShape::Arrow: return Qt::ArrowCursor;
-  case TCursorShape::UpArrow: return Qt::UpArrowCursor;
-  case TCursorShape::Cross: return Qt::CrossCursor;
-  case TCursorShape::IBeam: return Qt::IBeamCursor;
-  case TCursorShape::SizeAll: return Qt::SizeAllCursor;
-  case TCursorShape::SizeNESW: return Qt::SizeBDiagCursor;
-  case TCursorShape::SizeNS: return Qt::SizeVerCursor;
-  case TCursorShape::SizeNWSE: return Qt::SizeFDiagCursor;
-  case TCursorShape::SizeWE: return Qt::SizeHorCursor;
-  case TCursorShape::Wait: return Qt::WaitCursor;
-  case TCursorShape::Busy: return Qt::BusyCursor;
-  case TCursorShape::DragMove: return Qt::DragMoveCursor;
-  case TCursorShape::DragCopy: return Qt::DragCopyCursor;
-  case TCursorShape::Forbidden: return Qt::ForbiddenCursor;
-  case TCursorShape::SplitH: return Qt::SplitHCursor;
-  case TCursorShape::SplitV: return Qt::SplitVCursor;
-  case TCursorShape::WhatsThis: return Qt::WhatsThisCursor;
-  case TCursorShape::PointingHand: return Qt::PointingHandCursor;
+  case TCursorShape::Default:
+    return std::nullopt;
+  case TCursorShape::Blank:
+    return Qt::BlankCursor;
+  case TCursorShape::Arrow:
+    return Qt::ArrowCursor;
+  case TCursorShape::UpArrow:
+    return Qt::UpArrowCursor;
+  case TCursorShape::Cross:
+    return Qt::CrossCursor;
+  case TCursorShape::IBeam:
+    return Qt::IBeamCursor;
+  case TCursorShape::SizeAll:
+    return Qt::SizeAllCursor;
+  case TCursorShape::SizeNESW:
+    return Qt::SizeBDiagCursor;
+  case TCursorShape::SizeNS:
+    return Qt::SizeVerCursor;
+  case TCursorShape::SizeNWSE:
+    return Qt::SizeFDiagCursor;
+  case TCursorShape::SizeWE:
+    return Qt::SizeHorCursor;
+  case TCursorShape::Wait:
+    return Qt::WaitCursor;
+  case TCursorShape::Busy:
+    return Qt::BusyCursor;
+  case TCursorShape::DragMove:
+    return Qt::DragMoveCursor;
+  case TCursorShape::DragCopy:
+    return Qt::DragCopyCursor;
+  case TCursorShape::Forbidden:
+    return Qt::ForbiddenCursor;
+  case TCursorShape::SplitH:
+    return Qt::SplitHCursor;
+  case TCursorShape::SplitV:
+    return Qt::SplitVCursor;
+  case TCursorShape::WhatsThis:
+    return Qt::WhatsThisCursor;
+  case TCursorShape::PointingHand:
+    return Qt::PointingHandCursor;
   }
   return std::nullopt;
 }
@@ -41,7 +59,8 @@ std::optional<Qt::CursorShape> ToQtCursorShape(TCursor cursor) {
 QColor ToQColor(TColor color) {
   const auto value = static_cast<uint32_t>(color);
   if (value & 0xFF000000u) return {};
-  return QColor(static_cast<int>(value & 0xFF), static_cast<int>((value >> 8) & 0xFF), static_cast<int>((value >> 16) & 0xFF));
+  return QColor(static_cast<int>(value & 0xFF), static_cast<int>((value >> 8) & 0xFF),
+                static_cast<int>((value >> 16) & 0xFF));
 }
 
 QColor AlphaColorToQColor(uint32_t color) { return QColor::fromRgba(color); }

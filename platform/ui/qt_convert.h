@@ -8,8 +8,8 @@
 #include <QString>
 #include <Qt>
 
-#include "platform/text/text.h"
 #include "platform/rtti/well_known.h"
+#include "platform/text/text.h"
 
 namespace platform::ui {
 

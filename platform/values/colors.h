@@ -5,13 +5,15 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/values/ident_map.h"
-#include "platform/text/text.h"
 #include "platform/rtti/well_known.h"
+#include "platform/text/text.h"
+#include "platform/values/ident_map.h"
 
 namespace platform {
 
-[[nodiscard]] constexpr TColor SystemColor(int32_t index) noexcept { return TColor(static_cast<int32_t>(0x80000000u | static_cast<uint32_t>(index))); }
+[[nodiscard]] constexpr TColor SystemColor(int32_t index) noexcept {
+  return TColor(static_cast<int32_t>(0x80000000u | static_cast<uint32_t>(index)));
+}
 
 inline constexpr TColor clBlack = TColor(0x000000);
 inline constexpr TColor clMaroon = TColor(0x000080);
@@ -65,9 +67,9 @@ inline constexpr TColor clMenuHighlight = SystemColor(29);
 inline constexpr TColor clMenuBar = SystemColor(30);
 
 // The 16 basic colours, black to white, in the order choices list them.
-inline constexpr std::array<TColor, 16> BasicColors = {clBlack, clMaroon, clGreen,   clOlive, clNavy, clPurple,
-                                                       clTeal,  clGray,   clSilver,  clRed,   clLime, clYellow,
-                                                       clBlue,  clFuchsia, clAqua, clWhite};
+inline constexpr std::array<TColor, 16> BasicColors = {clBlack, clMaroon,  clGreen,  clOlive, clNavy, clPurple,
+                                                       clTeal,  clGray,    clSilver, clRed,   clLime, clYellow,
+                                                       clBlue,  clFuchsia, clAqua,   clWhite};
 
 // Every named colour: the basic colours, the system colours by index, clNone, clDefault.
 [[nodiscard]] std::span<const TIdentMapEntry> ColorIdents() noexcept;

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/values/ident_map.h"
-#include "platform/text/text.h"
 #include "platform/rtti/well_known.h"
+#include "platform/text/text.h"
+#include "platform/values/ident_map.h"
 
 namespace platform {
 
@@ -36,24 +36,24 @@ inline constexpr TCursor crSizeAll = TCursor(-22);
 
 // The shapes a cursor code is drawn as; each has one standard window-system cursor.
 enum class TCursorShape : uint8_t {
-  Default,       // whatever the surroundings show
-  Blank,         // no cursor at all
+  Default, // whatever the surroundings show
+  Blank,   // no cursor at all
   Arrow,
   UpArrow,
   Cross,
   IBeam,
   SizeAll,
-  SizeNESW,      // diagonal, up-right to down-left
+  SizeNESW, // diagonal, up-right to down-left
   SizeNS,
-  SizeNWSE,      // diagonal, up-left to down-right
+  SizeNWSE, // diagonal, up-left to down-right
   SizeWE,
   Wait,
-  Busy,          // an arrow with a wait sign
+  Busy, // an arrow with a wait sign
   DragMove,
   DragCopy,
   Forbidden,
-  SplitH,        // a splitter moved left and right
-  SplitV,        // a splitter moved up and down
+  SplitH, // a splitter moved left and right
+  SplitV, // a splitter moved up and down
   WhatsThis,
   PointingHand,
 };

@@ -4,8 +4,8 @@
 #include <charconv>
 #include <string>
 
-#include "platform/text/numbers.h"
 #include "platform/objects/platform_services.h"
+#include "platform/text/numbers.h"
 
 namespace platform {
 namespace {
@@ -16,11 +16,10 @@ struct TKeyName {
 };
 
 constexpr TKeyName NamedKeys[] = {
-    {vkBack, u"BkSp"},      {vkTab, u"Tab"},       {vkReturn, u"Enter"},   {vkEscape, u"Esc"},
-    {vkSpace, u"Space"},    {vkPrior, u"PgUp"},    {vkNext, u"PgDn"},      {vkEnd, u"End"},
-    {vkHome, u"Home"},      {vkLeft, u"Left"},     {vkUp, u"Up"},          {vkRight, u"Right"},
-    {vkDown, u"Down"},      {vkInsert, u"Ins"},    {vkDelete, u"Del"},     {vkMultiply, u"Num *"},
-    {vkAdd, u"Num +"},      {vkSubtract, u"Num -"}, {vkDecimal, u"Num ."}, {vkDivide, u"Num /"},
+    {vkBack, u"BkSp"},      {vkTab, u"Tab"},     {vkReturn, u"Enter"},   {vkEscape, u"Esc"},    {vkSpace, u"Space"},
+    {vkPrior, u"PgUp"},     {vkNext, u"PgDn"},   {vkEnd, u"End"},        {vkHome, u"Home"},     {vkLeft, u"Left"},
+    {vkUp, u"Up"},          {vkRight, u"Right"}, {vkDown, u"Down"},      {vkInsert, u"Ins"},    {vkDelete, u"Del"},
+    {vkMultiply, u"Num *"}, {vkAdd, u"Num +"},   {vkSubtract, u"Num -"}, {vkDecimal, u"Num ."}, {vkDivide, u"Num /"},
 };
 
 struct TModifier {
@@ -34,7 +33,8 @@ constexpr uint16_t ModifierBits = scShift | scCtrl | scAlt;
 
 String KeyName(uint8_t key) {
   if ((key >= u'0' && key <= u'9') || (key >= u'A' && key <= u'Z')) return String(1, static_cast<char16_t>(key));
-  if (key >= vkNumpad0 && key <= vkNumpad0 + 9) return u"Num " + String(1, static_cast<char16_t>(u'0' + key - vkNumpad0));
+  if (key >= vkNumpad0 && key <= vkNumpad0 + 9)
+    return u"Num " + String(1, static_cast<char16_t>(u'0' + key - vkNumpad0));
   if (key >= vkF1 && key <= vkF24) return u"F" + IntToStr(key - vkF1 + 1);
   for (const TKeyName& k : NamedKeys)
     if (k.Key == key) return String(k.Name);
@@ -44,7 +44,8 @@ String KeyName(uint8_t key) {
 // The number a text of decimal digits without a leading zero writes, or -1.
 int Canonical(StringView digits) {
   int32_t n = 0;
-  const bool ok = !digits.empty() && digits.size() <= 3 && digits.find_first_not_of(u"0123456789") == StringView::npos &&
+  const bool ok = !digits.empty() && digits.size() <= 3 &&
+                  digits.find_first_not_of(u"0123456789") == StringView::npos &&
                   (digits.size() == 1 || digits[0] != u'0') && TryStrToInt(digits, n);
   return ok ? n : -1;
 }
@@ -93,7 +94,8 @@ public:
     for (bool found = true; found;) {
       found = false;
       for (const TModifier& m : Modifiers) {
-        if ((modifiers & m.Bit) == 0 && text.size() > m.Prefix.size() && SameText(text.substr(0, m.Prefix.size()), m.Prefix)) {
+        if ((modifiers & m.Bit) == 0 && text.size() > m.Prefix.size() &&
+            SameText(text.substr(0, m.Prefix.size()), m.Prefix)) {
           modifiers |= m.Bit;
           text.remove_prefix(m.Prefix.size());
           found = true;

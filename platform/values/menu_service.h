@@ -4,9 +4,9 @@
 #include <cstdint>
 
 #include "platform/objects/interface.h"
-#include "platform/values/shift_state.h"
-#include "platform/text/text.h"
 #include "platform/rtti/well_known.h"
+#include "platform/text/text.h"
+#include "platform/values/shift_state.h"
 
 namespace platform {
 

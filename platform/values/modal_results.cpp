@@ -6,9 +6,9 @@ namespace platform {
 namespace {
 
 constexpr TIdentMapEntry ModalResults[15] = {
-    {0, u"mrNone"},   {1, u"mrOk"},        {2, u"mrCancel"},    {3, u"mrAbort"},   {4, u"mrRetry"},
-    {5, u"mrIgnore"}, {6, u"mrYes"},       {7, u"mrNo"},        {8, u"mrClose"},   {9, u"mrHelp"},
-    {10, u"mrTryAgain"}, {11, u"mrContinue"}, {12, u"mrAll"},  {13, u"mrNoToAll"}, {14, u"mrYesToAll"},
+    {0, u"mrNone"},      {1, u"mrOk"},        {2, u"mrCancel"}, {3, u"mrAbort"},    {4, u"mrRetry"},
+    {5, u"mrIgnore"},    {6, u"mrYes"},       {7, u"mrNo"},     {8, u"mrClose"},    {9, u"mrHelp"},
+    {10, u"mrTryAgain"}, {11, u"mrContinue"}, {12, u"mrAll"},   {13, u"mrNoToAll"}, {14, u"mrYesToAll"},
 };
 
 } // namespace

@@ -36,7 +36,9 @@ inline constexpr TVarType varString = 0x0100;
 inline constexpr TVarType varUString = 0x0102;
 
 // True for the codes whose payload is a text (varOleStr, varString, varUString).
-[[nodiscard]] constexpr bool VarIsTextType(TVarType t) noexcept { return t == varOleStr || t == varString || t == varUString; }
+[[nodiscard]] constexpr bool VarIsTextType(TVarType t) noexcept {
+  return t == varOleStr || t == varString || t == varUString;
+}
 // True for the codes whose payload is an interface (varUnknown, varDispatch).
 [[nodiscard]] constexpr bool VarIsInterfaceType(TVarType t) noexcept { return t == varUnknown || t == varDispatch; }
 

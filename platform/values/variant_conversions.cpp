@@ -25,29 +25,52 @@ bool DateHasText(long double v) noexcept {
 
 StringView TypeName(TVarType type) noexcept {
   switch (type) {
-  case varEmpty: return u"Empty";
-  case varNull: return u"Null";
-  case varSmallint: return u"Smallint";
-  case varInteger: return u"Integer";
-  case varSingle: return u"Single";
-  case varDouble: return u"Double";
-  case varCurrency: return u"Currency";
-  case varDate: return u"Date";
-  case varOleStr: return u"OleStr";
-  case varDispatch: return u"Dispatch";
-  case varError: return u"Error";
-  case varBoolean: return u"Boolean";
-  case varVariant: return u"Variant";
-  case varUnknown: return u"Unknown";
-  case varShortInt: return u"ShortInt";
-  case varByte: return u"Byte";
-  case varWord: return u"Word";
-  case varLongWord: return u"LongWord";
-  case varInt64: return u"Int64";
-  case varUInt64: return u"UInt64";
-  case varString: return u"String";
-  case varUString: return u"UnicodeString";
-  default: return {};
+  case varEmpty:
+    return u"Empty";
+  case varNull:
+    return u"Null";
+  case varSmallint:
+    return u"Smallint";
+  case varInteger:
+    return u"Integer";
+  case varSingle:
+    return u"Single";
+  case varDouble:
+    return u"Double";
+  case varCurrency:
+    return u"Currency";
+  case varDate:
+    return u"Date";
+  case varOleStr:
+    return u"OleStr";
+  case varDispatch:
+    return u"Dispatch";
+  case varError:
+    return u"Error";
+  case varBoolean:
+    return u"Boolean";
+  case varVariant:
+    return u"Variant";
+  case varUnknown:
+    return u"Unknown";
+  case varShortInt:
+    return u"ShortInt";
+  case varByte:
+    return u"Byte";
+  case varWord:
+    return u"Word";
+  case varLongWord:
+    return u"LongWord";
+  case varInt64:
+    return u"Int64";
+  case varUInt64:
+    return u"UInt64";
+  case varString:
+    return u"String";
+  case varUString:
+    return u"UnicodeString";
+  default:
+    return {};
   }
 }
 
@@ -57,7 +80,8 @@ String TypeText(TVarType type) {
 }
 
 [[noreturn]] void CannotConvert(const Variant& from, TVarType to) {
-  String message = u"Could not convert variant of type (" + TypeText(from.VType()) + u") into type (" + TypeText(to) + u")";
+  String message =
+      u"Could not convert variant of type (" + TypeText(from.VType()) + u") into type (" + TypeText(to) + u")";
   if (VarIsTextType(from.VType())) message += u": '" + from.Text() + u"'";
   throw EVariantError(message);
 }
@@ -67,7 +91,9 @@ String TypeText(TVarType type) {
                       TypeText(to) + u")");
 }
 
-bool IsSignedCode(TVarType t) noexcept { return t == varSmallint || t == varInteger || t == varShortInt || t == varInt64; }
+bool IsSignedCode(TVarType t) noexcept {
+  return t == varSmallint || t == varInteger || t == varShortInt || t == varInt64;
+}
 bool IsUnsignedCode(TVarType t) noexcept { return t == varByte || t == varWord || t == varLongWord || t == varUInt64; }
 bool IsFloatCode(TVarType t) noexcept { return t == varSingle || t == varDouble || t == varDate; }
 bool IsNumberCode(TVarType t) noexcept {
@@ -85,20 +111,45 @@ struct TNumber {
 TNumber NumberOf(const Variant& v) {
   TNumber n;
   switch (v.VType()) {
-  case varSmallint: n.I = v.Raw<int16_t>(); break;
-  case varInteger: n.I = v.Raw<int32_t>(); break;
-  case varShortInt: n.I = v.Raw<int8_t>(); break;
-  case varInt64: n.I = v.Raw<int64_t>(); break;
-  case varBoolean: n.I = v.Raw<int16_t>() != 0 ? -1 : 0; break;
-  case varByte: n = {TNumber::Unsigned, 0, v.Raw<uint8_t>(), 0}; break;
-  case varWord: n = {TNumber::Unsigned, 0, v.Raw<uint16_t>(), 0}; break;
-  case varLongWord: n = {TNumber::Unsigned, 0, v.Raw<uint32_t>(), 0}; break;
-  case varUInt64: n = {TNumber::Unsigned, 0, v.Raw<uint64_t>(), 0}; break;
-  case varSingle: n = {TNumber::Float, 0, 0, v.Raw<float>()}; break;
+  case varSmallint:
+    n.I = v.Raw<int16_t>();
+    break;
+  case varInteger:
+    n.I = v.Raw<int32_t>();
+    break;
+  case varShortInt:
+    n.I = v.Raw<int8_t>();
+    break;
+  case varInt64:
+    n.I = v.Raw<int64_t>();
+    break;
+  case varBoolean:
+    n.I = v.Raw<int16_t>() != 0 ? -1 : 0;
+    break;
+  case varByte:
+    n = {TNumber::Unsigned, 0, v.Raw<uint8_t>(), 0};
+    break;
+  case varWord:
+    n = {TNumber::Unsigned, 0, v.Raw<uint16_t>(), 0};
+    break;
+  case varLongWord:
+    n = {TNumber::Unsigned, 0, v.Raw<uint32_t>(), 0};
+    break;
+  case varUInt64:
+    n = {TNumber::Unsigned, 0, v.Raw<uint64_t>(), 0};
+    break;
+  case varSingle:
+    n = {TNumber::Float, 0, 0, v.Raw<float>()};
+    break;
   case varDouble:
-  case varDate: n = {TNumber::Float, 0, 0, v.Raw<double>()}; break;
-  case varCurrency: n = {TNumber::Currency, v.Raw<int64_t>(), 0, 0}; break;
-  default: break;
+  case varDate:
+    n = {TNumber::Float, 0, 0, v.Raw<double>()};
+    break;
+  case varCurrency:
+    n = {TNumber::Currency, v.Raw<int64_t>(), 0, 0};
+    break;
+  default:
+    break;
   }
   return n;
 }
@@ -115,10 +166,14 @@ int64_t RoundCurrency(int64_t scaled) noexcept {
 
 long double AsLongDouble(const TNumber& n) noexcept {
   switch (n.Kind) {
-  case TNumber::Signed: return static_cast<long double>(n.I);
-  case TNumber::Unsigned: return static_cast<long double>(n.U);
-  case TNumber::Float: return n.F;
-  case TNumber::Currency: return static_cast<long double>(n.I) / CurrencyScale;
+  case TNumber::Signed:
+    return static_cast<long double>(n.I);
+  case TNumber::Unsigned:
+    return static_cast<long double>(n.U);
+  case TNumber::Float:
+    return n.F;
+  case TNumber::Currency:
+    return static_cast<long double>(n.I) / CurrencyScale;
   }
   return 0;
 }
@@ -141,15 +196,14 @@ bool ToWhole(const TNumber& n, long double lo, long double hi, int64_t& si, uint
     ui = n.U;
     si = static_cast<int64_t>(n.U);
     return true;
-  case TNumber::Currency: return ToWhole(TNumber{TNumber::Signed, RoundCurrency(n.I), 0, 0}, lo, hi, si, ui, wantUnsigned);
+  case TNumber::Currency:
+    return ToWhole(TNumber{TNumber::Signed, RoundCurrency(n.I), 0, 0}, lo, hi, si, ui, wantUnsigned);
   case TNumber::Float:
     if (!std::isfinite(n.F)) return false;
     v = std::nearbyint(n.F);
     if (v < lo || v > hi) return false;
-    if (wantUnsigned)
-      ui = static_cast<uint64_t>(v);
-    else
-      si = static_cast<int64_t>(v);
+    if (wantUnsigned) ui = static_cast<uint64_t>(v);
+    else si = static_cast<int64_t>(v);
     return true;
   }
   return false;
@@ -169,15 +223,32 @@ bool ToWholeOf(const TNumber& n, T& out) {
 
 std::optional<Variant> NumberTo(const TNumber& n, TVarType type) {
   switch (type) {
-  case varSmallint: if (int16_t v = 0; ToWholeOf(n, v)) return Variant::FromSmallint(v); break;
-  case varInteger: if (int32_t v = 0; ToWholeOf(n, v)) return Variant::FromInteger(v); break;
-  case varShortInt: if (int8_t v = 0; ToWholeOf(n, v)) return Variant::FromShortInt(v); break;
-  case varInt64: if (int64_t v = 0; ToWholeOf(n, v)) return Variant::FromInt64(v); break;
-  case varByte: if (uint8_t v = 0; ToWholeOf(n, v)) return Variant::FromByte(v); break;
-  case varWord: if (uint16_t v = 0; ToWholeOf(n, v)) return Variant::FromWord(v); break;
-  case varLongWord: if (uint32_t v = 0; ToWholeOf(n, v)) return Variant::FromLongWord(v); break;
-  case varUInt64: if (uint64_t v = 0; ToWholeOf(n, v)) return Variant::FromUInt64(v); break;
-  case varBoolean: return Variant::FromBoolean(AsLongDouble(n) != 0);
+  case varSmallint:
+    if (int16_t v = 0; ToWholeOf(n, v)) return Variant::FromSmallint(v);
+    break;
+  case varInteger:
+    if (int32_t v = 0; ToWholeOf(n, v)) return Variant::FromInteger(v);
+    break;
+  case varShortInt:
+    if (int8_t v = 0; ToWholeOf(n, v)) return Variant::FromShortInt(v);
+    break;
+  case varInt64:
+    if (int64_t v = 0; ToWholeOf(n, v)) return Variant::FromInt64(v);
+    break;
+  case varByte:
+    if (uint8_t v = 0; ToWholeOf(n, v)) return Variant::FromByte(v);
+    break;
+  case varWord:
+    if (uint16_t v = 0; ToWholeOf(n, v)) return Variant::FromWord(v);
+    break;
+  case varLongWord:
+    if (uint32_t v = 0; ToWholeOf(n, v)) return Variant::FromLongWord(v);
+    break;
+  case varUInt64:
+    if (uint64_t v = 0; ToWholeOf(n, v)) return Variant::FromUInt64(v);
+    break;
+  case varBoolean:
+    return Variant::FromBoolean(AsLongDouble(n) != 0);
   case varSingle: {
     const long double v = AsLongDouble(n);
     if (std::isfinite(v) && std::fabs(v) > std::numeric_limits<float>::max()) break;
@@ -189,7 +260,8 @@ std::optional<Variant> NumberTo(const TNumber& n, TVarType type) {
     if (std::isfinite(v) && std::fabs(v) > std::numeric_limits<double>::max()) break;
     if (type == varDate && !DateHasText(static_cast<double>(v))) break;
     // A date of -0 is day 0, whose text reads back as +0.
-    return type == varDate ? Variant::FromDate(static_cast<double>(v) + 0.0) : Variant::FromDouble(static_cast<double>(v));
+    return type == varDate ? Variant::FromDate(static_cast<double>(v) + 0.0)
+                           : Variant::FromDouble(static_cast<double>(v));
   }
   case varCurrency: {
     if (n.Kind == TNumber::Currency) return Variant::FromCurrency(n.I);
@@ -198,7 +270,8 @@ std::optional<Variant> NumberTo(const TNumber& n, TVarType type) {
     if (int64_t v = 0; ToWholeOf(whole, v)) return Variant::FromCurrency(v);
     break;
   }
-  default: break;
+  default:
+    break;
   }
   return std::nullopt;
 }
@@ -233,15 +306,16 @@ bool ReadCurrency(StringView text, int64_t& scaled) {
   const std::size_t point = text.find(FormatSettings.DecimalSeparator);
   const StringView whole = text.substr(0, point);
   const StringView fraction = point == StringView::npos ? StringView() : text.substr(point + 1);
-  if (point != StringView::npos && (fraction.empty() || fraction.size() > 4 ||
-                                    fraction.find_first_not_of(u"0123456789") != StringView::npos))
+  if (point != StringView::npos &&
+      (fraction.empty() || fraction.size() > 4 || fraction.find_first_not_of(u"0123456789") != StringView::npos))
     return false;
   const bool negative = !whole.empty() && whole[0] == u'-';
   TNumber units;
   if (!ReadWhole(whole == u"-" || whole == u"+" ? String(whole) + u"0" : String(whole), units)) return false;
   int64_t frac = 0;
   for (std::size_t i = 0; i < 4; ++i) frac = frac * 10 + (i < fraction.size() ? fraction[i] - u'0' : 0);
-  if (units.Kind == TNumber::Unsigned && units.U > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) return false;
+  if (units.Kind == TNumber::Unsigned && units.U > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
+    return false;
   const int64_t u = units.Kind == TNumber::Unsigned ? static_cast<int64_t>(units.U) : units.I;
   constexpr int64_t Max = std::numeric_limits<int64_t>::max();
   constexpr int64_t Min = std::numeric_limits<int64_t>::min();
@@ -320,11 +394,16 @@ String VarToWStr(const Variant& value) {
   const TVarType t = value.VType();
   switch (t) {
   case varEmpty:
-  case varNull: return {};
-  case varBoolean: return value.Raw<int16_t>() != 0 ? u"True" : u"False";
-  case varSingle: return FloatToStr(value.Raw<float>(), ftSingle);
-  case varDouble: return FloatToStr(value.Raw<double>(), ftDouble);
-  case varCurrency: return CurrencyText(value.Raw<int64_t>());
+  case varNull:
+    return {};
+  case varBoolean:
+    return value.Raw<int16_t>() != 0 ? u"True" : u"False";
+  case varSingle:
+    return FloatToStr(value.Raw<float>(), ftSingle);
+  case varDouble:
+    return FloatToStr(value.Raw<double>(), ftDouble);
+  case varCurrency:
+    return CurrencyText(value.Raw<int64_t>());
   case varDate:
     try {
       return DateTimeToStr(TDateTime{value.Raw<double>()});
@@ -336,7 +415,8 @@ String VarToWStr(const Variant& value) {
     const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value.Raw<uint64_t>());
     return String(buf, end);
   }
-  default: break;
+  default:
+    break;
   }
   if (VarIsTextType(t)) return value.Text();
   if (IsNumberCode(t)) {

@@ -57,7 +57,8 @@ bool ColorIdent(StringView ident, int32_t& value) noexcept {
 
 String RenderCursor(int32_t value) { return CursorToString(static_cast<TCursor>(value)); }
 int32_t ParseCursor(StringView text) {
-  return ParseNamed(text, CursorIdents(), [](StringView t) { return int32_t{static_cast<int16_t>(StringToCursor(t))}; });
+  return ParseNamed(text, CursorIdents(),
+                    [](StringView t) { return int32_t{static_cast<int16_t>(StringToCursor(t))}; });
 }
 
 void AddCursors(TStrings& values, IMenuService*) {
@@ -118,7 +119,8 @@ TIntfPtr<IMenuService> CurrentMenuService() {
 // no shortcut has a text.
 String RenderShortCut(int32_t value) {
   const TIntfPtr<IMenuService> service = CurrentMenuService();
-  const String text = service ? service->ShortCutToText(static_cast<TShortCut>(static_cast<uint16_t>(value))) : String();
+  const String text =
+      service ? service->ShortCutToText(static_cast<TShortCut>(static_cast<uint16_t>(value))) : String();
   return text.empty() ? String(NoShortCutText) : text;
 }
 

@@ -8,9 +8,9 @@
 #include <span>
 
 #include "platform/objects/strings.h"
-#include "platform/values/menu_service.h"
 #include "platform/rtti/type_records.h"
 #include "platform/text/text.h"
+#include "platform/values/menu_service.h"
 
 namespace platform {
 

@@ -95,7 +95,8 @@ TEST_F(InspectorProgram, UnreadableFileKeepsTheOpenFormAndSaysWhy) {
     QString File;
     QString Error;
   };
-  for (const Row& row : {Row{File("bad.form"), "bad.form: Line 3: "}, Row{File("missing.form"), File("missing.form")}}) {
+  for (const Row& row :
+       {Row{File("bad.form"), "bad.form: Line 3: "}, Row{File("missing.form"), File("missing.form")}}) {
     EXPECT_FALSE(Window.OpenFile(row.File));
     EXPECT_TRUE(Window.LastError().startsWith(row.Error)) << Window.LastError().toStdString();
     EXPECT_EQ(Window.Form(), form);
@@ -107,7 +108,8 @@ TEST_F(InspectorProgram, UnreadableFileKeepsTheOpenFormAndSaysWhy) {
 }
 
 TEST_F(InspectorProgram, OpensAPlainFormDescription) {
-  WriteFile("plain.form", "object Form1: TForm\n  Caption = \"Plain\"\n  object Label1: TLabel\n    Text = \"Hi\"\n  end\nend\n");
+  WriteFile("plain.form",
+            "object Form1: TForm\n  Caption = \"Plain\"\n  object Label1: TLabel\n    Text = \"Hi\"\n  end\nend\n");
   ASSERT_TRUE(Window.OpenFile(File("plain.form"))) << Window.LastError().toStdString();
   EXPECT_EQ(Window.Form()->Caption(), u"Plain");
   EXPECT_EQ(ListedComponents(), QStringList({"Form1: TForm", "Label1: TLabel"}));

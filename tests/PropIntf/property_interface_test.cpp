@@ -54,7 +54,7 @@ TEST(PropertyInterface, CustomPropertiesOfTheOwnersClassAddItemsUnderNewNames) {
     EXPECT_EQ(component->Count(), PublishedCount(form) + 1);
     ASSERT_NE(component->FindProperty(u"Extra2"), nullptr);
     EXPECT_TRUE(component->FindProperty(u"Extra2")->Custom());
-    ASSERT_NE(component->FindProperty(u"caption"), nullptr);  // the record replaces Caption
+    ASSERT_NE(component->FindProperty(u"caption"), nullptr); // the record replaces Caption
     EXPECT_TRUE(component->FindProperty(u"caption")->Custom());
   }
   proplist::UnregisterCustomProperties();
@@ -151,7 +151,7 @@ PLATFORM_PUBLISH(TFilteringInterface)
 TEST(PropertyInterface, DescendantsCreatePropertyList_RunsDuringConstruction) {
   TSampleForm form(nullptr);
   auto* component = NewComponent<TFilteringInterface>(&form);
-  EXPECT_EQ(component->Updates(), 2);  // the root, then the instance
+  EXPECT_EQ(component->Updates(), 2); // the root, then the instance
   ASSERT_GT(component->Count(), 0);
   for (int32_t i = 0; i < component->Count(); ++i) EXPECT_EQ(component->Properties(i)->Name()[0], u'C');
   EXPECT_NE(component->FindProperty(u"Caption"), nullptr);

@@ -18,7 +18,8 @@ TEST(Allocation, NamesIndexOfNameAndFindPropertyOfAnExistingPath_AllocateNothing
 
   const long before = AllocationCount();
   std::size_t letters = 0;
-  for (int32_t i = 0; i < list.Count(); ++i) letters += list.Properties(i)->Name().size() + list.Properties(i)->TypeName().size();
+  for (int32_t i = 0; i < list.Count(); ++i)
+    letters += list.Properties(i)->Name().size() + list.Properties(i)->TypeName().size();
   for (int32_t i = 0; i < icons.Properties()->Count(); ++i) letters += icons.Properties()->Properties(i)->Name().size();
   const int32_t index = list.IndexOfName(last);
   const TProperty* found = list.FindProperty(path);

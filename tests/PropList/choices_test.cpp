@@ -83,9 +83,8 @@ TEST_F(ValuesListTest, ValuesList_CursorGoesDownFromCodeZeroSkippingUnnamedCodes
 }
 
 TEST_F(ValuesListTest, ValuesList_ColorOffersBasicColoursThenNamedSystemColoursAscending) {
-  static constexpr int32_t Basic[16] = {0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080,
-                                        0x808000, 0x808080, 0xC0C0C0, 0x0000FF, 0x00FF00, 0x00FFFF,
-                                        0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF};
+  static constexpr int32_t Basic[16] = {0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080, 0x808000, 0x808080,
+                                        0xC0C0C0, 0x0000FF, 0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF};
   const Texts choices = Form.Choices(u"Color");
   ASSERT_GT(choices.size(), 16u);
   for (std::size_t i = 0; i < 16; ++i) EXPECT_EQ(choices[i], ColorToString(TColor(Basic[i]))) << i;
@@ -121,9 +120,8 @@ TEST_F(ValuesListTest, ValuesList_ShortCutOffersNoneAndEightyTwoTextsInRowOrder)
     uint16_t Code;
   };
   static constexpr Row Rows[] = {
-      {2, 0x4041},  {27, 0x405A}, {28, 112},    {39, 123},    {40, 0x4070}, {52, 0x2070}, {64, 0x6070},
-      {75, 0x607B}, {76, 45},     {77, 0x202D}, {78, 0x402D}, {79, 46},     {80, 0x202E}, {81, 0x402E},
-      {82, 0x8008}, {83, 0xA008},
+      {2, 0x4041}, {27, 0x405A}, {28, 112},    {39, 123}, {40, 0x4070}, {52, 0x2070}, {64, 0x6070}, {75, 0x607B},
+      {76, 45},    {77, 0x202D}, {78, 0x402D}, {79, 46},  {80, 0x202E}, {81, 0x402E}, {82, 0x8008}, {83, 0xA008},
   };
   ASSERT_EQ(counting->Codes.size(), 82u);
   for (const Row& row : Rows) EXPECT_EQ(counting->Codes[row.Index - 2], row.Code) << "row " << row.Index;

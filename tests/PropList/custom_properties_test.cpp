@@ -27,8 +27,8 @@ protected:
   }
   // Appends without the registering operation's checks, for records it would refuse.
   static TCustomPropData* Append(TClass cls, StringView name, bool descendants) {
-    auto record = std::make_unique<TCustomPropData>(cls, ShortString(name), TypeInfo<String>(), descendants, &ReadSecret,
-                                                    &WriteSecret);
+    auto record = std::make_unique<TCustomPropData>(cls, ShortString(name), TypeInfo<String>(), descendants,
+                                                    &ReadSecret, &WriteSecret);
     TCustomPropData* result = record.get();
     Registry().Add(std::move(record));
     return result;
@@ -74,7 +74,8 @@ TEST_F(CustomProperties, SameClassAndName_LowerPositionIsFoundByBothLookups) {
 
 TEST_F(CustomProperties, Lookups_IgnoreLetterCaseAndCutNamesAt255) {
   TCustomPropData* record = Register(B, u"Caption", false);
-  for (StringView name : {StringView(u"Caption"), StringView(u"CAPTION"), StringView(u"caption"), StringView(u"cAPTIOn")}) {
+  for (StringView name :
+       {StringView(u"Caption"), StringView(u"CAPTION"), StringView(u"caption"), StringView(u"cAPTIOn")}) {
     EXPECT_EQ(Registry().GetPropertyData(B, name), record) << ToUtf8(name);
     EXPECT_EQ(Registry().FindProperty(B, name), record) << ToUtf8(name);
   }
@@ -123,7 +124,7 @@ TEST_F(CustomProperties, Register_RefusesIncompleteRecordsAndASecondOfTheSameNam
   refuse(B, u"Caption", TypeInfo<String>(), &ReadSecret, nullptr);
   refuse(B, u"SECRET", TypeInfo<String>(), &ReadSecret, &WriteSecret);
   EXPECT_EQ(Registry().Count(), 1);
-  EXPECT_NE(Register(A, u"Secret", false), nullptr);  // another class may have the name
+  EXPECT_NE(Register(A, u"Secret", false), nullptr); // another class may have the name
 }
 
 TEST_F(CustomProperties, TopLevelList_ReplacesPublishedPropertiesAndAddsNewOnes) {

@@ -41,7 +41,7 @@ TEST(CycleGuard, SelfReference_LeavesTheNestedListEmpty) {
 TEST(CycleGuard, SameObjectOnTwoPaths_IsExpandedOnBoth) {
   TLinkPair pair(nullptr);
   pair.FSecondLink.FPartner = nullptr;
-  pair.FSecond = &pair.FSecondLink;  // First.Partner and Second are one object, no cycle
+  pair.FSecond = &pair.FSecondLink; // First.Partner and Second are one object, no cycle
   TPropertyList list(nullptr);
   list.SetInstance(&pair);
   EXPECT_EQ(list.FindProperty(u"First.Partner.Weight")->Instance(), &pair.FSecondLink);

@@ -67,14 +67,14 @@ TEST(Descendants, OverriddenFactories_BuildTheWholeTreeFromDescendantClasses) {
   TBackwardsTreeList list(nullptr);
   list.SetInstance(&form);
   EXPECT_EQ(list.FindProperty(u"OnClick"), nullptr);
-  EXPECT_EQ(list.Made, list.Count() + 5);  // the four events and Name were made, then left out
+  EXPECT_EQ(list.Made, list.Count() + 5); // the four events and Name were made, then left out
   TProperty* font = list.FindProperty(u"Font");
   ASSERT_NE(font, nullptr);
   EXPECT_NE(dynamic_cast<TOwnListProperty<TBackwardsTreeList>*>(font), nullptr);
   auto* nested = dynamic_cast<TBackwardsTreeList*>(font->Properties());
   ASSERT_NE(nested, nullptr);
   EXPECT_EQ(nested->Made, 4);
-  EXPECT_EQ(nested->Count(), 3);  // Name filtered out here too
+  EXPECT_EQ(nested->Count(), 3); // Name filtered out here too
   EXPECT_EQ(NamesOf(*nested), (std::vector<String>{u"Style", u"Size", u"Color"}));
   EXPECT_NE(dynamic_cast<TOwnListProperty<TBackwardsTreeList>*>(nested->Properties(0)), nullptr);
   EXPECT_NE(dynamic_cast<TBackwardsTreeList*>(list.FindProperty(u"BorderIcons")->Properties()), nullptr);

@@ -57,7 +57,7 @@ TEST(HugeInput, SetTextOfHundredThousandElements) {
 
   const String before = icons.GetStringValue();
   String bad = many;
-  bad[bad.size() - 2] = u'X';  // the last element names nothing
+  bad[bad.size() - 2] = u'X'; // the last element names nothing
   EXPECT_THROW(icons.SetStringValue(bad), EPropertyException);
   EXPECT_EQ(icons.GetStringValue(), before);
   EXPECT_THROW(icons.SetStringValue(u"[" + String(HundredThousand, u',') + u"]"), EPropertyException);

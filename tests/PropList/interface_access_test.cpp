@@ -15,8 +15,8 @@ using proplist::detail::SetInterfaceProperty;
 struct IntfRow {
   const char16_t* Name;
   TAccessorKind GetterKind;
-  TIntfPtr<ICounter> THost::*Field;
-  int32_t Slot;  // FSlots index when Field is null
+  TIntfPtr<ICounter> THost::* Field;
+  int32_t Slot; // FSlots index when Field is null
 };
 
 std::ostream& operator<<(std::ostream& os, const IntfRow& row) { return os << ToUtf8(row.Name); }

@@ -12,7 +12,7 @@ using namespace fixtures;
 
 struct PathRow {
   String Path;
-  const char16_t* Found;  // the full name of the property found, or null for none
+  const char16_t* Found; // the full name of the property found, or null for none
 };
 
 // Short and printable, as the row's test name: control characters become "?" and long
@@ -40,29 +40,19 @@ TEST_P(FindProperty, Path_FindsThePropertyOrNull) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(SampleForm, FindProperty, ::testing::Values(
-  PathRow{u"Width", u"Width"},
-  PathRow{u"Font.Size", u"Font.Size"},
-  PathRow{u"Font.Style.fsBold", u"Font.Style.fsBold"},
-  PathRow{u"BorderIcons.biHelp", u"BorderIcons.biHelp"},
-  PathRow{u"Data.Type", u"Data.Type"},
-  PathRow{u"", nullptr},
-  PathRow{u".", nullptr},
-  PathRow{u"..", nullptr},
-  PathRow{u"Font.", nullptr},
-  PathRow{u".Size", nullptr},
-  PathRow{u"Font..Size", nullptr},
-  PathRow{u"Font.Size.", nullptr},
-  PathRow{u"Font.Size.X", nullptr},
-  PathRow{u"Font.Style.fsBold.X", nullptr},
-  PathRow{u"font.size", nullptr},
-  PathRow{u"Unknown", nullptr},
-  PathRow{u"Unknown.Size", nullptr},
-  PathRow{u"TitleFont.Size", nullptr},
-  PathRow{u"Button.Caption", nullptr},
-  PathRow{u"Extra.Value", nullptr},
-  PathRow{String(1000, u'W'), nullptr},
-  PathRow{String(u"Width\0", 6), nullptr}));
+INSTANTIATE_TEST_SUITE_P(SampleForm, FindProperty,
+                         ::testing::Values(PathRow{u"Width", u"Width"}, PathRow{u"Font.Size", u"Font.Size"},
+                                           PathRow{u"Font.Style.fsBold", u"Font.Style.fsBold"},
+                                           PathRow{u"BorderIcons.biHelp", u"BorderIcons.biHelp"},
+                                           PathRow{u"Data.Type", u"Data.Type"}, PathRow{u"", nullptr},
+                                           PathRow{u".", nullptr}, PathRow{u"..", nullptr}, PathRow{u"Font.", nullptr},
+                                           PathRow{u".Size", nullptr}, PathRow{u"Font..Size", nullptr},
+                                           PathRow{u"Font.Size.", nullptr}, PathRow{u"Font.Size.X", nullptr},
+                                           PathRow{u"Font.Style.fsBold.X", nullptr}, PathRow{u"font.size", nullptr},
+                                           PathRow{u"Unknown", nullptr}, PathRow{u"Unknown.Size", nullptr},
+                                           PathRow{u"TitleFont.Size", nullptr}, PathRow{u"Button.Caption", nullptr},
+                                           PathRow{u"Extra.Value", nullptr}, PathRow{String(1000, u'W'), nullptr},
+                                           PathRow{String(u"Width\0", 6), nullptr}));
 
 TEST(Lookup, BadNamesAndIndexes_GiveNullOrMinusOne) {
   SampleTree tree;

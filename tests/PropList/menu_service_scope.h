@@ -1,8 +1,8 @@
 #pragma once
 // A guard that replaces the registered menu service for one test.
 
-#include "platform/values/menu_service.h"
 #include "platform/objects/platform_services.h"
+#include "platform/values/menu_service.h"
 
 namespace fixtures {
 

@@ -54,9 +54,10 @@ TEST(NameOrder, IndexOfName_AgreesWithAScanInEveryListOfTheTree) {
 TEST(NameOrder, Assign_RenamesForLookups) {
   for (bool backwards : {false, true}) {
     TSampleForm form(nullptr);
-    std::unique_ptr<TPropertyList> list = backwards ? std::make_unique<TBackwardsList>(nullptr) : std::make_unique<TPropertyList>(nullptr);
+    std::unique_ptr<TPropertyList> list =
+        backwards ? std::make_unique<TBackwardsList>(nullptr) : std::make_unique<TPropertyList>(nullptr);
     list->SetInstance(&form);
-    ASSERT_EQ(list->IndexOfName(u"Ratio"), ScanFor(*list, u"Ratio"));  // the order is learnt before the rename
+    ASSERT_EQ(list->IndexOfName(u"Ratio"), ScanFor(*list, u"Ratio")); // the order is learnt before the rename
     TProperty* ratio = list->FindProperty(u"Ratio");
     TProperty* width = list->FindProperty(u"Width");
     const int32_t ratioAt = list->IndexOf(ratio);

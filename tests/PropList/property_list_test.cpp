@@ -46,7 +46,8 @@ TEST(PropertyList, Update_ListsEveryPublishedPropertyInheritedOnesIncludedSorted
   SampleTree tree;
   const std::vector<String> names = NamesOf(tree.List);
   EXPECT_EQ(static_cast<int32_t>(names.size()), GetTypeData(TSampleForm::StaticClass()->ClassInfo())->PropCount);
-  EXPECT_TRUE(std::is_sorted(names.begin(), names.end(), [](const String& a, const String& b) { return CompareStr(a, b) < 0; }));
+  EXPECT_TRUE(std::is_sorted(names.begin(), names.end(),
+                             [](const String& a, const String& b) { return CompareStr(a, b) < 0; }));
   EXPECT_NE(std::find(names.begin(), names.end(), u"Name"), names.end());
   EXPECT_NE(std::find(names.begin(), names.end(), u"Tag"), names.end());
   EXPECT_EQ(NamesOf(*tree.At(u"Font").Properties()), (std::vector<String>{u"Color", u"Name", u"Size", u"Style"}));
@@ -69,7 +70,7 @@ TEST(PropertyList, EveryItem_IsOwnedByTheListThatHoldsIt) {
       ++items;
     }
   }
-  EXPECT_EQ(items, tree.List.Count() + 4 + 1 + 4 + 3);  // BorderIcons, Data, Font, Font.Style
+  EXPECT_EQ(items, tree.List.Count() + 4 + 1 + 4 + 3); // BorderIcons, Data, Font, Font.Style
 }
 
 TEST(PropertyList, SetInstance_SameObjectKeepsTheItems) {
@@ -126,7 +127,8 @@ public:
       }
       return result;
     }();
-    const std::size_t i = static_cast<std::size_t>(std::find(Font.begin(), Font.end(), APropInfo->Name.str()) - Font.begin());
+    const std::size_t i =
+        static_cast<std::size_t>(std::find(Font.begin(), Font.end(), APropInfo->Name.str()) - Font.begin());
     return TPropertyList::CreateProperty(&infos.at(i), APropData);
   }
   const std::array<String, 4> Font{u"Color", u"Name", u"Size", u"Style"};

@@ -34,40 +34,27 @@ TEST_P(PropertyKind, Tree_EachPropertyHasItsKindTypeNameAndNestedItems) {
   EXPECT_EQ(p.Properties()->Count(), row.NestedCount);
 }
 
-INSTANTIATE_TEST_SUITE_P(SampleForm, PropertyKind, ::testing::Values(
-  KindRow{u"Alarm", tkFloat, u"TTime", 0},
-  KindRow{u"Alignment", tkEnumeration, u"TAlignment", 0},
-  KindRow{u"AnsiText", tkLString, u"AnsiString", 0},
-  KindRow{u"Big", tkInt64, u"Int64", 0},
-  KindRow{u"BorderIcons", tkSet, u"TBorderIcons", 4},
-  KindRow{u"Button", tkClass, u"TButton", 0},
-  KindRow{u"Caption", tkUString, u"string", 0},
-  KindRow{u"Color", tkInteger, u"TColor", 0},
-  KindRow{u"Created", tkFloat, u"TDateTime", 0},
-  KindRow{u"Cursor", tkInteger, u"TCursor", 0},
-  KindRow{u"Data", tkVariant, u"Variant", 1},
-  KindRow{u"Data.Type", tkUnknown, u"", 0},
-  KindRow{u"Day", tkFloat, u"TDate", 0},
-  KindRow{u"Extended", tkFloat, u"Extended", 0},
-  KindRow{u"Extra", tkClass, u"TPersistent", 0},
-  KindRow{u"Font", tkClass, u"TFont", 4},
-  KindRow{u"Font.Style", tkSet, u"TFontStyles", 3},
-  KindRow{u"Font.Style.fsItalic", tkEnumeration, u"Boolean", 0},
-  KindRow{u"Greeter", tkInterface, u"IGreeter", 0},
-  KindRow{u"Height", tkInteger, u"Integer", 0},
-  KindRow{u"Hint", tkString, u"ShortString", 0},
-  KindRow{u"Letter", tkChar, u"AnsiChar", 0},
-  KindRow{u"ModalResult", tkInteger, u"TModalResult", 0},
-  KindRow{u"Name", tkUString, u"string", 0},
-  KindRow{u"OnClick", tkMethod, u"TNotifyEvent", 0},
-  KindRow{u"Ratio", tkFloat, u"Single", 0},
-  KindRow{u"Scale", tkFloat, u"Double", 0},
-  KindRow{u"ShortCut", tkInteger, u"TShortCut", 0},
-  KindRow{u"Small", tkInteger, u"ShortInt", 0},
-  KindRow{u"TitleFont", tkClass, u"TFont", 0},
-  KindRow{u"Visible", tkEnumeration, u"Boolean", 0},
-  KindRow{u"WideLetter", tkWChar, u"WideChar", 0},
-  KindRow{u"WideText", tkWString, u"WideString", 0}));
+INSTANTIATE_TEST_SUITE_P(
+    SampleForm, PropertyKind,
+    ::testing::Values(KindRow{u"Alarm", tkFloat, u"TTime", 0}, KindRow{u"Alignment", tkEnumeration, u"TAlignment", 0},
+                      KindRow{u"AnsiText", tkLString, u"AnsiString", 0}, KindRow{u"Big", tkInt64, u"Int64", 0},
+                      KindRow{u"BorderIcons", tkSet, u"TBorderIcons", 4}, KindRow{u"Button", tkClass, u"TButton", 0},
+                      KindRow{u"Caption", tkUString, u"string", 0}, KindRow{u"Color", tkInteger, u"TColor", 0},
+                      KindRow{u"Created", tkFloat, u"TDateTime", 0}, KindRow{u"Cursor", tkInteger, u"TCursor", 0},
+                      KindRow{u"Data", tkVariant, u"Variant", 1}, KindRow{u"Data.Type", tkUnknown, u"", 0},
+                      KindRow{u"Day", tkFloat, u"TDate", 0}, KindRow{u"Extended", tkFloat, u"Extended", 0},
+                      KindRow{u"Extra", tkClass, u"TPersistent", 0}, KindRow{u"Font", tkClass, u"TFont", 4},
+                      KindRow{u"Font.Style", tkSet, u"TFontStyles", 3},
+                      KindRow{u"Font.Style.fsItalic", tkEnumeration, u"Boolean", 0},
+                      KindRow{u"Greeter", tkInterface, u"IGreeter", 0}, KindRow{u"Height", tkInteger, u"Integer", 0},
+                      KindRow{u"Hint", tkString, u"ShortString", 0}, KindRow{u"Letter", tkChar, u"AnsiChar", 0},
+                      KindRow{u"ModalResult", tkInteger, u"TModalResult", 0}, KindRow{u"Name", tkUString, u"string", 0},
+                      KindRow{u"OnClick", tkMethod, u"TNotifyEvent", 0}, KindRow{u"Ratio", tkFloat, u"Single", 0},
+                      KindRow{u"Scale", tkFloat, u"Double", 0}, KindRow{u"ShortCut", tkInteger, u"TShortCut", 0},
+                      KindRow{u"Small", tkInteger, u"ShortInt", 0}, KindRow{u"TitleFont", tkClass, u"TFont", 0},
+                      KindRow{u"Visible", tkEnumeration, u"Boolean", 0},
+                      KindRow{u"WideLetter", tkWChar, u"WideChar", 0},
+                      KindRow{u"WideText", tkWString, u"WideString", 0}));
 
 class PropertyTest : public ::testing::Test {
 protected:
@@ -166,7 +153,7 @@ TEST_F(PropertyTest, PropertyWithoutOwner_AnswersEmptyValues) {
 TEST_F(PropertyTest, ObjectProperty_ExpandsPersistentObjectsOnly) {
   EXPECT_EQ(Tree.At(u"Font").Properties()->Instance(), &Tree.Form.FOwnFont);
   EXPECT_EQ(Tree.At(u"TitleFont").Properties()->Instance(), nullptr);
-  EXPECT_EQ(Tree.At(u"Extra").Properties()->Instance(), &Tree.Form.FOwnExtra);  // no type information
+  EXPECT_EQ(Tree.At(u"Extra").Properties()->Instance(), &Tree.Form.FOwnExtra); // no type information
   TButton button(nullptr);
   Tree.Form.FButton = &button;
   Tree.List.Update();
@@ -289,13 +276,16 @@ TEST_P(MethodDeclaration, MethodType_GivesItsDeclarationText) {
   EXPECT_EQ(p.MethodDeclaration(), row.Declaration);
 }
 
-INSTANTIATE_TEST_SUITE_P(SampleForm, MethodDeclaration, ::testing::Values(
-  MethodRow{u"OnIdle", mkProcedure, 0, u"", u"procedure of object;"},
-  MethodRow{u"OnClick", mkProcedure, 1, u"", u"procedure (Sender: TObject) of object;"},
-  MethodRow{u"OnCloseQuery", mkProcedure, 2, u"", u"procedure (Sender: TObject; var CanClose: Boolean) of object;"},
-  MethodRow{u"OnMeasure", mkFunction, 2, u"Integer", u"function (Sender: TObject; const Text: string): Integer of object;"},
-  MethodRow{u"Width", mkProcedure, 0, u"", u""},
-  MethodRow{u"BorderIcons.biHelp", mkProcedure, 0, u"", u""}));
+INSTANTIATE_TEST_SUITE_P(
+    SampleForm, MethodDeclaration,
+    ::testing::Values(MethodRow{u"OnIdle", mkProcedure, 0, u"", u"procedure of object;"},
+                      MethodRow{u"OnClick", mkProcedure, 1, u"", u"procedure (Sender: TObject) of object;"},
+                      MethodRow{u"OnCloseQuery", mkProcedure, 2, u"",
+                                u"procedure (Sender: TObject; var CanClose: Boolean) of object;"},
+                      MethodRow{u"OnMeasure", mkFunction, 2, u"Integer",
+                                u"function (Sender: TObject; const Text: string): Integer of object;"},
+                      MethodRow{u"Width", mkProcedure, 0, u"", u""},
+                      MethodRow{u"BorderIcons.biHelp", mkProcedure, 0, u"", u""}));
 
 TEST_F(PropertyTest, Parameters_DescribeEachRecordAndNothingOutsideThem) {
   const TProperty& query = Tree.At(u"OnCloseQuery");
@@ -328,7 +318,7 @@ TEST_F(PropertyTest, IsType_WalksUpFromThePropertysClass) {
 }
 
 TEST_F(PropertyTest, IsCompatibleType_AcceptsThePropertysClassAndItsDescendants) {
-  const TProperty& extra = Tree.At(u"Extra");  // declared TPersistent
+  const TProperty& extra = Tree.At(u"Extra"); // declared TPersistent
   const TProperty& font = Tree.At(u"Font");
   EXPECT_TRUE(extra.IsCompatibleType(TFont::StaticClass()->ClassInfo()));
   EXPECT_TRUE(extra.IsCompatibleType(TPersistent::StaticClass()->ClassInfo()));
@@ -342,7 +332,7 @@ TEST_F(PropertyTest, IsCompatibleType_AcceptsThePropertysClassAndItsDescendants)
   TButton button(nullptr);
   EXPECT_TRUE(extra.IsCompatibleObject(&otherFont));
   EXPECT_TRUE(extra.IsCompatibleObject(&button));
-  EXPECT_FALSE(extra.IsCompatibleObject(&opaque));  // no type information: never compatible
+  EXPECT_FALSE(extra.IsCompatibleObject(&opaque)); // no type information: never compatible
   EXPECT_FALSE(font.IsCompatibleObject(&button));
   EXPECT_FALSE(font.IsCompatibleObject(nullptr));
 }

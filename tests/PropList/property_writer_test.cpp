@@ -28,7 +28,8 @@ TEST(PropertyWriter, WriteProperties_NamesEveryListByItsPathAndCutsCyclesAsTheTr
   PairTree tree;
   EXPECT_EQ(WriteProperties(tree.List),
             u"First.Partner.Weight = 2\nFirst.Weight = 1\nSecond.Partner.Weight = 1\nSecond.Weight = 2\n");
-  EXPECT_EQ(WriteProperties(*PropertyAt(tree.List, u"First").Properties()), u"First.Partner.Weight = 2\nFirst.Weight = 1\n");
+  EXPECT_EQ(WriteProperties(*PropertyAt(tree.List, u"First").Properties()),
+            u"First.Partner.Weight = 2\nFirst.Weight = 1\n");
   // The tree leaves First.Partner.Partner empty: First is being expanded above it.
   EXPECT_EQ(WriteProperties(*PropertyAt(tree.List, u"First.Partner").Properties()), u"First.Partner.Weight = 2\n");
 }

@@ -24,7 +24,7 @@ struct ElementRow {
   const char* Label;
   const char16_t* Item;
   const char16_t* Input;
-  uint32_t Expected;  // the set's bits afterwards, from {biSystemMenu, biMinimize}
+  uint32_t Expected; // the set's bits afterwards, from {biSystemMenu, biMinimize}
   bool Accepted = true;
 };
 
@@ -36,10 +36,8 @@ TEST_P(SetElementWrite, TrueSetsFalseClearsAnythingElseFails) {
   const ElementRow& row = GetParam();
   TTextWorld world;
   TProperty* item = world.At(u"BorderIcons").Properties()->FindProperty(row.Item);
-  if (row.Accepted)
-    item->SetStringValue(row.Input);
-  else
-    EXPECT_THROW(item->SetStringValue(row.Input), EPropertyException);
+  if (row.Accepted) item->SetStringValue(row.Input);
+  else EXPECT_THROW(item->SetStringValue(row.Input), EPropertyException);
   EXPECT_EQ(world.Host->FBorderIcons.Bits(), row.Expected);
 }
 
@@ -73,7 +71,7 @@ TEST(VariantTypeItem, ReadsTheNameOfTheTypeCode) {
   EXPECT_EQ(type.GetStringValue(), String(u"Null"));
   world.Host->FValue = Variant::FromText(u"x", varString);
   EXPECT_EQ(type.GetStringValue(), String(u"String"));
-  world.Host->FValue = Variant::FromWord(3);  // a code VariantNames has no row for
+  world.Host->FValue = Variant::FromWord(3); // a code VariantNames has no row for
   EXPECT_EQ(type.GetStringValue(), String());
 }
 
@@ -90,7 +88,7 @@ struct VariantTypeRow {
   const char* Label;
   Variant (*Before)();
   const char16_t* Name;
-  const char16_t* ExpectedText;  // the owner's text afterwards; nullptr: refused
+  const char16_t* ExpectedText; // the owner's text afterwards; nullptr: refused
 };
 
 std::ostream& operator<<(std::ostream& os, const VariantTypeRow& row) { return os << row.Label; }

@@ -60,9 +60,9 @@ TClass TDelegator::StaticClass() {
   static const TClass cls = [] {
     TClassInfo::Members members;
     members.UnitName = u"text_fixtures";
-    members.Interfaces.push_back(TInterfaceEntry{detail::InterfaceTypeInfo<ICounter>(), [](TObject& self) -> IInterface* {
-                                                   return static_cast<TDelegator&>(self).Target.get();
-                                                 }});
+    members.Interfaces.push_back(
+        TInterfaceEntry{detail::InterfaceTypeInfo<ICounter>(),
+                        [](TObject& self) -> IInterface* { return static_cast<TDelegator&>(self).Target.get(); }});
     TClassInfo& record = detail::ClassRecord<TDelegator>();
     record.Publish(std::move(members));
     return static_cast<TClass>(&record);

@@ -11,8 +11,8 @@
 #include "PropList/property_list.h"
 #include "PropList/test_types.h"
 #include "PropList/tree_access.h"
-#include "platform/values/menu_item.h"
 #include "platform/rtti/registration.h"
+#include "platform/values/menu_item.h"
 
 namespace texttest {
 

@@ -100,9 +100,9 @@ TEST(RangeTypes, TypeInformationReportsTheBounds) {
 TEST(RangeTypes, WritesOutsideTheBoundsAreRefusedByTheService) {
   RangeWorld world;
   TObject* host = world.Host.get();
-  const std::pair<const char16_t*, int32_t> refused[] = {{u"Month", 0},     {u"Month", 13},   {u"Offset", -6},
-                                                        {u"Offset", 6},    {u"Percent", 101}, {u"Percent", -1},
-                                                        {u"Priority", 0},  {u"Priority", 5}};
+  const std::pair<const char16_t*, int32_t> refused[] = {{u"Month", 0},    {u"Month", 13},    {u"Offset", -6},
+                                                         {u"Offset", 6},   {u"Percent", 101}, {u"Percent", -1},
+                                                         {u"Priority", 0}, {u"Priority", 5}};
   for (const auto& [name, value] : refused)
     EXPECT_THROW(SetOrdProp(host, GetPropInfo(host, name), value), EPropertyError) << ToUtf8(name) << " " << value;
   EXPECT_EQ(world.Host->FMonth, TMonth{3});

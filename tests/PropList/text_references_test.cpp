@@ -80,7 +80,8 @@ TEST(ReferenceText, WithoutARootNothingIsReadOrWritten) {
   EXPECT_EQ(rootless.FindProperty(u"OnClick")->GetStringValue(), String());
   EXPECT_EQ(rootless.FindProperty(u"Counter")->GetStringValue(), String());
   EXPECT_EQ(rootless.FindProperty(u"Link")->GetStringValue(), String(u"Button1"));
-  for (const char16_t* name : {u"Link", u"OnClick", u"Counter"}) EXPECT_NO_THROW(rootless.FindProperty(name)->SetStringValue(u""));
+  for (const char16_t* name : {u"Link", u"OnClick", u"Counter"})
+    EXPECT_NO_THROW(rootless.FindProperty(name)->SetStringValue(u""));
   EXPECT_EQ(world.Host->FLink, world.Button1);
   EXPECT_TRUE(world.Host->FOnClick);
   EXPECT_EQ(world.Host->FCounter.get(), static_cast<ICounter*>(world.Counter1));

@@ -15,7 +15,7 @@ struct MessageRow {
   const char* Label;
   const char16_t* Path;
   const char16_t* Input;
-  const char16_t* Cause;  // the message after "Invalid property value. "
+  const char16_t* Cause; // the message after "Invalid property value. "
 };
 
 std::ostream& operator<<(std::ostream& os, const MessageRow& row) { return os << row.Label; }
@@ -90,7 +90,7 @@ TEST(Refusals, VariantTypeChangeToAValueThatCannotBeReadFails) {
   TProperty& type = world.At(u"Value.Type");
   EXPECT_THROW(type.SetStringValue(u"Date"), EPropertyException);
   EXPECT_EQ(world.Host->FValue, Variant::FromDouble(1e300));
-  world.Host->FValue = Variant::FromInt64(-1);  // all bits set: a NaN once read as a double
+  world.Host->FValue = Variant::FromInt64(-1); // all bits set: a NaN once read as a double
   EXPECT_THROW(type.SetStringValue(u"Date"), EPropertyException);
   EXPECT_EQ(world.Host->FValue, Variant::FromInt64(-1));
   EXPECT_NO_THROW((void)world.At(u"Value").GetStringValue());

@@ -20,12 +20,33 @@ String LowerAscii(String text) {
 // The fixed hostile texts, then the property's current text in other letter cases.
 std::vector<String> HostileTexts(const String& Current) {
   std::vector<String> texts = {
-      u"", u" ", u"   ", u"\t", u"\n",
-      String(10000, u'x'), String(10000, u'9'), String(10000, u','),
-      String(1, char16_t(0xD800)), String(1, char16_t(0xDFFF)), u"a" + String(1, char16_t(0xDC00)) + u"b",
-      u"2147483648", u"-2147483649", u"99999999999999999999", u"1e999", u"-1e999", u"1e-999", u"NaN", u"inf",
-      u"0x10", u"-0",
-      u"[", u"[,]", u"]", u",", u"[]]", u"[[",
+      u"",
+      u" ",
+      u"   ",
+      u"\t",
+      u"\n",
+      String(10000, u'x'),
+      String(10000, u'9'),
+      String(10000, u','),
+      String(1, char16_t(0xD800)),
+      String(1, char16_t(0xDFFF)),
+      u"a" + String(1, char16_t(0xDC00)) + u"b",
+      u"2147483648",
+      u"-2147483649",
+      u"99999999999999999999",
+      u"1e999",
+      u"-1e999",
+      u"1e-999",
+      u"NaN",
+      u"inf",
+      u"0x10",
+      u"-0",
+      u"[",
+      u"[,]",
+      u"]",
+      u",",
+      u"[]]",
+      u"[[",
   };
   texts.push_back(AnsiUpperCase(Current));
   texts.push_back(LowerAscii(Current));
@@ -55,7 +76,8 @@ void Sweep() {
   for (const String& path : paths) {
     const std::vector<String> texts = HostileTexts(World().At(path).GetStringValue());
     for (const String& text : texts) {
-      SCOPED_TRACE(ToUtf8(path) + " <- \"" + ToUtf8(text.substr(0, 40)) + "\" (" + std::to_string(text.size()) + " units)");
+      SCOPED_TRACE(ToUtf8(path) + " <- \"" + ToUtf8(text.substr(0, 40)) + "\" (" + std::to_string(text.size()) +
+                   " units)");
       World world;
       TProperty& p = world.At(path);
       const std::vector<String> before = Snapshot(world);

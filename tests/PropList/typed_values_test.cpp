@@ -23,7 +23,7 @@ enum Accessor : uint32_t {
   aDateTime = 1u << 6,
   aDate = 1u << 7,
   aTime = 1u << 8,
-  aVariant = 1u << 9,  // the write; every kind is read
+  aVariant = 1u << 9, // the write; every kind is read
   aInterface = 1u << 10,
 };
 
@@ -122,8 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ServedRow{u"Wide", aInteger | aChar | aBoolean}, ServedRow{u"Ansi", aInteger | aChar | aBoolean},
                       ServedRow{u"Flag", aInteger | aBoolean}, ServedRow{u"BorderIcons", aInteger | aBoolean},
                       ServedRow{u"Value", aVariant}, ServedRow{u"OnClick", aMethod},
-                      ServedRow{u"Sub", aInteger | aBoolean | aObject}, ServedRow{u"Caption", 0},
-                      ServedRow{u"Big", 0}, ServedRow{u"FieldIntf", aInterface}));
+                      ServedRow{u"Sub", aInteger | aBoolean | aObject}, ServedRow{u"Caption", 0}, ServedRow{u"Big", 0},
+                      ServedRow{u"FieldIntf", aInterface}));
 
 class TypedValues : public ::testing::Test {
 protected:
@@ -300,16 +300,16 @@ TEST_P(AsVariantRead, ReadsThePropertyByName) {
   EXPECT_EQ(p->GetAsVariant(), GetParam().Expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, AsVariantRead,
-    ::testing::Values(VariantRow{u"Int", Variant::FromInteger(-5)},
-                      VariantRow{u"Cardinal", Variant::FromLongWord(3000000000u)},
-                      VariantRow{u"Flag", Variant::FromBoolean(true)}, VariantRow{u"Stamp", Variant::FromDate(45000.75)},
-                      VariantRow{u"BorderIcons", Variant::FromInteger(2)},
-                      VariantRow{u"Value", Variant::FromText(u"text")},
-                      VariantRow{u"Caption", Variant::FromText(u"caption")},
-                      VariantRow{u"Big", Variant::FromInt64(int64_t{1} << 40)},
-                      VariantRow{u"Sub", Variant::FromInteger(0)}));
+INSTANTIATE_TEST_SUITE_P(Kinds, AsVariantRead,
+                         ::testing::Values(VariantRow{u"Int", Variant::FromInteger(-5)},
+                                           VariantRow{u"Cardinal", Variant::FromLongWord(3000000000u)},
+                                           VariantRow{u"Flag", Variant::FromBoolean(true)},
+                                           VariantRow{u"Stamp", Variant::FromDate(45000.75)},
+                                           VariantRow{u"BorderIcons", Variant::FromInteger(2)},
+                                           VariantRow{u"Value", Variant::FromText(u"text")},
+                                           VariantRow{u"Caption", Variant::FromText(u"caption")},
+                                           VariantRow{u"Big", Variant::FromInt64(int64_t{1} << 40)},
+                                           VariantRow{u"Sub", Variant::FromInteger(0)}));
 
 TEST_F(TypedValues, AsVariant_WritesAVariantProperty) {
   auto value = MakeProperty(FList, FHost, u"Value");

@@ -52,7 +52,9 @@ public:
   virtual platform::TIntfPtr<ICounter> GetGetterIntf() const { return FGetterIntf; }
   void SetGetterIntf(platform::TIntfPtr<ICounter> Value) { FGetterIntf = std::move(Value); }
   platform::TIntfPtr<ICounter> GetSlot(int32_t Index) const { return FSlots.at(static_cast<std::size_t>(Index)); }
-  void SetSlot(int32_t Index, platform::TIntfPtr<ICounter> Value) { FSlots.at(static_cast<std::size_t>(Index)) = std::move(Value); }
+  void SetSlot(int32_t Index, platform::TIntfPtr<ICounter> Value) {
+    FSlots.at(static_cast<std::size_t>(Index)) = std::move(Value);
+  }
   void Clicked(platform::TObject*) { ++FClicks; }
 
   int32_t FClicks = 0;

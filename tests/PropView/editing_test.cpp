@@ -20,7 +20,7 @@ struct EditRow {
   const char16_t* Path;
   const char16_t* Good;
   const char16_t* ReadsAs;
-  const char16_t* Bad;  // null where the property takes every text
+  const char16_t* Bad; // null where the property takes every text
 };
 
 void PrintTo(const EditRow& ARow, std::ostream* AOut) { *AOut << platform::ToUtf8(ARow.Path); }
@@ -75,31 +75,30 @@ TEST_P(RefusingEveryKind, RejectedTextLeavesTheValueAndSignalsTheErrorsMessage) 
   EXPECT_EQ(failed[0][1].toString(), ToQString(expected));
 }
 
-const std::vector<EditRow> Rows = {
-    EditRow{u"Caption", u"New caption", u"New caption", nullptr},
-    EditRow{u"AnsiText", u"plain", u"plain", nullptr},
-    EditRow{u"WideText", u"\u00e9t\u00e9", u"\u00e9t\u00e9", nullptr},
-    EditRow{u"Width", u"100", u"100", u"abc"},
-    EditRow{u"Small", u"-7", u"-7", u"200"},
-    EditRow{u"LeftMargin", u"12", u"12", u"1.5"},
-    EditRow{u"Letter", u"B", u"B", nullptr},
-    EditRow{u"WideLetter", u"\u00fc", u"\u00fc", nullptr},
-    EditRow{u"Ratio", u"0.25", u"0.25", u"half"},
-    EditRow{u"Scale", u"-1e300", u"-1e+300", u"1..2"},
-    EditRow{u"Extended", u"3.5", u"3.5", u"x"},
-    EditRow{u"Day", u"2024-02-29", u"2024-02-29", u"2023-02-29"},
-    EditRow{u"Alarm", u"13:45:00", u"13:45:00", u"25:00:00"},
-    EditRow{u"Alignment", u"taLeftJustify", u"taLeftJustify", u"taNowhere"},
-    EditRow{u"BorderIcons", u"[biHelp]", u"[biHelp]", u"[biNone]"},
-    EditRow{u"Visible", u"False", u"False", u"Maybe"},
-    EditRow{u"Color", u"clBlue", u"clBlue", u"clNotAColour"},
-    EditRow{u"Cursor", u"crHandPoint", u"crHandPoint", u"crNowhere"},
-    EditRow{u"ModalResult", u"mrCancel", u"mrCancel", u"mrMaybe"},
-    EditRow{u"Data.Type", u"String", u"String", u"Nothing"},
-    EditRow{u"Font.Size", u"12", u"12", u"big"},
-    EditRow{u"Font.Style", u"[fsItalic]", u"[fsItalic]", u"[fsBlinking]"},
-    EditRow{u"Font.Style.fsUnderline", u"True", u"True", nullptr},
-    EditRow{u"OnClick", u"Clicked", u"Clicked", nullptr}};
+const std::vector<EditRow> Rows = {EditRow{u"Caption", u"New caption", u"New caption", nullptr},
+                                   EditRow{u"AnsiText", u"plain", u"plain", nullptr},
+                                   EditRow{u"WideText", u"\u00e9t\u00e9", u"\u00e9t\u00e9", nullptr},
+                                   EditRow{u"Width", u"100", u"100", u"abc"},
+                                   EditRow{u"Small", u"-7", u"-7", u"200"},
+                                   EditRow{u"LeftMargin", u"12", u"12", u"1.5"},
+                                   EditRow{u"Letter", u"B", u"B", nullptr},
+                                   EditRow{u"WideLetter", u"\u00fc", u"\u00fc", nullptr},
+                                   EditRow{u"Ratio", u"0.25", u"0.25", u"half"},
+                                   EditRow{u"Scale", u"-1e300", u"-1e+300", u"1..2"},
+                                   EditRow{u"Extended", u"3.5", u"3.5", u"x"},
+                                   EditRow{u"Day", u"2024-02-29", u"2024-02-29", u"2023-02-29"},
+                                   EditRow{u"Alarm", u"13:45:00", u"13:45:00", u"25:00:00"},
+                                   EditRow{u"Alignment", u"taLeftJustify", u"taLeftJustify", u"taNowhere"},
+                                   EditRow{u"BorderIcons", u"[biHelp]", u"[biHelp]", u"[biNone]"},
+                                   EditRow{u"Visible", u"False", u"False", u"Maybe"},
+                                   EditRow{u"Color", u"clBlue", u"clBlue", u"clNotAColour"},
+                                   EditRow{u"Cursor", u"crHandPoint", u"crHandPoint", u"crNowhere"},
+                                   EditRow{u"ModalResult", u"mrCancel", u"mrCancel", u"mrMaybe"},
+                                   EditRow{u"Data.Type", u"String", u"String", u"Nothing"},
+                                   EditRow{u"Font.Size", u"12", u"12", u"big"},
+                                   EditRow{u"Font.Style", u"[fsItalic]", u"[fsItalic]", u"[fsBlinking]"},
+                                   EditRow{u"Font.Style.fsUnderline", u"True", u"True", nullptr},
+                                   EditRow{u"OnClick", u"Clicked", u"Clicked", nullptr}};
 
 std::vector<EditRow> RefusableRows() {
   std::vector<EditRow> rows;

@@ -18,7 +18,7 @@ public:
   platform::String FLabel = u"Desk";
   int32_t FWatts = 40;
   bool FOn = false;
-  platform::TColor FColor{0x00FFFF};  // yellow: red in the low byte
+  platform::TColor FColor{0x00FFFF}; // yellow: red in the low byte
 };
 
 PLATFORM_PUBLISH(TLamp,
@@ -31,13 +31,12 @@ PLATFORM_PUBLISH(TLamp,
 std::unique_ptr<QMainWindow> MakeLampWindow(TLamp& lamp) {
   auto window = std::make_unique<QMainWindow>();
   auto* inspector = new propview::TPropertyInspector;
-  inspector->SetObject(&lamp, &lamp);  // the root (for references and events), the object shown
+  inspector->SetObject(&lamp, &lamp); // the root (for references and events), the object shown
   window->setCentralWidget(inspector);
   // Report refused texts somewhere else as well, if the status line is not enough.
-  QObject::connect(inspector, &propview::TPropertyInspector::WriteFailed, window.get(),
-                   [w = window.get()](const QString& path, const QString& message) {
-                     w->setWindowTitle(path + ": " + message);
-                   });
+  QObject::connect(
+      inspector, &propview::TPropertyInspector::WriteFailed, window.get(),
+      [w = window.get()](const QString& path, const QString& message) { w->setWindowTitle(path + ": " + message); });
   return window;
 }
 // --- the example ends

@@ -16,16 +16,18 @@
 
 namespace {
 
+using propview::ToQString;
 using propview::TPropertyInspector;
 using propview::TPropertyModel;
-using propview::ToQString;
 
 class Inspector : public ::testing::Test {
 protected:
   Inspector() { Widget.SetObject(&Form, &Form); }
   ~Inspector() override { Widget.SetObject(nullptr, nullptr); }
 
-  QString Text(const char16_t* APath) const { return ToQString(Widget.Model()->PropertyList()->FindProperty(APath)->GetAsString()); }
+  QString Text(const char16_t* APath) const {
+    return ToQString(Widget.Model()->PropertyList()->FindProperty(APath)->GetAsString());
+  }
   // The row of the tree (through the filter) at a dotted path.
   QModelIndex ViewIndex(const QString& APath, int AColumn = 0) const {
     return Widget.FilterModel()->mapFromSource(Widget.Model()->IndexOfPath(APath, AColumn));
@@ -49,15 +51,18 @@ TEST_F(Inspector, UndoAndRedoRestoreTheExactTexts) {
   const QStringList texts = {"100", "Changed", "taRightJustify", "14", "True", "0.1"};
   QStringList before;
   for (const QString& path : paths) before << Text(path.toStdU16String().c_str());
-  for (qsizetype i = 0; i < paths.size(); ++i) ASSERT_TRUE(Widget.WriteValue(paths[i], texts[i])) << paths[i].toStdString();
+  for (qsizetype i = 0; i < paths.size(); ++i)
+    ASSERT_TRUE(Widget.WriteValue(paths[i], texts[i])) << paths[i].toStdString();
   QStringList after;
   for (const QString& path : paths) after << Text(path.toStdU16String().c_str());
   ASSERT_EQ(Widget.UndoStack()->count(), paths.size());
 
   while (Widget.UndoStack()->canUndo()) Widget.UndoStack()->undo();
-  for (qsizetype i = 0; i < paths.size(); ++i) EXPECT_EQ(Text(paths[i].toStdU16String().c_str()), before[i]) << paths[i].toStdString();
+  for (qsizetype i = 0; i < paths.size(); ++i)
+    EXPECT_EQ(Text(paths[i].toStdU16String().c_str()), before[i]) << paths[i].toStdString();
   while (Widget.UndoStack()->canRedo()) Widget.UndoStack()->redo();
-  for (qsizetype i = 0; i < paths.size(); ++i) EXPECT_EQ(Text(paths[i].toStdU16String().c_str()), after[i]) << paths[i].toStdString();
+  for (qsizetype i = 0; i < paths.size(); ++i)
+    EXPECT_EQ(Text(paths[i].toStdU16String().c_str()), after[i]) << paths[i].toStdString();
   EXPECT_EQ(Widget.UndoStack()->count(), paths.size()) << "undo and redo push nothing";
 }
 
@@ -99,8 +104,7 @@ TEST_F(Inspector, FilterMatchesNameOrPathIgnoringCaseAndKeepsParents) {
   };
   for (const Row& row : {Row{"fsital", {"Font", "Font.Style", "Font.Style.fsItalic"}},
                          Row{"FONT.STYLE.FSB", {"Font", "Font.Style", "Font.Style.fsBold"}},
-                         Row{"bimax", {"BorderIcons", "BorderIcons.biMaximize"}},
-                         Row{"nothing matches this", {}}}) {
+                         Row{"bimax", {"BorderIcons", "BorderIcons.biMaximize"}}, Row{"nothing matches this", {}}}) {
     Widget.SetFilterText(row.Filter);
     EXPECT_EQ(viewfixtures::Paths(*Widget.FilterModel()), row.Shown) << row.Filter.toStdString();
   }

@@ -2,11 +2,11 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QFont>
 #include <QIcon>
 #include <QImage>
 #include <QPalette>
 #include <QPixmap>
-#include <QFont>
 #include <QSignalSpy>
 
 #include "PropList/fixtures.h"
@@ -16,14 +16,16 @@
 namespace {
 
 using propview::FromQString;
-using propview::TPropertyModel;
 using propview::ToQString;
+using propview::TPropertyModel;
 
 class PropertyModel : public ::testing::Test {
 protected:
   PropertyModel() { Model.SetPropertyList(&Tree.List); }
 
-  QModelIndex Value(const char16_t* APath) const { return Model.IndexOfPath(ToQString(APath), TPropertyModel::ValueColumn); }
+  QModelIndex Value(const char16_t* APath) const {
+    return Model.IndexOfPath(ToQString(APath), TPropertyModel::ValueColumn);
+  }
   QVariant Data(const char16_t* APath, int ARole) const { return Value(APath).data(ARole); }
 
   fixtures::SampleTree Tree;
@@ -142,9 +144,9 @@ TEST_F(PropertyModel, ColoursShowASwatch) {
   };
   EXPECT_EQ(swatch(u"Color"), QColor(255, 0, 0)) << "0x0000FF is red";
   EXPECT_EQ(swatch(u"Font.Color"), QColor(0, 0, 0));
-  Tree.Form.FColor = platform::TColor(0x1FFFFFFF);  // clNone
+  Tree.Form.FColor = platform::TColor(0x1FFFFFFF); // clNone
   EXPECT_FALSE(swatch(u"Color").isValid());
-  Tree.Form.FColor = platform::TColor(static_cast<int32_t>(0x8000000F));  // clBtnFace
+  Tree.Form.FColor = platform::TColor(static_cast<int32_t>(0x8000000F)); // clBtnFace
   EXPECT_EQ(swatch(u"Color"), QApplication::palette().color(QPalette::Button));
   EXPECT_FALSE(swatch(u"Width").isValid());
   EXPECT_FALSE(swatch(u"Cursor").isValid()) << "a number of another type";

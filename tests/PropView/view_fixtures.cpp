@@ -20,7 +20,8 @@ void ForEachRow(const QAbstractItemModel& AModel, const std::function<void(const
 
 QStringList Paths(const QAbstractItemModel& AModel) {
   QStringList paths;
-  ForEachRow(AModel, [&](const QModelIndex& index) { paths << index.data(propview::TPropertyModel::PathRole).toString(); });
+  ForEachRow(AModel,
+             [&](const QModelIndex& index) { paths << index.data(propview::TPropertyModel::PathRole).toString(); });
   return paths;
 }
 

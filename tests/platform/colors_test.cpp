@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "platform/values/colors.h"
 #include "platform/text/exception.h"
+#include "platform/values/colors.h"
 
 namespace platform {
 namespace {
 
 TEST(Colors, BasicColorsComeFirstInTableOrder) {
-  const char16_t* names[] = {u"clBlack", u"clMaroon", u"clGreen", u"clOlive", u"clNavy",    u"clPurple",
-                             u"clTeal",  u"clGray",   u"clSilver", u"clRed",  u"clLime",    u"clYellow",
-                             u"clBlue",  u"clFuchsia", u"clAqua", u"clWhite"};
+  const char16_t* names[] = {u"clBlack", u"clMaroon",  u"clGreen",  u"clOlive", u"clNavy", u"clPurple",
+                             u"clTeal",  u"clGray",    u"clSilver", u"clRed",   u"clLime", u"clYellow",
+                             u"clBlue",  u"clFuchsia", u"clAqua",   u"clWhite"};
   const int32_t codes[] = {0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080, 0x808000, 0x808080,
                            0xC0C0C0, 0x0000FF, 0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF};
   for (std::size_t i = 0; i < 16; ++i) {
@@ -45,11 +45,19 @@ TEST(Colors, TextReadsBackToTheSameColor) {
     EXPECT_EQ(static_cast<int32_t>(StringToColor(text)), code) << ToUtf8(text);
   }
   const ColorRow rows[] = {
-      {u"$00123456", 0x123456}, {u"$FFFFFFFF", -1},     {u"$abcdef", 0xABCDEF}, {u"$1", 1},
-      {u"clred", 0x0000FF},     {u"CLBTNFACE", static_cast<int32_t>(0x8000000Fu)},
-      {u"123", 123},            {u"-1", -1},            {u"+16", 16},           {u"clNone", 0x1FFFFFFF},
+      {u"$00123456", 0x123456},
+      {u"$FFFFFFFF", -1},
+      {u"$abcdef", 0xABCDEF},
+      {u"$1", 1},
+      {u"clred", 0x0000FF},
+      {u"CLBTNFACE", static_cast<int32_t>(0x8000000Fu)},
+      {u"123", 123},
+      {u"-1", -1},
+      {u"+16", 16},
+      {u"clNone", 0x1FFFFFFF},
   };
-  for (const ColorRow& row : rows) EXPECT_EQ(static_cast<int32_t>(StringToColor(row.Text)), row.Code) << ToUtf8(row.Text);
+  for (const ColorRow& row : rows)
+    EXPECT_EQ(static_cast<int32_t>(StringToColor(row.Text)), row.Code) << ToUtf8(row.Text);
   EXPECT_EQ(ColorToString(TColor(0x00123456)), u"$00123456");
   EXPECT_EQ(ColorToString(TColor(-1)), u"$FFFFFFFF");
 }

@@ -35,7 +35,7 @@ TEST_F(Components, FindComponent_FollowsEveryRenameIgnoringCase) {
   Make({u"Alpha", u"Beta", u"Gamma"});
   TComponent* beta = FMade[1];
   EXPECT_EQ(FOwner.FindComponent(u"bEtA"), beta);
-  beta->SetName(u"BETA");  // letter case only
+  beta->SetName(u"BETA"); // letter case only
   EXPECT_EQ(beta->Name(), u"BETA");
   EXPECT_EQ(FOwner.FindComponent(u"beta"), beta);
   beta->SetName(u"Delta");
@@ -47,17 +47,17 @@ TEST_F(Components, FindComponent_FollowsEveryRenameIgnoringCase) {
   beta->SetName(u"");
   EXPECT_EQ(FOwner.FindComponent(u"Delta"), nullptr);
   EXPECT_EQ(FOwner.FindComponent(u""), nullptr);
-  FMade[0]->SetName(u"Delta");  // a name that was given up is free again
+  FMade[0]->SetName(u"Delta"); // a name that was given up is free again
   EXPECT_EQ(FOwner.FindComponent(u"delta"), FMade[0]);
 }
 
 TEST_F(Components, Freeing_LeavesTheOthersInOrderAndFindable) {
   Make({u"c0", u"c1", u"c2", u"c3", u"c4"});
-  delete FMade[2];  // from the middle
+  delete FMade[2]; // from the middle
   ExpectOrder({FMade[0], FMade[1], FMade[3], FMade[4]});
   EXPECT_EQ(FOwner.FindComponent(u"C2"), nullptr);
-  delete FMade[4];  // the last
-  delete FMade[0];  // the first
+  delete FMade[4]; // the last
+  delete FMade[0]; // the first
   ExpectOrder({FMade[1], FMade[3]});
   auto* again = new TComponent(&FOwner);
   again->SetName(u"c2");
@@ -68,7 +68,7 @@ TEST_F(Components, AComponentOwnsItsOwnNames) {
   Make({u"Shared"});
   TComponent other(nullptr);
   auto* inner = new TComponent(&other);
-  inner->SetName(u"Shared");  // another owner: no clash
+  inner->SetName(u"Shared"); // another owner: no clash
   EXPECT_EQ(other.FindComponent(u"shared"), inner);
   EXPECT_EQ(FOwner.FindComponent(u"shared"), FMade[0]);
   TComponent loose(nullptr);

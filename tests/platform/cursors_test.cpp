@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/values/cursors.h"
 #include "platform/text/exception.h"
+#include "platform/values/cursors.h"
 
 namespace platform {
 namespace {
@@ -12,11 +12,11 @@ TEST(Cursors, NamesRunFromDefaultDownward) {
     String ident;
     if (CursorToIdent(TCursor(code), ident)) named.push_back(ident);
   }
-  const std::vector<String> expected = {
-      u"crDefault", u"crNone",    u"crArrow",     u"crCross",   u"crIBeam",   u"crSize",     u"crSizeNESW",
-      u"crSizeNS",  u"crSizeNWSE", u"crSizeWE",   u"crUpArrow", u"crHourGlass", u"crDrag",   u"crNoDrop",
-      u"crHSplit",  u"crVSplit",  u"crMultiDrag", u"crSQLWait", u"crNo",      u"crAppStart", u"crHelp",
-      u"crHandPoint", u"crSizeAll"};
+  const std::vector<String> expected = {u"crDefault", u"crNone",      u"crArrow",   u"crCross",    u"crIBeam",
+                                        u"crSize",    u"crSizeNESW",  u"crSizeNS",  u"crSizeNWSE", u"crSizeWE",
+                                        u"crUpArrow", u"crHourGlass", u"crDrag",    u"crNoDrop",   u"crHSplit",
+                                        u"crVSplit",  u"crMultiDrag", u"crSQLWait", u"crNo",       u"crAppStart",
+                                        u"crHelp",    u"crHandPoint", u"crSizeAll"};
   EXPECT_EQ(named, expected);
 }
 

@@ -44,9 +44,14 @@ TEST(DateTimeToStr, EveryValueReadsBackExactly) {
   std::mt19937_64 random(1);
   std::uniform_real_distribution<double> days(-693593.999, 2958465.999);
   std::uniform_int_distribution<int> wholeMillis(0, 86399999);
-  std::vector<double> values = {std::nextafter(45000.5, 1e9),  std::nextafter(45001.0, 0.0), 1e-300,
-                                std::numeric_limits<double>::denorm_min(), -1 - 1e-12,
-                                std::nextafter(2958466.0, 0.0), -693593.999999, std::nextafter(-1.0, -2.0),
+  std::vector<double> values = {std::nextafter(45000.5, 1e9),
+                                std::nextafter(45001.0, 0.0),
+                                1e-300,
+                                std::numeric_limits<double>::denorm_min(),
+                                -1 - 1e-12,
+                                std::nextafter(2958466.0, 0.0),
+                                -693593.999999,
+                                std::nextafter(-1.0, -2.0),
                                 45000 + 86399.999 * Second};
   for (int i = 0; i < 3000; ++i) {
     const double v = days(random);
@@ -94,13 +99,36 @@ TEST(TimeToStr, RendersTheTimeOfDayAlone) {
 }
 
 TEST(StrToDateTime, RejectsTextThatIsNoDateOrTimeAndNamesIt) {
-  for (const char16_t* bad :
-       {u"", u" ", u"2023-02-30", u"2023-02-29", u"2100-02-29", u"0000-01-01", u"10000-01-01", u"23-01-01",
-        u"2023-13-01", u"2023-00-10", u"2023-01-00", u"2023-01-32", u"2023-01-001", u"2023/01/01",
-        u" 2023-01-01", u"2023-01-01 ", u"2023-01-01T12:00:00", u"2023-01-01  12:00:00", u"2023-01-01 12:00",
-        u"2023-01-01 24:00:00", u"2023-01-01 12:60:00", u"2023-01-01 12:00:60", u"2023-01-01 12:00:00.",
-        u"2023-01-01 12:00:00.5x", u"2023-01-01 12:00:00,5", u"2023-01-01 -1:00:00", u"12:00:00",
-        u"\uff12\uff10\uff12\uff13-01-01", u"2023-01-01\xD800", u"\xDC00"}) {
+  for (const char16_t* bad : {u"",
+                              u" ",
+                              u"2023-02-30",
+                              u"2023-02-29",
+                              u"2100-02-29",
+                              u"0000-01-01",
+                              u"10000-01-01",
+                              u"23-01-01",
+                              u"2023-13-01",
+                              u"2023-00-10",
+                              u"2023-01-00",
+                              u"2023-01-32",
+                              u"2023-01-001",
+                              u"2023/01/01",
+                              u" 2023-01-01",
+                              u"2023-01-01 ",
+                              u"2023-01-01T12:00:00",
+                              u"2023-01-01  12:00:00",
+                              u"2023-01-01 12:00",
+                              u"2023-01-01 24:00:00",
+                              u"2023-01-01 12:60:00",
+                              u"2023-01-01 12:00:60",
+                              u"2023-01-01 12:00:00.",
+                              u"2023-01-01 12:00:00.5x",
+                              u"2023-01-01 12:00:00,5",
+                              u"2023-01-01 -1:00:00",
+                              u"12:00:00",
+                              u"\uff12\uff10\uff12\uff13-01-01",
+                              u"2023-01-01\xD800",
+                              u"\xDC00"}) {
     try {
       StrToDateTime(bad);
       ADD_FAILURE() << "accepted " << ToUtf8(bad);
@@ -142,7 +170,7 @@ struct AmbiguousSettings {
   char16_t TimeSeparator;
   const char16_t* DateFormat;
   const char16_t* TimeFormat;
-  const char* Conflict;  // a fragment of the message
+  const char* Conflict; // a fragment of the message
 };
 
 // Settings under which some text would read two ways are refused by every conversion that
@@ -150,12 +178,18 @@ struct AmbiguousSettings {
 TEST(FormatSettings, AmbiguousSettingsAreRefusedNamingTheConflict) {
   const AmbiguousSettings rows[] = {
       {"digit as decimal separator", u'5', u':', u"yyyy-mm-dd", u"hh:nn:ss", "'5' is not a valid decimal separator"},
-      {"decimal separator is the time separator", u':', u':', u"yyyy-mm-dd", u"hh:nn:ss", "both the decimal separator and the time separator"},
-      {"month of one or two digits before the day", u'.', u':', u"yyyymdd", u"hh:nn:ss", "month and day have no separator"},
-      {"day of one or two digits before the month", u'.', u':', u"dmmyyyy", u"hh:nn:ss", "day and month have no separator"},
-      {"hour of one or two digits before the minutes", u'.', u':', u"yyyy-mm-dd", u"hnn:ss", "hour and minute have no separator"},
-      {"fraction of the seconds runs into the hour", u'.', u':', u"yyyy-mm-dd", u"sshh:nn", "second and hour have no separator"},
-      {"decimal separator after the seconds", u'.', u':', u"yyyy-mm-dd", u"ss.nn.hh", "the decimal separator '.' follows the seconds"},
+      {"decimal separator is the time separator", u':', u':', u"yyyy-mm-dd", u"hh:nn:ss",
+       "both the decimal separator and the time separator"},
+      {"month of one or two digits before the day", u'.', u':', u"yyyymdd", u"hh:nn:ss",
+       "month and day have no separator"},
+      {"day of one or two digits before the month", u'.', u':', u"dmmyyyy", u"hh:nn:ss",
+       "day and month have no separator"},
+      {"hour of one or two digits before the minutes", u'.', u':', u"yyyy-mm-dd", u"hnn:ss",
+       "hour and minute have no separator"},
+      {"fraction of the seconds runs into the hour", u'.', u':', u"yyyy-mm-dd", u"sshh:nn",
+       "second and hour have no separator"},
+      {"decimal separator after the seconds", u'.', u':', u"yyyy-mm-dd", u"ss.nn.hh",
+       "the decimal separator '.' follows the seconds"},
   };
   const TDateTime value{45000 + (9 * 3600 + 30 * 60 + 0.25) * Second};
   for (const AmbiguousSettings& row : rows) {

@@ -58,9 +58,21 @@ TEST(FloatToStr, TypedFormRendersAtTheStorageTypeItself) {
 template <class T>
 std::vector<T> SampleValues(std::mt19937_64& random, int count) {
   using L = std::numeric_limits<T>;
-  std::vector<T> values = {T(0),      -T(0),        T(1),         T(0.1),       T(1) / T(3),    L::max(),
-                           L::lowest(), L::min(),   L::epsilon(), T(123456.789), T(-1e-7),       T(2.5e10),
-                           L::denorm_min(), -L::denorm_min(), L::min() - L::denorm_min()};
+  std::vector<T> values = {T(0),
+                           -T(0),
+                           T(1),
+                           T(0.1),
+                           T(1) / T(3),
+                           L::max(),
+                           L::lowest(),
+                           L::min(),
+                           L::epsilon(),
+                           T(123456.789),
+                           T(-1e-7),
+                           T(2.5e10),
+                           L::denorm_min(),
+                           -L::denorm_min(),
+                           L::min() - L::denorm_min()};
   std::uniform_int_distribution<int> exponent(L::min_exponent, L::max_exponent - 1);
   std::uniform_int_distribution<int> subnormalExponent(L::min_exponent - L::digits + 1, L::min_exponent - 1);
   std::uniform_real_distribution<T> mantissa(T(0.5), T(1));
@@ -99,8 +111,14 @@ long double AtNarrowestType(long double v, long double read) {
 TEST(FloatToStr, PlainTextReadsBackAtTheNarrowestExactType) {
   std::mt19937_64 random(7);
   // The last two read as long double midpoints between two doubles.
-  std::vector<long double> values = {0.1L, 1.0L / 3, -7.000000000000000001L, 1e300L, DBL_EPSILON,
-                                     static_cast<double>(0.1f), 1.5731618542997258e+172, 5.1058085598789765e-227};
+  std::vector<long double> values = {0.1L,
+                                     1.0L / 3,
+                                     -7.000000000000000001L,
+                                     1e300L,
+                                     DBL_EPSILON,
+                                     static_cast<double>(0.1f),
+                                     1.5731618542997258e+172,
+                                     5.1058085598789765e-227};
   // A long double on a midpoint between two doubles: its own text, longer than a double's,
   // reads back to it and not one step toward the double nearest the text.
   values.push_back(StrToFloat(u"-4.955182131993662599e-24", ftExtended));
@@ -125,9 +143,19 @@ struct ParseRow {
 
 TEST(StrToFloat, ReadsDecimalNumbers) {
   const ParseRow rows[] = {
-      {u"1.5", 1.5L},    {u"+2", 2},          {u"-0.25", -0.25L}, {u".5", 0.5L},    {u"5.", 5},
-      {u"1e3", 1000},    {u"1E+3", 1000},     {u"2e-3", 2e-3L},   {u"007", 7},      {u"-0", -0.0L},
-      {u"1e-5000", 0},   {u"0.1", 0.1L},      {u"1e308", 1e308L},
+      {u"1.5", 1.5L},
+      {u"+2", 2},
+      {u"-0.25", -0.25L},
+      {u".5", 0.5L},
+      {u"5.", 5},
+      {u"1e3", 1000},
+      {u"1E+3", 1000},
+      {u"2e-3", 2e-3L},
+      {u"007", 7},
+      {u"-0", -0.0L},
+      {u"1e-5000", 0},
+      {u"0.1", 0.1L},
+      {u"1e308", 1e308L},
       // Rounds to DBL_MAX as a double, so it is no overflow.
       {u"1.7976931348623158e308", 1.7976931348623158e308L},
   };
@@ -136,9 +164,10 @@ TEST(StrToFloat, ReadsDecimalNumbers) {
 
 TEST(StrToFloat, RejectsTextItCannotReadAndNamesIt) {
   for (const char16_t* bad :
-       {u"", u" ", u" 1", u"1 ", u"1,5", u"0x10", u"1e", u"e1", u".", u"--1", u"+-1", u"++1", u"1.2.3", u"1e5.5",
-        u"nan", u"NaN", u"inf", u"INF", u"-INF", u"Infinity", u"1e999", u"-1e999", u"1e309",
-        u"1.7976931348623159e308", u"\u0661", u"\uff11", u"1\u00a0", u"\xD800", u"1\xDC00", u"1_000"}) {
+       {u"",       u" ",      u" 1",      u"1 ",       u"1,5",     u"0x10",   u"1e",    u"e1",
+        u".",      u"--1",    u"+-1",     u"++1",      u"1.2.3",   u"1e5.5",  u"nan",   u"NaN",
+        u"inf",    u"INF",    u"-INF",    u"Infinity", u"1e999",   u"-1e999", u"1e309", u"1.7976931348623159e308",
+        u"\u0661", u"\uff11", u"1\u00a0", u"\xD800",   u"1\xDC00", u"1_000"}) {
     try {
       StrToFloat(bad);
       ADD_FAILURE() << "accepted " << ToUtf8(bad);

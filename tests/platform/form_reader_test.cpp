@@ -2,11 +2,11 @@
 
 #include <limits>
 
-#include "platform/objects/class_registry.h"
 #include "platform/forms/form_reader.h"
-#include "platform/text/numbers.h"
+#include "platform/objects/class_registry.h"
 #include "platform/rtti/registration.h"
 #include "platform/rtti/type_service.h"
+#include "platform/text/numbers.h"
 
 namespace formreadertest {
 
@@ -131,7 +131,8 @@ protected:
     RegisterClasses({TWidget::StaticClass(), TOtherWidget::StaticClass(), TFaultyWidget::StaticClass()});
   }
   static void TearDownTestSuite() {
-    for (TClass c : {TWidget::StaticClass(), TOtherWidget::StaticClass(), TFaultyWidget::StaticClass()}) UnregisterClass(c);
+    for (TClass c : {TWidget::StaticClass(), TOtherWidget::StaticClass(), TFaultyWidget::StaticClass()})
+      UnregisterClass(c);
   }
   void TearDown() override { EXPECT_EQ(TWidget::Live, 0); }
 };
@@ -139,7 +140,8 @@ protected:
 TEST_F(FormReader, ReadDescription_CreatesComponentsAndSetsEveryKindOfValue) {
   {
     TTestForm form;
-    ReadForm(form, uR"(// a comment line
+    ReadForm(form,
+             uR"(// a comment line
 object frmTest: TTestForm
   Caption = "Say \"hi\"\t\\ \u00e9"
   Small = 255
@@ -194,7 +196,7 @@ end
     EXPECT_EQ(form.wgtFirst->FHotKey, u'K');
     EXPECT_EQ(form.wgtFirst->FBuddy, &form);
     EXPECT_EQ(form.wgtSecond->FBuddy, form.wgtFirst);
-    EXPECT_EQ(form.FFocus, form.wgtSecond);  // a reference to a component made later
+    EXPECT_EQ(form.FFocus, form.wgtSecond); // a reference to a component made later
 
     form.wgtFirst->FOnClick(&form);
     EXPECT_EQ(form.Clicks, 1);
@@ -250,7 +252,7 @@ TEST_F(FormReader, Int64_ReadsTheFullRangeInDecimalAndHexadecimal) {
   constexpr int64_t Min = std::numeric_limits<int64_t>::min();
   constexpr int64_t Max = std::numeric_limits<int64_t>::max();
   const Row rows[] = {
-      {u"-9223372036854775808", Min}, {u"-0x8000000000000000", Min}, {u"9223372036854775807", Max},
+      {u"-9223372036854775808", Min}, {u"-0x8000000000000000", Min},     {u"9223372036854775807", Max},
       {u"0x7FFFFFFFFFFFFFFF", Max},   {u"-0x7fffffffffffffff", Min + 1}, {u"-0", 0},
   };
   for (const Row& row : rows) {
@@ -264,8 +266,9 @@ TEST_F(FormReader, Int64_ReadsTheFullRangeInDecimalAndHexadecimal) {
 TEST_F(FormReader, Floats_ReadExactlyAtTheTypeThatHoldsThem) {
   TTestForm form;
   // Rounded to long double first, the two doubles would lie on a midpoint and miss by one unit.
-  ReadForm(form, u"object f: TTestForm\n Ratio = 1.5731618542997258e+172\n Size.Scale = 0.1\n"
-                 u" Exact = 4e-4951\n TagValue = 5.1058085598789765e-227\nend\n");
+  ReadForm(form,
+           u"object f: TTestForm\n Ratio = 1.5731618542997258e+172\n Size.Scale = 0.1\n"
+           u" Exact = 4e-4951\n TagValue = 5.1058085598789765e-227\nend\n");
   EXPECT_EQ(form.FRatio, 1.5731618542997258e+172);
   EXPECT_EQ(form.FSizeObject.FScale, 0.1f);
   EXPECT_EQ(form.FExact, std::numeric_limits<long double>::denorm_min());
@@ -334,39 +337,76 @@ void PrintTo(const BadDescription& row, std::ostream* os) { *os << row.Title; }
 INSTANTIATE_TEST_SUITE_P(
     Rows, FormReaderRejects,
     ::testing::Values(
-        BadDescription{"unknown class", u"object f: TTestForm\n object wgtFirst: TWidget\n end\n object x: TNoSuchClass\n end\nend", 4, "TNoSuchClass is not registered"},
-        BadDescription{"unknown property", u"object f: TTestForm\n object wgtFirst: TWidget\n  Left = 1\n  Top = 2\n end\nend", 4, "has no property Top"},
-        BadDescription{"unknown sub-property", u"object f: TTestForm\n Size.Height = 2\nend", 2, "has no property Height"},
-        BadDescription{"dotted path through a non-object", u"object f: TTestForm\n Ratio.X = 2\nend", 2, "holds no object"},
-        BadDescription{"text for an integer", u"object f: TTestForm\n object wgtFirst: TWidget\n  Left = \"abc\"\n end\nend", 3, "expected an integer"},
-        BadDescription{"cursor name for a colour", u"object f: TTestForm\n Background = crArrow\nend", 2, "expected an integer or a colour name"},
-        BadDescription{"colour name for a cursor", u"object f: TTestForm\n Pointer = clRed\nend", 2, "expected an integer or a cursor name"},
-        BadDescription{"colour name for a plain integer", u"object f: TTestForm\n Color = clRed\nend", 2, "expected an integer"},
+        BadDescription{"unknown class",
+                       u"object f: TTestForm\n object wgtFirst: TWidget\n end\n object x: TNoSuchClass\n end\nend", 4,
+                       "TNoSuchClass is not registered"},
+        BadDescription{"unknown property",
+                       u"object f: TTestForm\n object wgtFirst: TWidget\n  Left = 1\n  Top = 2\n end\nend", 4,
+                       "has no property Top"},
+        BadDescription{"unknown sub-property", u"object f: TTestForm\n Size.Height = 2\nend", 2,
+                       "has no property Height"},
+        BadDescription{"dotted path through a non-object", u"object f: TTestForm\n Ratio.X = 2\nend", 2,
+                       "holds no object"},
+        BadDescription{"text for an integer",
+                       u"object f: TTestForm\n object wgtFirst: TWidget\n  Left = \"abc\"\n end\nend", 3,
+                       "expected an integer"},
+        BadDescription{"cursor name for a colour", u"object f: TTestForm\n Background = crArrow\nend", 2,
+                       "expected an integer or a colour name"},
+        BadDescription{"colour name for a cursor", u"object f: TTestForm\n Pointer = clRed\nend", 2,
+                       "expected an integer or a cursor name"},
+        BadDescription{"colour name for a plain integer", u"object f: TTestForm\n Color = clRed\nend", 2,
+                       "expected an integer"},
         BadDescription{"integer out of range", u"object f: TTestForm\n Small = 256\nend", 2, "from 0 to 255"},
         BadDescription{"number too large", u"object f: TTestForm\n Big = 99999999999999999999\nend", 2, "out of range"},
-        BadDescription{"unknown enumeration value", u"object f: TTestForm\n Shade = shMedium\nend", 2, "expected a value of TShade"},
-        BadDescription{"unknown set element", u"object f: TTestForm\n Options = [opBold, opStrike]\nend", 2, "opStrike"},
+        BadDescription{"unknown enumeration value", u"object f: TTestForm\n Shade = shMedium\nend", 2,
+                       "expected a value of TShade"},
+        BadDescription{"unknown set element", u"object f: TTestForm\n Options = [opBold, opStrike]\nend", 2,
+                       "opStrike"},
         BadDescription{"float too large for single", u"object f: TTestForm\n Size.Scale = 1e300\nend", 2, "Scale"},
-        BadDescription{"int64 above its range", u"object f: TTestForm\n Big = 9223372036854775808\nend", 2, "to 9223372036854775807"},
-        BadDescription{"int64 below its range", u"object f: TTestForm\n Big = -0x8000000000000001\nend", 2, "from -9223372036854775808"},
-        BadDescription{"integer beyond 64 bits", u"object f: TTestForm\n Big = -0x10000000000000000\nend", 2, "out of range"},
-        BadDescription{"variant integer beyond int64", u"object f: TTestForm\n TagValue = 18446744073709551615\nend", 2, "TagValue"},
-        BadDescription{"date and time between -1 and 0", u"object f: TTestForm\n Caption = \"x\"\n When = -0.5\nend", 3, "When"},
+        BadDescription{"int64 above its range", u"object f: TTestForm\n Big = 9223372036854775808\nend", 2,
+                       "to 9223372036854775807"},
+        BadDescription{"int64 below its range", u"object f: TTestForm\n Big = -0x8000000000000001\nend", 2,
+                       "from -9223372036854775808"},
+        BadDescription{"integer beyond 64 bits", u"object f: TTestForm\n Big = -0x10000000000000000\nend", 2,
+                       "out of range"},
+        BadDescription{"variant integer beyond int64", u"object f: TTestForm\n TagValue = 18446744073709551615\nend", 2,
+                       "TagValue"},
+        BadDescription{"date and time between -1 and 0", u"object f: TTestForm\n Caption = \"x\"\n When = -0.5\nend", 3,
+                       "When"},
         BadDescription{"date beyond 9999", u"object f: TTestForm\n Day = 1e300\nend", 2, "Day"},
         BadDescription{"date and time before 0001", u"object f: TTestForm\n When = -693594\nend", 2, "When"},
         BadDescription{"float beyond long double", u"object f: TTestForm\n Exact = 1e99999\nend", 2, "Exact"},
-        BadDescription{"too many distinct set names", u"object f: TTestForm\n Options = [opBold, a1, a2, a3, a4, a5, a6, a7, a8, a9, b1, b2, b3, b4, b5, b6, b7, b8, b9, c1, c2, c3, c4, c5, c6, c7, c8, c9, d1, d2, d3, d4, d5, d6, d7]\nend", 2, "a1 is none"},
-        BadDescription{"unterminated object", u"object f: TTestForm\n object wgtFirst: TWidget\n  Left = 1\n", 2, "has no 'end'"},
-        BadDescription{"unterminated root", u"object f: TTestForm\n object wgtFirst: TWidget\n end\n", 1, "has no 'end'"},
+        BadDescription{"too many distinct set names",
+                       u"object f: TTestForm\n Options = [opBold, a1, a2, a3, a4, a5, a6, a7, a8, a9, b1, b2, b3, b4, "
+                       u"b5, b6, b7, b8, b9, c1, c2, c3, c4, c5, c6, c7, c8, c9, d1, d2, d3, d4, d5, d6, d7]\nend",
+                       2, "a1 is none"},
+        BadDescription{"unterminated object", u"object f: TTestForm\n object wgtFirst: TWidget\n  Left = 1\n", 2,
+                       "has no 'end'"},
+        BadDescription{"unterminated root", u"object f: TTestForm\n object wgtFirst: TWidget\n end\n", 1,
+                       "has no 'end'"},
         BadDescription{"unterminated string", u"object f: TTestForm\n Caption = \"x\nend", 2, "Unterminated string"},
         BadDescription{"bad escape", u"object f: TTestForm\n\n Caption = \"\\q\"\nend", 3, "Unknown escape"},
-        BadDescription{"unknown component reference", u"object f: TTestForm\n object wgtFirst: TWidget\n  Buddy = wgtNone\n end\nend", 3, "wgtNone"},
-        BadDescription{"unknown method", u"object f: TTestForm\n object wgtFirst: TWidget\n  OnClick = NoSuchMethod\n end\nend", 3, "no published method"},
-        BadDescription{"method of another signature", u"object f: TTestForm\n object wgtFirst: TWidget\n  OnClick = Query\n end\nend", 3, "TClickEvent"},
-        BadDescription{"reference of the wrong class", u"object f: TTestForm\n object wgtFirst: TWidget\n end\n Focus = f\n object wgtSecond: TWidget\n end\nend", 4, "takes a TWidget"},
-        BadDescription{"field of the wrong class", u"object f: TTestForm\n object wgtOther: TWidget\n end\nend", 2, "holds a TOtherWidget"},
-        BadDescription{"duplicate component name", u"object f: TTestForm\n object wgtFirst: TWidget\n end\n object WGTFIRST: TWidget\n end\nend", 4, "already exists"},
-        BadDescription{"component that fails to be made", u"object f: TTestForm\n object wgtFirst: TWidget\n end\n object wgtSecond: TFaultyWidget\n end\nend", 4, "cannot be made"},
+        BadDescription{"unknown component reference",
+                       u"object f: TTestForm\n object wgtFirst: TWidget\n  Buddy = wgtNone\n end\nend", 3, "wgtNone"},
+        BadDescription{"unknown method",
+                       u"object f: TTestForm\n object wgtFirst: TWidget\n  OnClick = NoSuchMethod\n end\nend", 3,
+                       "no published method"},
+        BadDescription{"method of another signature",
+                       u"object f: TTestForm\n object wgtFirst: TWidget\n  OnClick = Query\n end\nend", 3,
+                       "TClickEvent"},
+        BadDescription{
+            "reference of the wrong class",
+            u"object f: TTestForm\n object wgtFirst: TWidget\n end\n Focus = f\n object wgtSecond: TWidget\n end\nend",
+            4, "takes a TWidget"},
+        BadDescription{"field of the wrong class", u"object f: TTestForm\n object wgtOther: TWidget\n end\nend", 2,
+                       "holds a TOtherWidget"},
+        BadDescription{"duplicate component name",
+                       u"object f: TTestForm\n object wgtFirst: TWidget\n end\n object WGTFIRST: TWidget\n end\nend", 4,
+                       "already exists"},
+        BadDescription{
+            "component that fails to be made",
+            u"object f: TTestForm\n object wgtFirst: TWidget\n end\n object wgtSecond: TFaultyWidget\n end\nend", 4,
+            "cannot be made"},
         BadDescription{"root of another class", u"\n\nobject f: TWidget\nend", 3, "form is a TTestForm"},
         BadDescription{"missing object", u"\nCaption = \"x\"\n", 2, "Expected 'object'"},
         BadDescription{"text after the end", u"object f: TTestForm\nend\nend\n", 3, "after the end"},
@@ -375,7 +415,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadDescription{"two values", u"object f: TTestForm\n Small = 1 2\nend", 2, "end of a statement"},
         BadDescription{"stray character", u"object f: TTestForm\n Small = 1;\nend", 2, "Unexpected character"},
         BadDescription{"malformed number", u"object f: TTestForm\n Small = 12ab\nend", 2, "Malformed number"},
-        BadDescription{"a failure in the last reference undoes the earlier ones", u"object f: TTestForm\n Focus = wgtFirst\n object wgtFirst: TWidget\n  Buddy = wgtFirst\n  OnClick = Query\n end\nend", 5, "TClickEvent"}),
+        BadDescription{"a failure in the last reference undoes the earlier ones",
+                       u"object f: TTestForm\n Focus = wgtFirst\n object wgtFirst: TWidget\n  Buddy = wgtFirst\n  "
+                       u"OnClick = Query\n end\nend",
+                       5, "TClickEvent"}),
     [](const ::testing::TestParamInfo<BadDescription>& info) {
       std::string name = info.param.Title;
       for (char& c : name)
@@ -425,7 +468,7 @@ TEST(ClassRegistry, FindsByNameIgnoringCaseAndRefusesAClash) {
   UnregisterClass(TWidget::StaticClass());
   EXPECT_EQ(FindClass(u"TAlias"), nullptr);
   EXPECT_EQ(FindClass(u"TWidget"), nullptr);
-  EXPECT_THROW(RegisterClass(TSize::StaticClass()), Exception);  // no component: cannot be made by name
+  EXPECT_THROW(RegisterClass(TSize::StaticClass()), Exception); // no component: cannot be made by name
 }
 
 } // namespace formreadertest

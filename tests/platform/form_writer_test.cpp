@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <memory>
 #include <random>
-#include <cstring>
 
 #include "platform/forms/form_reader.h"
 #include "platform/forms/form_writer.h"
@@ -187,18 +187,25 @@ void ExpectSameValues(TObject& a, TObject& b, const String& path, std::vector<co
     const String where = PathOf(path, prop);
     SCOPED_TRACE(ToUtf8(where));
     switch (prop->PropType->Kind) {
-    case tkInt64: EXPECT_EQ(GetInt64Prop(&a, prop), GetInt64Prop(&b, prop)); break;
+    case tkInt64:
+      EXPECT_EQ(GetInt64Prop(&a, prop), GetInt64Prop(&b, prop));
+      break;
     case tkFloat: {
       const long double x = GetFloatProp(&a, prop);
       const long double y = GetFloatProp(&b, prop);
-      EXPECT_TRUE(x == y && std::signbit(x) == std::signbit(y)) << static_cast<double>(x) << " vs " << static_cast<double>(y);
+      EXPECT_TRUE(x == y && std::signbit(x) == std::signbit(y))
+          << static_cast<double>(x) << " vs " << static_cast<double>(y);
       break;
     }
     case tkString:
     case tkLString:
     case tkWString:
-    case tkUString: EXPECT_EQ(GetStrProp(&a, prop), GetStrProp(&b, prop)); break;
-    case tkVariant: EXPECT_TRUE(GetVariantProp(&a, prop) == GetVariantProp(&b, prop)); break;
+    case tkUString:
+      EXPECT_EQ(GetStrProp(&a, prop), GetStrProp(&b, prop));
+      break;
+    case tkVariant:
+      EXPECT_TRUE(GetVariantProp(&a, prop) == GetVariantProp(&b, prop));
+      break;
     case tkMethod: {
       const TMethod x = GetMethodProp(&a, prop);
       const TMethod y = GetMethodProp(&b, prop);
@@ -220,8 +227,12 @@ void ExpectSameValues(TObject& a, TObject& b, const String& path, std::vector<co
       }
       break;
     }
-    case tkInterface: EXPECT_EQ(GetInterfaceProp(&a, prop) == nullptr, GetInterfaceProp(&b, prop) == nullptr); break;
-    default: EXPECT_EQ(GetOrdProp(&a, prop), GetOrdProp(&b, prop)); break;
+    case tkInterface:
+      EXPECT_EQ(GetInterfaceProp(&a, prop) == nullptr, GetInterfaceProp(&b, prop) == nullptr);
+      break;
+    default:
+      EXPECT_EQ(GetOrdProp(&a, prop), GetOrdProp(&b, prop));
+      break;
     }
   }
   expanding.pop_back();
@@ -250,18 +261,20 @@ protected:
 
 TEST_F(FormWriter, WriteForm_WritesBlocksDottedSubObjectsAndOnlyChangedValues) {
   TSheetWithParts f;
-  EXPECT_EQ(WriteForm(f.Sheet), u"object shtMain: TSheet\n  object prtOne: TPart\n  end\n  object prtTwo: TPart\n  end\nend\n");
+  EXPECT_EQ(WriteForm(f.Sheet),
+            u"object shtMain: TSheet\n  object prtOne: TPart\n  end\n  object prtTwo: TPart\n  end\nend\n");
 
   f.Sheet.FI32 = 5;
-  f.Sheet.FCount = 4;      // differs from its default
-  f.One->FCount = 3;       // its default
-  f.Sheet.FHidden = 9;     // not stored
+  f.Sheet.FCount = 4;  // differs from its default
+  f.One->FCount = 3;   // its default
+  f.Sheet.FHidden = 9; // not stored
   f.Sheet.Link()->FSize = 2;
   f.Two->FText = u"a";
   f.Two->FColor = clRed;
   f.Two->FOnClick = TNotify(f.Method(u"Pressed"));
   f.One->FBuddy = &f.Sheet;
-  EXPECT_EQ(WriteForm(f.Sheet), uR"(object shtMain: TSheet
+  EXPECT_EQ(WriteForm(f.Sheet),
+            uR"(object shtMain: TSheet
   I32 = 5
   Link.Size = 2
   Count = 4
@@ -280,12 +293,13 @@ end
 TEST_F(FormWriter, WriteForm_CutsCyclesThroughSubObjectsAsThePropertyTreeDoes) {
   TSheetWithParts f;
   TLink second;
-  f.Sheet.Link()->FNext = f.Sheet.Link();  // back to itself
+  f.Sheet.Link()->FNext = f.Sheet.Link(); // back to itself
   f.One->Link()->FNext = &second;
-  second.FNext = f.One->Link();            // back up the path
+  second.FNext = f.One->Link(); // back up the path
   second.FSize = 6;
   second.FTarget = f.Two;
-  EXPECT_EQ(WriteForm(f.Sheet), uR"(object shtMain: TSheet
+  EXPECT_EQ(WriteForm(f.Sheet),
+            uR"(object shtMain: TSheet
   object prtOne: TPart
     Link.Next.Size = 6
     Link.Next.Target = prtTwo
@@ -313,83 +327,133 @@ TEST_P(FormWriterRoundTrip, WriteReadWrite_GivesTheSameTextAndValues) {
 }
 
 const TValuesRow ValueRows[] = {
-  {"Fresh", [](TSheetWithParts&) {}},
-  {"Ordinals", [](TSheetWithParts& f) {
-     f.Sheet.FI8 = -5; f.Sheet.FU8 = 200; f.Sheet.FI16 = -1234; f.Sheet.FU16 = 60000; f.Sheet.FI32 = 123456;
-     f.Sheet.FU32 = 4000000000u; f.Sheet.FI64 = -9000000000; f.Sheet.FAnsiChar = 'K'; f.Sheet.FWideChar = u'\u00e9';
-     f.Sheet.FMood = mdGrim; f.Sheet.FFlag = true; f.Sheet.FFlags = {flA, flD};
-     f.One->FFlags = {flA, flB, flC, flD}; f.One->FMood = mdHappy; f.One->FAnsiChar = '"'; f.One->FWideChar = u'\\';
-     f.Two->FColor = clBlack; f.Two->FCount = 0;
-   }},
-  {"IntegerExtremes", [](TSheetWithParts& f) {
-     f.Sheet.FI8 = INT8_MIN; f.Sheet.FI16 = INT16_MIN; f.Sheet.FI32 = INT32_MIN; f.Sheet.FI64 = INT64_MIN;
-     f.One->FI8 = INT8_MAX; f.One->FU8 = UINT8_MAX; f.One->FI16 = INT16_MAX; f.One->FU16 = UINT16_MAX;
-     f.One->FI32 = INT32_MAX; f.One->FU32 = UINT32_MAX; f.One->FI64 = INT64_MAX;
-     f.Two->FAnsiChar = '\x01'; f.Two->FWideChar = u'\xffff'; f.Sheet.FAnsiChar = static_cast<char>(0xFF);
-     f.Sheet.FWideChar = u'\xd800';
-   }},
-  {"WellKnownTypes", [](TSheetWithParts& f) {
-     f.Sheet.FColor = clBtnFace; f.Sheet.FCursor = crHandPoint; f.Sheet.FShortCut = TShortCut(0x4000 | 'S');
-     f.Sheet.FResult = TModalResult(2);
-     f.One->FColor = TColor(0x123456); f.One->FCursor = TCursor(-30); f.One->FShortCut = TShortCut(0xFFFF);
-     f.One->FResult = TModalResult(-7);
-     f.Two->FColor = TColor(static_cast<int32_t>(0x80000063u)); f.Two->FCursor = TCursor(INT16_MAX);
-   }},
-  {"Floats", [](TSheetWithParts& f) {
-     f.Sheet.FSingle = 0.1f; f.Sheet.FDouble = 0.1 + 0.2; f.Sheet.FExtended = 1.0L / 3;
-     f.One->FSingle = std::numeric_limits<float>::max(); f.One->FDouble = std::numeric_limits<double>::lowest();
-     f.One->FExtended = std::numeric_limits<long double>::max();
-     f.Two->FSingle = -1e20f; f.Two->FDouble = 12; f.Two->FExtended = -2.5L;
-     f.Sheet.Link()->FScale = 1e-300;
-   }},
-  {"FloatSubnormals", [](TSheetWithParts& f) {
-     f.Sheet.FSingle = std::numeric_limits<float>::denorm_min();
-     f.Sheet.FDouble = std::numeric_limits<double>::denorm_min();
-     f.Sheet.FExtended = std::numeric_limits<long double>::denorm_min();
-     f.One->FSingle = -std::numeric_limits<float>::min() / 3;
-     f.One->FDouble = std::numeric_limits<double>::min() / 7;
-     f.One->FExtended = std::numeric_limits<long double>::min() / 5;
-     f.Two->FSingle = std::numeric_limits<float>::min(); f.Two->FDouble = std::numeric_limits<double>::min();
-     f.Two->FExtended = std::numeric_limits<long double>::min();
-   }},
-  {"Dates", [](TSheetWithParts& f) {
-     f.Sheet.FStamp = TDateTime{45000.75}; f.Sheet.FDay = TDate{-693593}; f.Sheet.FTime = TTime{0.999988425925926};
-     f.One->FStamp = TDateTime{2958465.99999}; f.One->FTime = TTime{1.0 / 86400};
-   }},
-  {"Texts", [](TSheetWithParts& f) {
-     f.Sheet.FText = u"Say \"hi\" \\ back\\\\slash \\u0041 // not a comment";
-     f.Sheet.FShort = ShortString(u"tab\there\r\nnew line");
-     f.Sheet.FWide = WideString{u"\U0001F600 non-BMP \u00e9\u4e2d"};
-     f.Sheet.FAnsi = AnsiString{"UTF-8 \xc3\xa9 \xf0\x9f\x98\x80"};
-     f.One->FText = String(u"lone \xd800 high, lone \xdc00 low, reversed \xdc00\xd800, nul ") + u'\0' + u" end";
-     f.One->FWide = WideString{u"\x7f\x80\x1f"};
-     f.One->FShort = ShortString(u"\"");
-     f.Two->FText = u" ";
-     f.Two->FAnsi = AnsiString{"\\"};
-   }},
-  {"Variants", [](TSheetWithParts& f) {
-     f.Sheet.FValue = Variant::FromInteger(INT32_MIN);
-     f.One->FValue = Variant::FromInt64(INT64_MAX);
-     f.Two->FValue = Variant::FromDouble(2);
-     f.Sheet.Link()->FScale = 3;
-   }},
-  {"MoreVariants", [](TSheetWithParts& f) {
-     f.Sheet.FValue = Variant::FromText(u"\"quoted\" \xd800");
-     f.One->FValue = Variant::FromBoolean(true);
-     f.Two->FValue = Variant::FromDouble(-1e300);
-   }},
-  {"EvenMoreVariants", [](TSheetWithParts& f) {
-     f.Sheet.FValue = Variant::FromBoolean(false);
-     f.One->FValue = Variant::FromDouble(0.1);
-     f.Two->FValue = Variant::FromInt64(-3000000000);
-   }},
-  {"ReferencesAndEvents", [](TSheetWithParts& f) {
-     f.Sheet.FBuddy = f.Two; f.One->FBuddy = &f.Sheet; f.Two->FBuddy = f.Two;
-     f.Sheet.Link()->FTarget = f.One;
-     f.Sheet.FOnClick = TNotify(f.Method(u"Clicked"));
-     f.One->FOnClick = TNotify(f.Method(u"Pressed"));
-     f.Two->FOnClick = TNotify(f.Method(u"Clicked"));
-   }},
+    {"Fresh", [](TSheetWithParts&) {}},
+    {"Ordinals",
+     [](TSheetWithParts& f) {
+       f.Sheet.FI8 = -5;
+       f.Sheet.FU8 = 200;
+       f.Sheet.FI16 = -1234;
+       f.Sheet.FU16 = 60000;
+       f.Sheet.FI32 = 123456;
+       f.Sheet.FU32 = 4000000000u;
+       f.Sheet.FI64 = -9000000000;
+       f.Sheet.FAnsiChar = 'K';
+       f.Sheet.FWideChar = u'\u00e9';
+       f.Sheet.FMood = mdGrim;
+       f.Sheet.FFlag = true;
+       f.Sheet.FFlags = {flA, flD};
+       f.One->FFlags = {flA, flB, flC, flD};
+       f.One->FMood = mdHappy;
+       f.One->FAnsiChar = '"';
+       f.One->FWideChar = u'\\';
+       f.Two->FColor = clBlack;
+       f.Two->FCount = 0;
+     }},
+    {"IntegerExtremes",
+     [](TSheetWithParts& f) {
+       f.Sheet.FI8 = INT8_MIN;
+       f.Sheet.FI16 = INT16_MIN;
+       f.Sheet.FI32 = INT32_MIN;
+       f.Sheet.FI64 = INT64_MIN;
+       f.One->FI8 = INT8_MAX;
+       f.One->FU8 = UINT8_MAX;
+       f.One->FI16 = INT16_MAX;
+       f.One->FU16 = UINT16_MAX;
+       f.One->FI32 = INT32_MAX;
+       f.One->FU32 = UINT32_MAX;
+       f.One->FI64 = INT64_MAX;
+       f.Two->FAnsiChar = '\x01';
+       f.Two->FWideChar = u'\xffff';
+       f.Sheet.FAnsiChar = static_cast<char>(0xFF);
+       f.Sheet.FWideChar = u'\xd800';
+     }},
+    {"WellKnownTypes",
+     [](TSheetWithParts& f) {
+       f.Sheet.FColor = clBtnFace;
+       f.Sheet.FCursor = crHandPoint;
+       f.Sheet.FShortCut = TShortCut(0x4000 | 'S');
+       f.Sheet.FResult = TModalResult(2);
+       f.One->FColor = TColor(0x123456);
+       f.One->FCursor = TCursor(-30);
+       f.One->FShortCut = TShortCut(0xFFFF);
+       f.One->FResult = TModalResult(-7);
+       f.Two->FColor = TColor(static_cast<int32_t>(0x80000063u));
+       f.Two->FCursor = TCursor(INT16_MAX);
+     }},
+    {"Floats",
+     [](TSheetWithParts& f) {
+       f.Sheet.FSingle = 0.1f;
+       f.Sheet.FDouble = 0.1 + 0.2;
+       f.Sheet.FExtended = 1.0L / 3;
+       f.One->FSingle = std::numeric_limits<float>::max();
+       f.One->FDouble = std::numeric_limits<double>::lowest();
+       f.One->FExtended = std::numeric_limits<long double>::max();
+       f.Two->FSingle = -1e20f;
+       f.Two->FDouble = 12;
+       f.Two->FExtended = -2.5L;
+       f.Sheet.Link()->FScale = 1e-300;
+     }},
+    {"FloatSubnormals",
+     [](TSheetWithParts& f) {
+       f.Sheet.FSingle = std::numeric_limits<float>::denorm_min();
+       f.Sheet.FDouble = std::numeric_limits<double>::denorm_min();
+       f.Sheet.FExtended = std::numeric_limits<long double>::denorm_min();
+       f.One->FSingle = -std::numeric_limits<float>::min() / 3;
+       f.One->FDouble = std::numeric_limits<double>::min() / 7;
+       f.One->FExtended = std::numeric_limits<long double>::min() / 5;
+       f.Two->FSingle = std::numeric_limits<float>::min();
+       f.Two->FDouble = std::numeric_limits<double>::min();
+       f.Two->FExtended = std::numeric_limits<long double>::min();
+     }},
+    {"Dates",
+     [](TSheetWithParts& f) {
+       f.Sheet.FStamp = TDateTime{45000.75};
+       f.Sheet.FDay = TDate{-693593};
+       f.Sheet.FTime = TTime{0.999988425925926};
+       f.One->FStamp = TDateTime{2958465.99999};
+       f.One->FTime = TTime{1.0 / 86400};
+     }},
+    {"Texts",
+     [](TSheetWithParts& f) {
+       f.Sheet.FText = u"Say \"hi\" \\ back\\\\slash \\u0041 // not a comment";
+       f.Sheet.FShort = ShortString(u"tab\there\r\nnew line");
+       f.Sheet.FWide = WideString{u"\U0001F600 non-BMP \u00e9\u4e2d"};
+       f.Sheet.FAnsi = AnsiString{"UTF-8 \xc3\xa9 \xf0\x9f\x98\x80"};
+       f.One->FText = String(u"lone \xd800 high, lone \xdc00 low, reversed \xdc00\xd800, nul ") + u'\0' + u" end";
+       f.One->FWide = WideString{u"\x7f\x80\x1f"};
+       f.One->FShort = ShortString(u"\"");
+       f.Two->FText = u" ";
+       f.Two->FAnsi = AnsiString{"\\"};
+     }},
+    {"Variants",
+     [](TSheetWithParts& f) {
+       f.Sheet.FValue = Variant::FromInteger(INT32_MIN);
+       f.One->FValue = Variant::FromInt64(INT64_MAX);
+       f.Two->FValue = Variant::FromDouble(2);
+       f.Sheet.Link()->FScale = 3;
+     }},
+    {"MoreVariants",
+     [](TSheetWithParts& f) {
+       f.Sheet.FValue = Variant::FromText(u"\"quoted\" \xd800");
+       f.One->FValue = Variant::FromBoolean(true);
+       f.Two->FValue = Variant::FromDouble(-1e300);
+     }},
+    {"EvenMoreVariants",
+     [](TSheetWithParts& f) {
+       f.Sheet.FValue = Variant::FromBoolean(false);
+       f.One->FValue = Variant::FromDouble(0.1);
+       f.Two->FValue = Variant::FromInt64(-3000000000);
+     }},
+    {"ReferencesAndEvents",
+     [](TSheetWithParts& f) {
+       f.Sheet.FBuddy = f.Two;
+       f.One->FBuddy = &f.Sheet;
+       f.Two->FBuddy = f.Two;
+       f.Sheet.Link()->FTarget = f.One;
+       f.Sheet.FOnClick = TNotify(f.Method(u"Clicked"));
+       f.One->FOnClick = TNotify(f.Method(u"Pressed"));
+       f.Two->FOnClick = TNotify(f.Method(u"Clicked"));
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, FormWriterRoundTrip, ::testing::ValuesIn(ValueRows),
@@ -403,7 +467,7 @@ TEST_F(FormWriter, WriteReadWrite_KeepsRandomFloatsOfEveryFloatTypeExactly) {
     f.Sheet.FSingle = std::bit_cast<float>(static_cast<uint32_t>(bits));
     f.Sheet.FDouble = std::bit_cast<double>(bits);
     long double extended = 0;
-    const uint64_t mantissa = bits | (uint64_t{1} << 63);  // normal: the integer bit set
+    const uint64_t mantissa = bits | (uint64_t{1} << 63); // normal: the integer bit set
     const uint16_t exponent = static_cast<uint16_t>(random() % 0x7FFE + 1) | static_cast<uint16_t>(bits >> 48 & 0x8000);
     std::memcpy(&extended, &mantissa, 8);
     std::memcpy(reinterpret_cast<char*>(&extended) + 8, &exponent, 2);
@@ -462,51 +526,59 @@ TSheet& OtherSheet() {
 }
 
 const TFaultRow FaultRows[] = {
-  {"ForeignComponent", [](TSheetWithParts& f) {
-     TComponent* foreign = OtherSheet().FindComponent(u"prtForeign");
-     if (!foreign) {
-       foreign = NewComponent<TPart>(&OtherSheet());
-       foreign->SetName(u"prtForeign");
-     }
-     f.Two->FBuddy = foreign;
-   }, u"prtTwo.Buddy", u"refers to prtForeign (TPart), which is no component of shtMain"},
-  {"ComponentOwnedByAPart", [](TSheetWithParts& f) {
-     auto* inner = NewComponent<TPart>(f.One);
-     inner->SetName(u"prtInner");
-     f.Sheet.Link()->FTarget = inner;
-   }, u"shtMain.Link.Target", u"prtInner"},
-  {"ComponentNamedNil", [](TSheetWithParts& f) {
-     f.Two->SetName(u"Nil");
-     f.One->FBuddy = f.Two;
-   }, u"prtOne.Buddy", u"reads back as nil"},
-  {"UnnamedComponent", [](TSheetWithParts& f) { f.Sheet.FBuddy = NewComponent<TPart>(f.One); },
-   u"shtMain.Buddy", u"TPart"},
-  {"HandlerOfAnotherClass", [](TSheetWithParts& f) {
-     static TStranger stranger(nullptr);
-     f.One->FOnClick = TNotify(TMethod{stranger.MethodAddress(u"Elsewhere"), &f.Sheet});
-   }, u"prtOne.OnClick", u"no published method of TSheet"},
-  {"HandlerBoundToAnotherObject", [](TSheetWithParts& f) {
-     f.One->FOnClick = TNotify(TMethod{f.Sheet.MethodAddress(u"Clicked"), f.Two});
-   }, u"prtOne.OnClick", u"bound to another object"},
-  {"DateWithoutText", [](TSheetWithParts& f) { f.Two->FStamp = TDateTime{-0.5}; }, u"prtTwo.Stamp", u"-0.5"},
-  {"NaN", [](TSheetWithParts& f) { f.Sheet.FDouble = std::numeric_limits<double>::quiet_NaN(); },
-   u"shtMain.Double", u"NaN"},
-  {"InfinityInASubObject", [](TSheetWithParts& f) { f.Two->Link()->FScale = -std::numeric_limits<double>::infinity(); },
-   u"prtTwo.Link.Scale", u"INF"},
-  {"VariantOfAnotherType", [](TSheetWithParts& f) { f.One->FValue = Variant::FromSmallint(3); },
-   u"prtOne.Value", u"Variant of type 0x0002"},
-  {"SmallInt64Variant", [](TSheetWithParts& f) { f.One->FValue = Variant::FromInt64(3); },
-   u"prtOne.Value", u"Variant of type 0x0014"},
-  {"NullVariant", [](TSheetWithParts& f) { f.One->FValue = Variant::Null(); }, u"prtOne.Value", u"0x0001"},
-  {"EnumerationOutOfRange", [](TSheetWithParts& f) { f.Two->FMood = static_cast<TMood>(9); },
-   u"prtTwo.Mood", u"the value 9 has no name in TMood"},
-  {"SetElementWithoutName", [](TSheetWithParts& f) { f.Two->FFlags = TFlags::FromBits(0x201); },
-   u"prtTwo.Flags", u"the set holds 9"},
-  {"Interface", [](TSheetWithParts& f) {
-     f.Sheet.FProbe = TIntfPtr<IProbe>(new TProbe);
-   }, u"shtMain.Probe", u"interface"},
-  {"UnregisteredClass", [](TSheetWithParts& f) { NewComponent<TUnlisted>(&f.Sheet)->SetName(u"prtOdd"); },
-   u"prtOdd", u"TUnlisted is not registered"},
+    {"ForeignComponent",
+     [](TSheetWithParts& f) {
+       TComponent* foreign = OtherSheet().FindComponent(u"prtForeign");
+       if (!foreign) {
+         foreign = NewComponent<TPart>(&OtherSheet());
+         foreign->SetName(u"prtForeign");
+       }
+       f.Two->FBuddy = foreign;
+     },
+     u"prtTwo.Buddy", u"refers to prtForeign (TPart), which is no component of shtMain"},
+    {"ComponentOwnedByAPart",
+     [](TSheetWithParts& f) {
+       auto* inner = NewComponent<TPart>(f.One);
+       inner->SetName(u"prtInner");
+       f.Sheet.Link()->FTarget = inner;
+     },
+     u"shtMain.Link.Target", u"prtInner"},
+    {"ComponentNamedNil",
+     [](TSheetWithParts& f) {
+       f.Two->SetName(u"Nil");
+       f.One->FBuddy = f.Two;
+     },
+     u"prtOne.Buddy", u"reads back as nil"},
+    {"UnnamedComponent", [](TSheetWithParts& f) { f.Sheet.FBuddy = NewComponent<TPart>(f.One); }, u"shtMain.Buddy",
+     u"TPart"},
+    {"HandlerOfAnotherClass",
+     [](TSheetWithParts& f) {
+       static TStranger stranger(nullptr);
+       f.One->FOnClick = TNotify(TMethod{stranger.MethodAddress(u"Elsewhere"), &f.Sheet});
+     },
+     u"prtOne.OnClick", u"no published method of TSheet"},
+    {"HandlerBoundToAnotherObject",
+     [](TSheetWithParts& f) { f.One->FOnClick = TNotify(TMethod{f.Sheet.MethodAddress(u"Clicked"), f.Two}); },
+     u"prtOne.OnClick", u"bound to another object"},
+    {"DateWithoutText", [](TSheetWithParts& f) { f.Two->FStamp = TDateTime{-0.5}; }, u"prtTwo.Stamp", u"-0.5"},
+    {"NaN", [](TSheetWithParts& f) { f.Sheet.FDouble = std::numeric_limits<double>::quiet_NaN(); }, u"shtMain.Double",
+     u"NaN"},
+    {"InfinityInASubObject",
+     [](TSheetWithParts& f) { f.Two->Link()->FScale = -std::numeric_limits<double>::infinity(); }, u"prtTwo.Link.Scale",
+     u"INF"},
+    {"VariantOfAnotherType", [](TSheetWithParts& f) { f.One->FValue = Variant::FromSmallint(3); }, u"prtOne.Value",
+     u"Variant of type 0x0002"},
+    {"SmallInt64Variant", [](TSheetWithParts& f) { f.One->FValue = Variant::FromInt64(3); }, u"prtOne.Value",
+     u"Variant of type 0x0014"},
+    {"NullVariant", [](TSheetWithParts& f) { f.One->FValue = Variant::Null(); }, u"prtOne.Value", u"0x0001"},
+    {"EnumerationOutOfRange", [](TSheetWithParts& f) { f.Two->FMood = static_cast<TMood>(9); }, u"prtTwo.Mood",
+     u"the value 9 has no name in TMood"},
+    {"SetElementWithoutName", [](TSheetWithParts& f) { f.Two->FFlags = TFlags::FromBits(0x201); }, u"prtTwo.Flags",
+     u"the set holds 9"},
+    {"Interface", [](TSheetWithParts& f) { f.Sheet.FProbe = TIntfPtr<IProbe>(new TProbe); }, u"shtMain.Probe",
+     u"interface"},
+    {"UnregisteredClass", [](TSheetWithParts& f) { NewComponent<TUnlisted>(&f.Sheet)->SetName(u"prtOdd"); }, u"prtOdd",
+     u"TUnlisted is not registered"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Values, FormWriterFaults, ::testing::ValuesIn(FaultRows),
@@ -523,7 +595,8 @@ TEST_F(FormWriter, WriteProperties_WritesOneInstanceWithPrefixAndLevel) {
   f.Two->Link()->FTarget = f.One;
   f.Two->FOnClick = TNotify(f.Method(u"Clicked"));
   EXPECT_EQ(WriteProperties(*f.Two, f.Sheet), u"OnClick = Clicked\nLink.Size = 4\nLink.Target = prtOne\n");
-  EXPECT_EQ(WriteProperties(*f.Two->Link(), f.Sheet, {u"Link.", 2, u"prtTwo", {}}), u"    Link.Size = 4\n    Link.Target = prtOne\n");
+  EXPECT_EQ(WriteProperties(*f.Two->Link(), f.Sheet, {u"Link.", 2, u"prtTwo", {}}),
+            u"    Link.Size = 4\n    Link.Target = prtOne\n");
   f.Two->Link()->FScale = std::numeric_limits<double>::quiet_NaN();
   try {
     WriteProperties(*f.Two->Link(), f.Sheet, {u"Link.", 0, u"prtTwo", {}});

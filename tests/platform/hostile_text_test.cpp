@@ -2,14 +2,14 @@
 
 #include <functional>
 
-#include "platform/values/colors.h"
-#include "platform/values/cursors.h"
+#include "platform/objects/platform_services.h"
 #include "platform/text/date_time_text.h"
 #include "platform/text/exception.h"
 #include "platform/text/float_text.h"
-#include "platform/values/menu_service.h"
 #include "platform/text/numbers.h"
-#include "platform/objects/platform_services.h"
+#include "platform/values/colors.h"
+#include "platform/values/cursors.h"
+#include "platform/values/menu_service.h"
 #include "platform/values/variant_conversions.h"
 
 namespace platform {

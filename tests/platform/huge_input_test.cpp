@@ -83,9 +83,12 @@ std::vector<TParser> Parsers() {
       {"StringToColor", [](StringView t) { (void)StringToColor(t); }, &Is<EConvertError>},
       {"StringToCursor", [](StringView t) { (void)StringToCursor(t); }, &Is<EConvertError>},
       {"TextToShortCut", [](StringView t) { EXPECT_EQ(service->TextToShortCut(t), TShortCut{}); }, &Is<EConvertError>},
-      {"VarAsTypeInteger", [](StringView t) { (void)VarAsType(Variant::FromText(String(t)), varInteger); }, &Is<EVariantError>},
-      {"VarAsTypeDate", [](StringView t) { (void)VarAsType(Variant::FromText(String(t)), varDate); }, &Is<EVariantError>},
-      {"VarAsTypeCurrency", [](StringView t) { (void)VarAsType(Variant::FromText(String(t)), varCurrency); }, &Is<EVariantError>},
+      {"VarAsTypeInteger", [](StringView t) { (void)VarAsType(Variant::FromText(String(t)), varInteger); },
+       &Is<EVariantError>},
+      {"VarAsTypeDate", [](StringView t) { (void)VarAsType(Variant::FromText(String(t)), varDate); },
+       &Is<EVariantError>},
+      {"VarAsTypeCurrency", [](StringView t) { (void)VarAsType(Variant::FromText(String(t)), varCurrency); },
+       &Is<EVariantError>},
   };
 }
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "platform/objects/platform_services.h"
 #include "platform/text/exception.h"
 #include "platform/values/menu_service.h"
-#include "platform/objects/platform_services.h"
 
 namespace platform {
 namespace {
@@ -63,9 +63,9 @@ TEST(MenuService, ReadsModifiersInAnyOrder) {
 
 TEST(MenuService, TextThatNamesNoShortCutReadsAsZero) {
   for (const char16_t* text :
-       {u"", u" ", u"(None)", u"Ctrl+", u"Ctrl", u"Ctrl+Ctrl+A", u"Ctrl + A", u" Ctrl+A", u"Ctrl+A ", u"A+Ctrl",
-        u"Ctrl+AB", u"#", u"#256", u"#-1", u"#+1", u"#01", u"F0", u"F25", u"F01", u"F+1", u"Num 10", u"Num", u"\xD800",
-        u"Ctrl+\xDC00", u"\uff21"}) {
+       {u"",       u" ",       u"(None)", u"Ctrl+", u"Ctrl",   u"Ctrl+Ctrl+A", u"Ctrl + A", u" Ctrl+A", u"Ctrl+A ",
+        u"A+Ctrl", u"Ctrl+AB", u"#",      u"#256",  u"#-1",    u"#+1",         u"#01",      u"F0",      u"F25",
+        u"F01",    u"F+1",     u"Num 10", u"Num",   u"\xD800", u"Ctrl+\xDC00", u"\uff21"}) {
     EXPECT_EQ(static_cast<uint16_t>(TextToShortCut(text)), 0) << ToUtf8(text);
   }
   EXPECT_EQ(static_cast<uint16_t>(TextToShortCut(String(10000, u'A'))), 0);

@@ -9,7 +9,7 @@ using namespace platform;
 
 struct NearestRow {
   const char16_t* Text;
-  const char16_t* Expected;  // empty: no name is close
+  const char16_t* Expected; // empty: no name is close
 };
 
 std::ostream& operator<<(std::ostream& os, const NearestRow& row) { return os << ToUtf8(row.Text); }
@@ -24,15 +24,14 @@ TEST_P(NearestName, KeepsTheNearestCloseNameLetterCaseIgnored) {
   EXPECT_EQ(nearest.Suggestion(), nearest.Name().empty() ? String() : u"; did you mean " + nearest.Name() + u"?");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, NearestName,
-    ::testing::Values(NearestRow{u"bsSingel", u"bsSingle"},      // neighbours swapped
-                      NearestRow{u"BSDIALOGUE", u"bsDialog"},    // two letters more, another case
-                      NearestRow{u"bsNon", u"bsNone"},           // one letter less
-                      NearestRow{u"bsSizable", u"bsSizeable"},   // a letter left out
-                      NearestRow{u"bsSingle", u""},              // the same name is no suggestion
-                      NearestRow{u"bs", u""},                    // too far from every name
-                      NearestRow{u"xxxxxxxx", u""}, NearestRow{u"", u""}));
+INSTANTIATE_TEST_SUITE_P(Texts, NearestName,
+                         ::testing::Values(NearestRow{u"bsSingel", u"bsSingle"},    // neighbours swapped
+                                           NearestRow{u"BSDIALOGUE", u"bsDialog"},  // two letters more, another case
+                                           NearestRow{u"bsNon", u"bsNone"},         // one letter less
+                                           NearestRow{u"bsSizable", u"bsSizeable"}, // a letter left out
+                                           NearestRow{u"bsSingle", u""},            // the same name is no suggestion
+                                           NearestRow{u"bs", u""},                  // too far from every name
+                                           NearestRow{u"xxxxxxxx", u""}, NearestRow{u"", u""}));
 
 TEST(NearestNameLimits, HugeTextsAndEmptyNamesAreNeverCompared) {
   TNearestName huge(String(100000, u'b'));

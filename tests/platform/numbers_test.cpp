@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/text/exception.h"
-#include "platform/values/ident_map.h"
 #include "platform/text/numbers.h"
+#include "platform/values/ident_map.h"
 
 namespace platform {
 namespace {
@@ -19,7 +19,8 @@ TEST(Numbers, StrToIntIsStrict) {
   EXPECT_EQ(StrToInt(u"000000000000000000000042"), 42) << "leading zeros carry no value";
   EXPECT_EQ(StrToInt(u"-00000000000000002147483648"), INT32_MIN);
   EXPECT_EQ(StrToInt(u"-0"), 0);
-  for (const char16_t* bad : {u"", u" 1", u"1 ", u"2147483648", u"1e3", u"0x10", u"+-1", u"--1", u"\uff11", u"12a", u"-", u"+", u"0000000000000000002147483648"})
+  for (const char16_t* bad : {u"", u" 1", u"1 ", u"2147483648", u"1e3", u"0x10", u"+-1", u"--1", u"\uff11", u"12a",
+                              u"-", u"+", u"0000000000000000002147483648"})
     EXPECT_THROW(StrToInt(bad), EConvertError) << ToUtf8(bad);
 }
 

@@ -218,7 +218,7 @@ TEST(Registration, NamesThatDifferOnlyInLetterCase_AreRefusedNamingBothAndTheCla
        "The class TFieldTwins publishes the fields Side and side, whose names differ only in letter case"},
   };
   for (const auto& row : rows)
-    for (int attempt = 0; attempt < 2; ++attempt) {  // refused every time, never half published
+    for (int attempt = 0; attempt < 2; ++attempt) { // refused every time, never half published
       try {
         row.Publish();
         ADD_FAILURE() << row.Message;

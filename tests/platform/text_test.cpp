@@ -18,8 +18,11 @@ TEST(Text, ShortStringEqualsStringExactlyInBothOrders) {
     String Text;
     bool Equal;
   } rows[] = {
-      {u"abc", u"abc", true},  {u"abc", u"ABC", false}, {u"abc", u"ab", false},
-      {u"", u"", true},        {long_text, long_text, false},  // cut at 255, so no longer equal
+      {u"abc", u"abc", true},
+      {u"abc", u"ABC", false},
+      {u"abc", u"ab", false},
+      {u"", u"", true},
+      {long_text, long_text, false}, // cut at 255, so no longer equal
       {long_text, String(255, u'x'), true},
   };
   for (const auto& row : rows) {
@@ -47,7 +50,9 @@ TEST(Text, UpperCaseUsesUnicodeMappingWithoutLocale) {
 TEST(Text, Utf8RoundTripAndBadInput) {
   const String text = u"a\u00e9\u20ac\U0001F600";
   EXPECT_EQ(FromUtf8(ToUtf8(text)), text);
-  EXPECT_EQ(FromUtf8("\xff" "a"), u"\ufffda");
+  EXPECT_EQ(FromUtf8("\xff"
+                     "a"),
+            u"\ufffda");
   EXPECT_EQ(FromUtf8("\xe2\x82"), u"\ufffd\ufffd");
   EXPECT_EQ(ToUtf8(String(1, char16_t(0xD800))), "\xef\xbf\xbd");
 }

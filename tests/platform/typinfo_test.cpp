@@ -3,8 +3,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform/rtti/registration.h"
 #include "platform/objects/strings.h"
+#include "platform/rtti/registration.h"
 #include "platform/rtti/type_service.h"
 
 namespace typinfotest {
@@ -55,16 +55,17 @@ std::vector<String> Names(PTypeInfo info, TTypeKinds kinds, bool sorted) {
 TEST(TypInfo, IsOrdinalKind_HoldsForIntegersCharactersEnumerationsAndSetsOnly) {
   for (int k = 0; k < TypeKindCount; ++k) {
     const auto kind = static_cast<TTypeKind>(k);
-    const bool ordinal = kind == tkInteger || kind == tkChar || kind == tkWChar || kind == tkEnumeration || kind == tkSet;
+    const bool ordinal =
+        kind == tkInteger || kind == tkChar || kind == tkWChar || kind == tkEnumeration || kind == tkSet;
     EXPECT_EQ(IsOrdinalKind(kind), ordinal) << k;
   }
 }
 
 TEST(TypInfo, GetEnumValue_MatchesNamesWithoutRegardToCase) {
   const PTypeInfo side = TypeInfo<TSide>();
-  const std::pair<StringView, int32_t> rows[] = {
-      {u"sLeft", 0}, {u"SLEFT", 0}, {u"sleft", 0}, {u"SbOtToM", 3}, {u"sRight", 2},
-      {u"", -1},     {u"sMiddle", -1}, {u"sLeft ", -1}, {u"sLef", -1}};
+  const std::pair<StringView, int32_t> rows[] = {{u"sLeft", 0},    {u"SLEFT", 0},   {u"sleft", 0},
+                                                 {u"SbOtToM", 3},  {u"sRight", 2},  {u"", -1},
+                                                 {u"sMiddle", -1}, {u"sLeft ", -1}, {u"sLef", -1}};
   for (const auto& [name, value] : rows) EXPECT_EQ(GetEnumValue(side, name), value) << ToUtf8(name);
   EXPECT_EQ(GetEnumValue(BooleanTypeInfo(), u"TRUE"), 1);
   EXPECT_EQ(GetEnumName(side, 2), u"sRight");
@@ -87,7 +88,7 @@ TEST(TypInfo, GetPropList_IncludesInheritedPropertiesAndReplacesReregisteredOnes
   EXPECT_EQ(width->PropType, TypeInfo<int16_t>());
   EXPECT_EQ(GetOrdProp(&shape, width), 20);
   const PPropInfo baseWidth = GetPropInfo(TShape::StaticClass()->ClassInfo(), u"Width");
-  EXPECT_EQ(GetOrdProp(&shape, baseWidth), 10);  // the ancestor's record still reads its own field
+  EXPECT_EQ(GetOrdProp(&shape, baseWidth), 10); // the ancestor's record still reads its own field
 }
 
 // A name with letters beyond ASCII, whose case mapping comes from the Unicode table.
@@ -102,9 +103,11 @@ TEST(TypInfo, GetPropInfo_MatchesEveryCaseOfANameAndNothingElse) {
   const PTypeInfo round = TRoundShape::StaticClass()->ClassInfo();
   const PTypeInfo accented = TAccented::StaticClass()->ClassInfo();
   const std::pair<StringView, const char16_t*> rows[] = {
-      {u"Width", u"WIDTH"},   {u"wIdTh", u"WIDTH"},   {u"radius", u"Radius"}, {u"CAPTION", u"Caption"},
-      {u"onchange", u"OnChange"}, {u"Widt", nullptr}, {u"Widths", nullptr},  {u"", nullptr},
-      {u"Width ", nullptr},   {StringView(u"Wid\0th", 6), nullptr}};
+      {u"Width", u"WIDTH"},       {u"wIdTh", u"WIDTH"},
+      {u"radius", u"Radius"},     {u"CAPTION", u"Caption"},
+      {u"onchange", u"OnChange"}, {u"Widt", nullptr},
+      {u"Widths", nullptr},       {u"", nullptr},
+      {u"Width ", nullptr},       {StringView(u"Wid\0th", 6), nullptr}};
   for (const auto& [name, found] : rows) {
     const PPropInfo info = GetPropInfo(round, name);
     if (!found) {

@@ -70,13 +70,13 @@ TEST(VarToWStr, RefusesWhatHasNoText) {
 
 TEST(VarAsType, TextOfEveryPlainValueReadsBackToTheSameValue) {
   const Variant values[] = {
-      Variant::FromSmallint(-32768),       Variant::FromInteger(123456),       Variant::FromShortInt(-1),
-      Variant::FromByte(200),              Variant::FromWord(40000),           Variant::FromLongWord(4000000000u),
-      Variant::FromInt64(Int64Max),        Variant::FromInt64(Int64Min),       Variant::FromUInt64(~0ull),
-      Variant::FromSingle(0.1f),           Variant::FromSingle(-3.4e38f),      Variant::FromDouble(0.1 + 0.2),
-      Variant::FromDouble(5e-324),         Variant::FromDouble(-0.0),          Variant::FromCurrency(Int64Max),
-      Variant::FromCurrency(Int64Min),     Variant::FromCurrency(-1),          Variant::FromDate(45000.123456789),
-      Variant::FromDate(-1.25),            Variant::FromBoolean(true),         Variant::FromBoolean(false),
+      Variant::FromSmallint(-32768),   Variant::FromInteger(123456),  Variant::FromShortInt(-1),
+      Variant::FromByte(200),          Variant::FromWord(40000),      Variant::FromLongWord(4000000000u),
+      Variant::FromInt64(Int64Max),    Variant::FromInt64(Int64Min),  Variant::FromUInt64(~0ull),
+      Variant::FromSingle(0.1f),       Variant::FromSingle(-3.4e38f), Variant::FromDouble(0.1 + 0.2),
+      Variant::FromDouble(5e-324),     Variant::FromDouble(-0.0),     Variant::FromCurrency(Int64Max),
+      Variant::FromCurrency(Int64Min), Variant::FromCurrency(-1),     Variant::FromDate(45000.123456789),
+      Variant::FromDate(-1.25),        Variant::FromBoolean(true),    Variant::FromBoolean(false),
   };
   for (const Variant& v : values) {
     for (TVarType text : {varOleStr, varString, varUString}) {
@@ -104,7 +104,7 @@ TEST(VarAsType, ConvertsByValue) {
       {Variant::FromText(u"0.1"), varSingle, Variant::FromSingle(0.1f)},
       {Variant::FromText(u"2023-03-15"), varDate, Variant::FromDate(45000)},
       {Variant::FromText(u"45000.5"), varDate, Variant::FromDate(45000.5)},
-      {Variant::FromText(u"-0"), varDate, Variant::FromDate(0)},  // day 0, as its text reads back
+      {Variant::FromText(u"-0"), varDate, Variant::FromDate(0)}, // day 0, as its text reads back
       {Variant::FromDouble(-0.0), varDate, Variant::FromDate(0)},
       {Variant::FromText(u"true"), varBoolean, Variant::FromBoolean(true)},
       {Variant::FromText(u"0"), varBoolean, Variant::FromBoolean(false)},
@@ -129,7 +129,8 @@ TEST(VarAsType, ConvertsByValue) {
       {Variant::FromText(u"x"), varNull, Variant::Null()},
       {Variant::Null(), varEmpty, Variant()},
   };
-  for (const CastRow& row : rows) EXPECT_EQ(VarAsType(row.From, row.To), row.Expected) << row.From.VType() << " to " << row.To;
+  for (const CastRow& row : rows)
+    EXPECT_EQ(VarAsType(row.From, row.To), row.Expected) << row.From.VType() << " to " << row.To;
 }
 
 TEST(VarAsType, RefusesWhatDoesNotConvert) {
@@ -147,7 +148,7 @@ TEST(VarAsType, RefusesWhatDoesNotConvert) {
       {Variant::FromText(u"922337203685477.5808"), varCurrency, {}},
       {Variant::FromText(u"yes"), varBoolean, {}},
       {Variant::FromText(u"2023-02-30"), varDate, {}},
-      {Variant::FromText(u"58202e83"), varDate, {}},  // a number of days no date text shows
+      {Variant::FromText(u"58202e83"), varDate, {}}, // a number of days no date text shows
       {Variant::FromText(u"-0.5"), varDate, {}},
       {Variant::FromDouble(2958466), varDate, {}},
       {Variant::FromInteger(-693594), varDate, {}},
@@ -168,7 +169,8 @@ TEST(VarAsType, RefusesWhatDoesNotConvert) {
       {Variant::FromInteger(1), 0x0400, {}},
       {WithCode(Variant(), varVariant), varInteger, {}},
   };
-  for (const CastRow& row : rows) EXPECT_THROW((void)VarAsType(row.From, row.To), EVariantError) << row.From.VType() << " to " << row.To;
+  for (const CastRow& row : rows)
+    EXPECT_THROW((void)VarAsType(row.From, row.To), EVariantError) << row.From.VType() << " to " << row.To;
   const Variant dispatch = VarAsType(intf, varDispatch);
   EXPECT_EQ(dispatch.VType(), varDispatch);
   EXPECT_EQ(dispatch.Interface().get(), &object);

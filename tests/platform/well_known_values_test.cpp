@@ -13,7 +13,8 @@ namespace {
 using namespace platform;
 
 TEST(WellKnownValues, EachWellKnownIntegerTypeHasOneEntryFoundByIdentity) {
-  for (const PTypeInfo type : {TypeInfo<TColor>(), TypeInfo<TCursor>(), TypeInfo<TShortCut>(), TypeInfo<TModalResult>()}) {
+  for (const PTypeInfo type :
+       {TypeInfo<TColor>(), TypeInfo<TCursor>(), TypeInfo<TShortCut>(), TypeInfo<TModalResult>()}) {
     const TWellKnownValues* entry = FindWellKnownValues(type);
     ASSERT_NE(entry, nullptr) << ToUtf8(type->Name.str());
     EXPECT_EQ(entry->Type(), type);

@@ -28,7 +28,9 @@ protected:
     control->SetParent(Window);
     return control;
   }
-  static void Set(TObject* object, StringView name, int32_t value) { SetOrdProp(object, GetPropInfo(object, name), value); }
+  static void Set(TObject* object, StringView name, int32_t value) {
+    SetOrdProp(object, GetPropInfo(object, name), value);
+  }
 
   TForm* Window = nullptr;
 };

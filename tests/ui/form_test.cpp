@@ -79,10 +79,10 @@ protected:
 
 TEST_F(Form, PublishesTheWindowProperties) {
   for (const char16_t* name :
-       {u"Name", u"Tag", u"ActiveControl", u"BorderIcons", u"BorderStyle", u"Caption", u"ClientWidth", u"ClientHeight",
-        u"Cursor", u"Fill", u"FormFactor", u"Left", u"Top", u"Width", u"Height", u"Padding", u"Position", u"Visible",
-        u"WindowState", u"Hint", u"ShowHint", u"ModalResult", u"Color", u"OnCreate", u"OnShow", u"OnResize", u"OnClose",
-        u"OnCloseQuery"})
+       {u"Name",         u"Tag",     u"ActiveControl", u"BorderIcons", u"BorderStyle", u"Caption", u"ClientWidth",
+        u"ClientHeight", u"Cursor",  u"Fill",          u"FormFactor",  u"Left",        u"Top",     u"Width",
+        u"Height",       u"Padding", u"Position",      u"Visible",     u"WindowState", u"Hint",    u"ShowHint",
+        u"ModalResult",  u"Color",   u"OnCreate",      u"OnShow",      u"OnResize",    u"OnClose", u"OnCloseQuery"})
     EXPECT_NE(GetPropInfo(Window, name), nullptr) << ToUtf8(name);
   EXPECT_EQ(Prop(u"Cursor")->PropType, TypeInfo<TCursor>());
   EXPECT_EQ(Prop(u"Color")->PropType, TypeInfo<TColor>());
@@ -116,7 +116,7 @@ TEST_F(Form, Sizes_WriteThroughAndFollowTheBorderStyle) {
   Set(u"ClientWidth", 300);
   Set(u"ClientHeight", 150);
   EXPECT_EQ(Qt()->size(), QSize(300, 150));
-  EXPECT_EQ(Qt()->maximumSize().width(), QWIDGETSIZE_MAX);  // sizeable by default
+  EXPECT_EQ(Qt()->maximumSize().width(), QWIDGETSIZE_MAX); // sizeable by default
   EXPECT_TRUE(Qt()->windowFlags() & Qt::WindowMaximizeButtonHint);
 
   Set(u"BorderStyle", bsSingle);
@@ -171,7 +171,7 @@ TEST_F(Form, ColoursAndPadding_WriteThroughToTheWindow) {
   SetOrdProp(fill, GetPropInfo(fill, u"Color"), static_cast<int32_t>(0xFF102030u));
   SetOrdProp(fill, GetPropInfo(fill, u"Kind"), bkSolid);
   EXPECT_EQ(Qt()->palette().color(QPalette::Window), QColor(0x10, 0x20, 0x30));
-  Set(u"Color", static_cast<int32_t>(0x8000000F));  // a system colour: the platform's default
+  Set(u"Color", static_cast<int32_t>(0x8000000F)); // a system colour: the platform's default
   SetOrdProp(fill, GetPropInfo(fill, u"Kind"), bkNone);
   EXPECT_FALSE(Qt()->autoFillBackground());
 
@@ -311,7 +311,7 @@ TEST_F(GoodEventForm, ActiveControl_FocusesTheControlAndFollowsTheFocus) {
   TEdit stranger(nullptr);
   EXPECT_THROW(Window->SetActiveControl(&stranger), Exception);
   delete std::exchange(Window->edtTwo, nullptr);
-  EXPECT_EQ(Window->ActiveControl(), Window->edtOne);  // the focus moved on from the freed control
+  EXPECT_EQ(Window->ActiveControl(), Window->edtOne); // the focus moved on from the freed control
 }
 
 // The next widget that Tab reaches.
@@ -325,7 +325,7 @@ TEST_F(GoodEventForm, TabOrder_ChainsTheControlsAndShowFocusesTheFirst) {
   auto* third = NewComponent<TEdit>(Window);
   third->SetParent(Window);
   third->SetTabOrder(1);
-  Window->edtOne->SetTabOrder(2);  // edtTwo (0), third (1), edtOne (2)
+  Window->edtOne->SetTabOrder(2); // edtTwo (0), third (1), edtOne (2)
   EXPECT_EQ(NextByTab(Window->edtTwo->Widget()), third->Widget());
   EXPECT_EQ(NextByTab(third->Widget()), Window->edtOne->Widget());
   EXPECT_EQ(NextByTab(Window->edtOne->Widget()), Window->edtTwo->Widget());

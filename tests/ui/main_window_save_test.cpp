@@ -62,7 +62,8 @@ std::map<String, String> ValuesOf(TfrmMain& AForm) {
 std::vector<String> Lines(const String& text) {
   std::vector<String> lines;
   std::size_t start = 0;
-  for (std::size_t end; (end = text.find(u'\n', start)) != String::npos; start = end + 1) lines.push_back(text.substr(start, end - start));
+  for (std::size_t end; (end = text.find(u'\n', start)) != String::npos; start = end + 1)
+    lines.push_back(text.substr(start, end - start));
   return lines;
 }
 
@@ -104,9 +105,11 @@ TEST_F(MainWindowSave, WriteAtStart_ReadsIntoANewWindowWithTheSameValueAtEveryPa
 
 TEST_F(MainWindowSave, WriteAfterSets_ShowsExactlyTheChanges) {
   const String before = WriteForm(*Form);
-  const std::pair<const char16_t*, const char16_t*> sets[] = {
-      {u"Caption", u"Saved \"window\""}, {u"Color", u"clRed"}, {u"BorderIcons", u"[biSystemMenu,biMaximize]"},
-      {u"Padding.Left", u"4.5"}, {u"ActiveControl", u"edtName"}};
+  const std::pair<const char16_t*, const char16_t*> sets[] = {{u"Caption", u"Saved \"window\""},
+                                                              {u"Color", u"clRed"},
+                                                              {u"BorderIcons", u"[biSystemMenu,biMaximize]"},
+                                                              {u"Padding.Left", u"4.5"},
+                                                              {u"ActiveControl", u"edtName"}};
   for (const auto& [path, value] : sets) {
     proplist::TProperty* p = Form->cmpPropertyInterface->FindProperty(path);
     ASSERT_NE(p, nullptr) << ToUtf8(path);
@@ -115,13 +118,14 @@ TEST_F(MainWindowSave, WriteAfterSets_ShowsExactlyTheChanges) {
   const String after = WriteForm(*Form);
   const std::vector<String> removed = Missing(Lines(before), Lines(after));
   const std::vector<String> added = Missing(Lines(after), Lines(before));
-  const std::vector<String> expectedAdded = {u"  ActiveControl = edtName", u"  BorderIcons = [biSystemMenu, biMaximize]",
-                                             u"  Caption = \"Saved \\\"window\\\"\"", u"  Color = clRed",
-                                             u"  Padding.Left = 4.5"};
+  const std::vector<String> expectedAdded = {
+      u"  ActiveControl = edtName", u"  BorderIcons = [biSystemMenu, biMaximize]",
+      u"  Caption = \"Saved \\\"window\\\"\"", u"  Color = clRed", u"  Padding.Left = 4.5"};
   EXPECT_EQ(added, expectedAdded) << ToUtf8(after);
   for (const String& line : removed) {
     SCOPED_TRACE(ToUtf8(line));
-    EXPECT_TRUE(line.starts_with(u"  Caption = ") || line.starts_with(u"  Color = ") || line.starts_with(u"  BorderIcons = "));
+    EXPECT_TRUE(line.starts_with(u"  Caption = ") || line.starts_with(u"  Color = ") ||
+                line.starts_with(u"  BorderIcons = "));
   }
   EXPECT_EQ(removed.size(), 3u) << ToUtf8(before);
 }

@@ -68,7 +68,7 @@ TEST_F(MainWindow, Layout_FollowsTheFormDescription) {
     const Row& r = rows[i];
     SCOPED_TRACE(ToUtf8(r.Name));
     ASSERT_NE(r.Control, nullptr);
-    EXPECT_EQ(Form->Components(static_cast<int32_t>(i)), r.Control);  // the order of the description
+    EXPECT_EQ(Form->Components(static_cast<int32_t>(i)), r.Control); // the order of the description
     EXPECT_EQ(r.Control->Name(), r.Name);
     EXPECT_EQ(r.Control->Parent(), Form);
     EXPECT_EQ(r.Control->Widget()->geometry(), QRect(r.Left, r.Top, r.Width, r.Height));
@@ -176,7 +176,7 @@ TEST_F(MainWindow, ClosingTheMainWindow_EndsTheEventLoopWhateverItsBorderStyle) 
   ASSERT_EQ(Application.MainForm(), Form);
   Form->Show();
   Find(u"BorderStyle");
-  Set(u"bsToolWindow");  // Qt does not count a tool window as the last window
+  Set(u"bsToolWindow"); // Qt does not count a tool window as the last window
   ASSERT_TRUE(Recorder.Messages.empty());
   bool timedOut = false;
   QTimer close;
@@ -224,7 +224,9 @@ public:
   TCountingList& List() const { return static_cast<TCountingList&>(*PropertyList()); }
 
 protected:
-  std::unique_ptr<proplist::TPropertyList> CreatePropertyList() override { return std::make_unique<TCountingList>(nullptr); }
+  std::unique_ptr<proplist::TPropertyList> CreatePropertyList() override {
+    return std::make_unique<TCountingList>(nullptr);
+  }
 };
 PLATFORM_PUBLISH(TCountingPropertyInterface)
 
@@ -243,13 +245,13 @@ TEST(MainWindowTree, TreeIsBuiltExactlyOnceAtStart) {
   auto* component = ObjectAs<TCountingPropertyInterface>(form->cmpPropertyInterface);
   ASSERT_NE(component, nullptr);
   EXPECT_EQ(component->List().Builds, 1);
-  EXPECT_EQ(component->List().Updates, 2);  // the root, then the instance
+  EXPECT_EQ(component->List().Updates, 2); // the root, then the instance
   EXPECT_EQ(component->Count(), GetTypeData(TfrmMain::StaticClass()->ClassInfo())->PropCount);
   proplist::TProperty* cursor = component->FindProperty(u"Cursor");
   ASSERT_NE(cursor, nullptr);
   form->edtName->SetText(u"Cursor");
   form->btnFind->Click();
-  EXPECT_EQ(form->FoundProperty(), cursor);  // still the object the first build made
+  EXPECT_EQ(form->FoundProperty(), cursor); // still the object the first build made
   EXPECT_EQ(component->List().Builds, 1);
   delete form;
 }

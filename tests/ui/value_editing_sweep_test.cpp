@@ -22,10 +22,8 @@ void CollectPaths(const proplist::TProperty& p, std::vector<String>& paths) {
 std::vector<String> HostileTexts(const String& shown) {
   String swapped = shown;
   for (char16_t& c : swapped) {
-    if (c >= u'a' && c <= u'z')
-      c = static_cast<char16_t>(c - u'a' + u'A');
-    else if (c >= u'A' && c <= u'Z')
-      c = static_cast<char16_t>(c - u'A' + u'a');
+    if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
+    else if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
   }
   std::vector<String> texts{u"", u" ", u"   ", String(10000, u'7'), String(10000, u'x'), u"\xD800", u"a\xDC00z"};
   texts.insert(texts.end(), {u"1e999", u"NaN", u"-INF", u"[", u"]", u"[,]", u"[biSystemMenu,]"});

@@ -6,8 +6,8 @@
 #include <QWidget>
 
 #include "PropList/custom_property_data.h"
-#include "platform/values/cursors.h"
 #include "platform/rtti/registration.h"
+#include "platform/values/cursors.h"
 #include "ui/main_window_fixture.h"
 
 namespace valueeditingtest {

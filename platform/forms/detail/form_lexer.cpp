@@ -124,11 +124,21 @@ TFormToken TFormLexer::Quoted() {
     }
     const char16_t e = FPos < FText.size() ? FText[FPos++] : u'\0';
     switch (e) {
-    case u'"': t.Text += u'"'; break;
-    case u'\\': t.Text += u'\\'; break;
-    case u'n': t.Text += u'\n'; break;
-    case u'r': t.Text += u'\r'; break;
-    case u't': t.Text += u'\t'; break;
+    case u'"':
+      t.Text += u'"';
+      break;
+    case u'\\':
+      t.Text += u'\\';
+      break;
+    case u'n':
+      t.Text += u'\n';
+      break;
+    case u'r':
+      t.Text += u'\r';
+      break;
+    case u't':
+      t.Text += u'\t';
+      break;
     case u'u': {
       char16_t unit = 0;
       for (int i = 0; i < 4; ++i) {

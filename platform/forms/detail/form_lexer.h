@@ -12,11 +12,11 @@ enum class TFormTokenKind : uint8_t { Ident, Integer, Float, Text, Symbol, NewLi
 
 struct TFormToken {
   TFormTokenKind Kind = TFormTokenKind::End;
-  bool Negative = false;    // Integer: written with a minus sign
+  bool Negative = false; // Integer: written with a minus sign
   int32_t Line = 1;
-  String Text;              // Ident: the name; Text: the decoded string; Symbol: the character;
-                            // Integer, Float: the number as written
-  uint64_t Magnitude = 0;   // Integer: the absolute value
+  String Text;            // Ident: the name; Text: the decoded string; Symbol: the character;
+                          // Integer, Float: the number as written
+  uint64_t Magnitude = 0; // Integer: the absolute value
 };
 
 // Splits a description into tokens on demand, so that memory stays near the size of the text

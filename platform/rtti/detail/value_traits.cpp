@@ -34,8 +34,8 @@ void ThrowOutOfRange(PTypeInfo type, StringView value) {
 }
 
 void ThrowWrongClass(PTypeInfo type, const TObject* object) {
-  throw EPropertyError(u"An object of class " + object->ClassName().str() + u" cannot be stored in a property of type " +
-                       type->Name.str());
+  throw EPropertyError(u"An object of class " + object->ClassName().str() +
+                       u" cannot be stored in a property of type " + type->Name.str());
 }
 
 void ThrowWrongInterface(PTypeInfo type) {
@@ -43,7 +43,8 @@ void ThrowWrongInterface(PTypeInfo type) {
 }
 
 void ThrowWrongSignature(PTypeInfo type, const TMethod& method) {
-  throw EPropertyError(u"The method " + method.Entry()->Name.str() + u" does not match the event type " + type->Name.str());
+  throw EPropertyError(u"The method " + method.Entry()->Name.str() + u" does not match the event type " +
+                       type->Name.str());
 }
 
 void ThrowNotAnInstance(TClass expected, const TObject& object) {

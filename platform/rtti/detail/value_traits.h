@@ -7,8 +7,8 @@
 #include <limits>
 #include <type_traits>
 
-#include "platform/text/exception.h"
 #include "platform/rtti/type_declarations.h"
+#include "platform/text/exception.h"
 
 namespace platform::detail {
 
@@ -42,10 +42,8 @@ template <class V>
   requires Integral32<V> || std::is_same_v<V, bool>
 struct ValueTraits<V> {
   static int32_t ToOrdinal(V v) {
-    if constexpr (std::is_same_v<V, char>)
-      return static_cast<int32_t>(static_cast<unsigned char>(v));
-    else
-      return static_cast<int32_t>(v);
+    if constexpr (std::is_same_v<V, char>) return static_cast<int32_t>(static_cast<unsigned char>(v));
+    else return static_cast<int32_t>(v);
   }
   static TPropValue To(V v) { return ToOrdinal(v); }
   static V From(const TPropValue& value) { return FromOrdinal(Take<V, int32_t>(value)); }
@@ -59,7 +57,8 @@ struct ValueTraits<V> {
     } else if constexpr (std::is_same_v<V, uint32_t>) {
       return static_cast<uint32_t>(v);
     } else {
-      if (v < static_cast<int64_t>(std::numeric_limits<V>::min()) || v > static_cast<int64_t>(std::numeric_limits<V>::max()))
+      if (v < static_cast<int64_t>(std::numeric_limits<V>::min()) ||
+          v > static_cast<int64_t>(std::numeric_limits<V>::max()))
         ThrowOutOfRange(TypeInfo<V>(), Decimal(int64_t{v}));
       return static_cast<V>(v);
     }
@@ -79,7 +78,8 @@ struct ValueTraits<V> {
     // A 32-bit unsigned representation reads the value and the bounds as unsigned.
     constexpr bool unsigned32 = std::is_same_v<U, uint32_t>;
     auto widen = [](int32_t x) { return unsigned32 ? int64_t{static_cast<uint32_t>(x)} : int64_t{x}; };
-    if (widen(v) < widen(data.MinValue) || widen(v) > widen(data.MaxValue)) ThrowOutOfRange(TypeInfo<V>(), Decimal(widen(v)));
+    if (widen(v) < widen(data.MinValue) || widen(v) > widen(data.MaxValue))
+      ThrowOutOfRange(TypeInfo<V>(), Decimal(widen(v)));
     return static_cast<V>(static_cast<U>(v));
   }
 };
@@ -121,9 +121,7 @@ template <class V>
   requires std::is_same_v<V, TDateTime> || std::is_same_v<V, TDate> || std::is_same_v<V, TTime>
 struct ValueTraits<V> {
   static TPropValue To(V v) { return static_cast<long double>(v.Value); }
-  static V From(const TPropValue& value) {
-    return V{ValueTraits<double>::From(value)};
-  }
+  static V From(const TPropValue& value) { return V{ValueTraits<double>::From(value)}; }
 };
 
 template <>
