@@ -40,19 +40,12 @@ void TProperty::Construct() {
   FProperties = CreatePropertyList();
   if (!FProperties) throw Exception(u"CreatePropertyList made no list for the property " + String(Name()));
   FProperties->FRoot = FRoot;
-  switch (TypeKind()) {
-  case tkSet:
-  case tkVariant:
+  const TValueCodec& codec = ValueCodec(PropType());
+  if (codec.Items != TValueItems::None) {
     FProperties->AddEmulated(this);
-    break;
-  case tkClass:
-    if (!IsType(TComponent::StaticClass()->ClassInfo())) {
-      TObject* object = GetAsObject();
-      if (object && !BeingExpanded(*this, object)) FProperties->SetInstance(object);
-    }
-    break;
-  default:
-    break;
+  } else if (codec.Reference == TValueReference::Object && !IsType(TComponent::StaticClass()->ClassInfo())) {
+    TObject* object = GetAsObject();
+    if (object && !BeingExpanded(*this, object)) FProperties->SetInstance(object);
   }
 }
 

@@ -14,6 +14,7 @@
 #include "platform/objects/component.h"
 #include "platform/objects/strings.h"
 #include "platform/rtti/type_service.h"
+#include "platform/values/value_codec.h"
 
 namespace proplist {
 
@@ -68,6 +69,8 @@ public:
   // Steps up the OwnerProperty chain: 0 in a top-level list.
   [[nodiscard]] int32_t Level() const noexcept;
   [[nodiscard]] platform::PTypeInfo PropType() const noexcept;
+  // The value as the value codecs see it: type, instance, property information and root.
+  [[nodiscard]] platform::TValueSite ValueSite() const noexcept { return {PropType(), FInstance, FPropInfo, FRoot}; }
   [[nodiscard]] platform::TTypeKind TypeKind() const noexcept {
     if (FPropInfo) return FPropInfo->PropType ? FPropInfo->PropType->Kind : platform::tkUnknown;
     return EmulatedKind();

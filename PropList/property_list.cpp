@@ -55,19 +55,19 @@ std::unique_ptr<TProperty> TPropertyList::CreateProperty(PPropInfo APropInfo, TC
 
 void TPropertyList::AddEmulated(TProperty* P) {
   if (!P) return;
-  switch (P->TypeKind()) {
-  case tkSet:
+  switch (ValueCodec(P->PropType()).Items) {
+  case TValueItems::SetElements:
     if (P->MaxValue() >= P->MinValue())
       FProperties.reserve(FProperties.size() + static_cast<std::size_t>(int64_t{P->MaxValue()} - P->MinValue() + 1));
     NamesChanged();
     for (int64_t value = P->MinValue(); value <= P->MaxValue(); ++value)
       FProperties.push_back(TProperty::Create(this, nullptr, nullptr, nullptr, nullptr));
     break;
-  case tkVariant:
+  case TValueItems::VariantType:
     NamesChanged();
     FProperties.push_back(TProperty::Create(this, nullptr, nullptr, nullptr, nullptr));
     break;
-  default:
+  case TValueItems::None:
     break;
   }
 }

@@ -8,8 +8,8 @@
 #include "PropList/interface_access.h"
 #include "PropList/property.h"
 #include "PropList/property_list.h"
-#include "PropList/set_text.h"
 #include "platform/text/numbers.h"
+#include "platform/values/set_text.h"
 
 namespace proplist {
 
@@ -43,7 +43,7 @@ int32_t ElementBit(const TProperty& Item, const TProperty& OwnerProperty) noexce
 // through its text, so its bits are read from that text.
 uint32_t OwnerBits(const TProperty& Owner) {
   if (!Owner.Custom()) return static_cast<uint32_t>(Owner.GetAsInteger());
-  return detail::TextToSet(Owner.GetStringValue(), detail::SetRangeOf(Owner.PropType()), Owner.TypeName());
+  return TextToSet(Owner.GetStringValue(), SetRangeOf(Owner.PropType()), Owner.TypeName());
 }
 
 // Writes the set value of an element item's owner; a custom property through its writer.
@@ -53,7 +53,7 @@ void SetOwnerBits(TProperty& Owner, uint32_t Bits) {
     return;
   }
   if (Owner.PropData()->SetProc)
-    Owner.PropData()->SetProc(Owner.Instance(), &Owner, detail::SetToText(Bits, detail::SetRangeOf(Owner.PropType())));
+    Owner.PropData()->SetProc(Owner.Instance(), &Owner, SetToText(Bits, SetRangeOf(Owner.PropType())));
 }
 
 long double WholePart(long double Value) noexcept { return std::trunc(Value); }

@@ -16,7 +16,6 @@
 
 namespace propview {
 
-using platform::TTypeKind;
 using proplist::TProperty;
 using proplist::TPropertyList;
 
@@ -92,9 +91,8 @@ QIcon Swatch(const QColor& AColor) {
   return QIcon(square);
 }
 
-bool IsOrdinal(TTypeKind AKind) noexcept {
-  return AKind == platform::tkInteger || AKind == platform::tkChar || AKind == platform::tkWChar ||
-         AKind == platform::tkEnumeration || AKind == platform::tkSet;
+bool IsEvent(const TProperty& P) noexcept {
+  return platform::ValueCodec(P.PropType()).Reference == platform::TValueReference::Method;
 }
 
 } // namespace
@@ -182,7 +180,7 @@ bool TPropertyModel::IsCheckable(const TProperty& P) noexcept {
 }
 
 bool TPropertyModel::DiffersFromDefault(const TProperty& P) {
-  if (!P.PropInfo() || P.Default() == platform::NoDefault || !IsOrdinal(P.TypeKind())) return false;
+  if (!P.PropInfo() || P.Default() == platform::NoDefault || !platform::IsOrdinalKind(P.TypeKind())) return false;
   try {
     return P.GetAsInteger() != P.Default();
   } catch (...) {
@@ -192,7 +190,7 @@ bool TPropertyModel::DiffersFromDefault(const TProperty& P) {
 
 QStringList TPropertyModel::Choices(const TProperty& P) {
   QStringList choices;
-  if (P.TypeKind() == platform::tkMethod) {
+  if (IsEvent(P)) {
     // The root's published methods (its own class first, then its ancestors') that have the
     // event's parameters; a name an inner class uses hides the outer one.
     const platform::TComponent* root = P.Root();
@@ -232,8 +230,7 @@ QVariant TPropertyModel::data(const QModelIndex& index, int role) const {
   case Qt::ToolTipRole: {
     QString tip = ToQString(P->FullName().view());
     if (const platform::StringView type = P->TypeName(); !type.empty()) tip += QStringLiteral(": ") + ToQString(type);
-    if (P->TypeKind() == platform::tkMethod)
-      tip += QLatin1Char('\n') + ReadText([P] { return P->MethodDeclaration(); });
+    if (IsEvent(*P)) tip += QLatin1Char('\n') + ReadText([P] { return P->MethodDeclaration(); });
     return tip;
   }
   case Qt::CheckStateRole:

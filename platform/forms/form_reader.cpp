@@ -1,17 +1,13 @@
 #include "platform/forms/form_reader.h"
 
 #include <algorithm>
-#include <limits>
-#include <optional>
 #include <vector>
 
 #include "platform/forms/detail/form_lexer.h"
 #include "platform/objects/class_registry.h"
 #include "platform/rtti/type_service.h"
-#include "platform/text/date_time_text.h"
-#include "platform/text/float_text.h"
 #include "platform/text/numbers.h"
-#include "platform/values/well_known_values.h"
+#include "platform/values/value_codec.h"
 
 namespace platform {
 
@@ -23,56 +19,58 @@ namespace {
 using detail::TFormToken;
 using detail::TFormTokenKind;
 
-// A value as written in the description.
-struct TFormValue {
-  enum TKind : uint8_t { vkInteger, vkFloat, vkText, vkIdent, vkSet } Kind = vkInteger;
-  bool Negative = false;        // Integer
-  uint64_t Magnitude = 0;       // Integer: the absolute value
-  String Text;                  // Text, Ident
-  std::vector<String> Elements; // Set: each name once (letter case ignored), in order
-  String Source;                // the value as written (a set: its distinct names), for messages
-
-  // The integer as a signed 64-bit number, or none when it lies outside that range.
-  std::optional<int64_t> AsInt64() const noexcept {
-    constexpr uint64_t MinMagnitude = uint64_t{1} << 63;
-    if (!Negative)
-      return Magnitude < MinMagnitude ? std::optional<int64_t>(static_cast<int64_t>(Magnitude)) : std::nullopt;
-    if (Magnitude < MinMagnitude) return -static_cast<int64_t>(Magnitude);
-    if (Magnitude == MinMagnitude) return std::numeric_limits<int64_t>::min();
-    return std::nullopt;
-  }
-};
-
 // A set holds at most this many distinct elements (bits 0 to 31); one name more than this is
 // certainly no element, so a set value keeps no more names than that, however long it is.
 constexpr std::size_t MaxSetNames = 33;
 
-// The settings that numbers in a description follow, whatever the process's settings are.
-const TFormatSettings& DescriptionSettings() {
-  static const TFormatSettings settings;
-  return settings;
-}
-
 // A reference to a component or a method, set once the whole description has been read.
 struct TFixup {
   int32_t Line;
+  TValueReference Reference;
   TObject* Target;
   PPropInfo Prop;
   String Path;
   String Name;
 };
 
-// What the reader changed on objects that outlive a failure, so that it can be undone.
-struct TAppliedFixup {
-  TObject* Target;
-  PPropInfo Prop;
-  TObject* OldObject;
-  TMethod OldMethod;
-};
+// One change the reader made, kept so that a failed read can undo it: a component it made,
+// a field of the form it filled, or a reference it set. The log is undone from its end.
+struct TUndoStep {
+  enum TKind : uint8_t { Created, FieldFilled, ReferenceSet } Kind;
+  int32_t Line = 0;                   // Created: the line of the component's block
+  TComponent* Component = nullptr;    // Created
+  const TFieldEntry* Field = nullptr; // FieldFilled
+  TObject* Target = nullptr;          // ReferenceSet: the object and property set
+  PPropInfo Prop = nullptr;
+  TValueReference Reference{};
+  TObject* OldObject = nullptr; // FieldFilled, ReferenceSet of an object: the value before
+  TMethod OldMethod;            // ReferenceSet of a method: the value before
 
-struct TFilledField {
-  const TFieldEntry* Field;
-  TObject* OldValue;
+  static TUndoStep MadeComponent(int32_t line, TComponent* component) {
+    TUndoStep step{};
+    step.Kind = Created;
+    step.Line = line;
+    step.Component = component;
+    return step;
+  }
+  static TUndoStep FilledField(const TFieldEntry* field, TObject* old) {
+    TUndoStep step{};
+    step.Kind = FieldFilled;
+    step.Field = field;
+    step.OldObject = old;
+    return step;
+  }
+  static TUndoStep SetReference(TObject* target, PPropInfo prop, TValueReference reference, TObject* oldObject,
+                                const TMethod& oldMethod) {
+    TUndoStep step{};
+    step.Kind = ReferenceSet;
+    step.Target = target;
+    step.Prop = prop;
+    step.Reference = reference;
+    step.OldObject = oldObject;
+    step.OldMethod = oldMethod;
+    return step;
+  }
 };
 
 String Quote(StringView text) { return u"'" + String(text) + u"'"; }
@@ -93,7 +91,8 @@ public:
       SkipNewLines();
       if (Current().Kind != TFormTokenKind::End) Fail(u"Text after the end of the form's object block");
       ResolveFixups();
-      for (std::size_t i = 0; i < FCreated.size(); ++i) Guarded(FCreatedLines[i], [&] { FCreated[i]->Loaded(); });
+      for (const TUndoStep& step : FLog)
+        if (step.Kind == TUndoStep::Created) Guarded(step.Line, [&] { step.Component->Loaded(); });
       Guarded(FRootLine, [&] { FForm.Loaded(); });
     } catch (...) {
       Undo();
@@ -209,18 +208,18 @@ private:
     if (field && !cls->InheritsFrom(field->FieldClass))
       throw EFormError(line, u"The field " + name + u" holds a " + field->FieldClass->ClassName().str() + u", not a " +
                                  cls->ClassName().str());
+    TComponent* component = nullptr;
     Guarded(line, [&] {
-      TComponent* component = cls->CreateComponent(&FForm);
-      FCreated.push_back(component);
-      FCreatedLines.push_back(line);
+      component = cls->CreateComponent(&FForm);
+      FLog.push_back(TUndoStep::MadeComponent(line, component));
       component->SetName(name);
       if (field) {
-        FFilled.push_back({field, field->Load(FForm)});
+        FLog.push_back(TUndoStep::FilledField(field, field->Load(FForm)));
         field->Store(FForm, component);
       }
       component->SetParentComponent(parent);
     });
-    return FCreated.back();
+    return component;
   }
 
   // Name(.Name)* = value
@@ -232,38 +231,38 @@ private:
       path.push_back(ExpectIdent(u"a property name after '.'"));
     }
     ExpectSymbol(u'=');
-    const TFormValue value = ReadValue();
+    const TFormLiteral value = ReadValue();
     ExpectLineEnd();
     String fullPath;
     for (const String& p : path) fullPath += (fullPath.empty() ? u"" : u".") + p;
     Guarded(line, [&] { Assign(line, component, path, value); }, u"Property " + fullPath + u": ");
   }
 
-  TFormValue ReadValue() {
-    TFormValue v;
+  TFormLiteral ReadValue() {
+    TFormLiteral v;
     const TFormToken& t = Current();
     v.Source = t.Text;
     switch (t.Kind) {
     case TFormTokenKind::Integer:
-      v.Kind = TFormValue::vkInteger;
+      v.Kind = TFormLiteral::lkInteger;
       v.Negative = t.Negative;
       v.Magnitude = t.Magnitude;
       break;
     case TFormTokenKind::Float:
-      v.Kind = TFormValue::vkFloat;
+      v.Kind = TFormLiteral::lkFloat;
       break;
     case TFormTokenKind::Text:
-      v.Kind = TFormValue::vkText;
+      v.Kind = TFormLiteral::lkText;
       v.Text = t.Text;
       v.Source = u"\"" + t.Text + u"\"";
       break;
     case TFormTokenKind::Ident:
-      v.Kind = TFormValue::vkIdent;
+      v.Kind = TFormLiteral::lkIdent;
       v.Text = t.Text;
       break;
     default:
       if (!IsSymbol(t, u'[')) Fail(u"Expected a value, found " + Describe(t));
-      v.Kind = TFormValue::vkSet;
+      v.Kind = TFormLiteral::lkSet;
       Next();
       SkipNewLines();
       for (bool first = true; !IsSymbol(Current(), u']'); first = false) {
@@ -288,158 +287,32 @@ private:
 
   // Properties.
 
-  void Assign(int32_t line, TObject* target, const std::vector<String>& path, const TFormValue& value) {
+  void Assign(int32_t line, TObject* target, const std::vector<String>& path, const TFormLiteral& value) {
     String fullPath;
     for (std::size_t i = 0; i < path.size(); ++i) {
       fullPath += (i ? u"." : u"") + path[i];
       PPropInfo prop = GetPropInfo(target, path[i]);
       if (!prop) throw EFormError(line, target->ClassName().str() + u" has no property " + path[i]);
       if (i + 1 == path.size()) return SetValue(line, target, prop, fullPath, value);
-      if (prop->PropType->Kind != tkClass) throw EFormError(line, u"Property " + fullPath + u" holds no object");
+      if (ValueCodec(prop->PropType).Reference != TValueReference::Object)
+        throw EFormError(line, u"Property " + fullPath + u" holds no object");
       TObject* next = GetObjectProp(target, prop);
       if (!next) throw EFormError(line, u"Property " + fullPath + u" holds no object");
       target = next;
     }
   }
 
-  void SetValue(int32_t line, TObject* target, PPropInfo prop, const String& path, const TFormValue& value) {
+  void SetValue(int32_t line, TObject* target, PPropInfo prop, const String& path, const TFormLiteral& value) {
     const PTypeInfo type = prop->PropType;
-    auto bad = [&](StringView expected) -> EFormError {
-      return EFormError(line,
-                        u"Property " + path + u" cannot take " + value.Source + u": expected " + String(expected));
-    };
-    switch (type->Kind) {
-    case tkInteger: {
-      if (value.Kind == TFormValue::vkIdent) {
-        if (const std::optional<int32_t> named = IntegerIdent(type, value.Text))
-          return SetOrdProp(target, prop, *named);
-      }
-      if (value.Kind != TFormValue::vkInteger) throw bad(IntegerExpected(type));
-      const bool unsigned32 = type->Data.OrdType == otULong;
-      const int64_t min = unsigned32 ? 0 : type->Data.MinValue;
-      const int64_t max = unsigned32 ? int64_t{std::numeric_limits<uint32_t>::max()} : type->Data.MaxValue;
-      const std::optional<int64_t> v = value.AsInt64();
-      if (!v || *v < min || *v > max) throw bad(u"an integer from " + IntToStr(min) + u" to " + IntToStr(max));
-      return SetOrdProp(target, prop, static_cast<int32_t>(static_cast<uint32_t>(*v)));
+    const TValueCodec& codec = ValueCodec(type);
+    if (!codec.ReadLiteral) throw EFormError(line, u"Property " + path + u" cannot be set from a form description");
+    try {
+      codec.ReadLiteral(TValueSite{type, target, prop, &FForm}, value);
+    } catch (const ELiteralExpected& e) {
+      throw EFormError(line, u"Property " + path + u" cannot take " + value.Source + u": expected " + e.Expected());
     }
-    case tkChar:
-    case tkWChar: {
-      int64_t v = -1;
-      if (value.Kind == TFormValue::vkInteger) v = value.AsInt64().value_or(-1);
-      if (value.Kind == TFormValue::vkText && value.Text.size() == 1) v = value.Text[0];
-      if (v < type->Data.MinValue || v > type->Data.MaxValue) throw bad(u"one character or its code");
-      return SetOrdProp(target, prop, static_cast<int32_t>(v));
-    }
-    case tkEnumeration: {
-      const int32_t v = value.Kind == TFormValue::vkIdent ? GetEnumValue(type, value.Text) : -1;
-      if (v < 0) throw bad(u"a value of " + type->Name.str());
-      return SetOrdProp(target, prop, v);
-    }
-    case tkSet: {
-      if (value.Kind != TFormValue::vkSet) throw bad(u"a set such as [a, b]");
-      uint32_t bits = 0;
-      for (const String& element : value.Elements) {
-        const int32_t e = GetEnumValue(type->Data.CompType, element);
-        if (e < 0 || e > 31)
-          throw bad(u"elements of " + type->Data.CompType->Name.str() + u" (" + element + u" is none)");
-        bits |= 1u << e;
-      }
-      return SetOrdProp(target, prop, static_cast<int32_t>(bits));
-    }
-    case tkInt64: {
-      const int64_t min = type->Data.MinInt64Value;
-      const int64_t max = type->Data.MaxInt64Value;
-      // The bounds 0 and all bits mark an unsigned 64-bit type, whose values travel as the
-      // int64_t of the same bits.
-      if (min == 0 && max == -1) {
-        if (value.Kind != TFormValue::vkInteger || (value.Negative && value.Magnitude != 0))
-          throw bad(u"an integer from 0 to 18446744073709551615");
-        return SetInt64Prop(target, prop, static_cast<int64_t>(value.Magnitude));
-      }
-      const std::optional<int64_t> v = value.Kind == TFormValue::vkInteger ? value.AsInt64() : std::nullopt;
-      if (!v || *v < min || *v > max) throw bad(u"an integer from " + IntToStr(min) + u" to " + IntToStr(max));
-      return SetInt64Prop(target, prop, *v);
-    }
-    case tkFloat: {
-      if (value.Kind != TFormValue::vkInteger && value.Kind != TFormValue::vkFloat) throw bad(u"a number");
-      const long double v = FloatOf(value, type->Data.FloatType);
-      CheckDateHasText(type, static_cast<double>(v));
-      return SetFloatProp(target, prop, v);
-    }
-    case tkString:
-    case tkLString:
-    case tkWString:
-    case tkUString:
-      if (value.Kind != TFormValue::vkText) throw bad(u"a quoted string");
-      return SetStrProp(target, prop, value.Text);
-    case tkVariant:
-      return SetVariantProp(target, prop, VariantOf(value, bad));
-    case tkClass:
-    case tkMethod:
-      if (value.Kind != TFormValue::vkIdent)
-        throw bad(type->Kind == tkClass ? u"a component name or nil" : u"a method name or nil");
-      FFixups.push_back({line, target, prop, path, value.Text});
-      return;
-    default:
-      throw EFormError(line, u"Property " + path + u" cannot be set from a form description");
-    }
-  }
-
-  // The value that a name stands for in a well-known integer type whose form takes names
-  // (colours and cursors, told apart by their type information), or none.
-  static std::optional<int32_t> IntegerIdent(PTypeInfo type, StringView ident) {
-    const TWellKnownValues* known = FindWellKnownValues(type);
-    int32_t value = 0;
-    if (known && known->FormIdent && known->FormIdent(ident, value)) return value;
-    return std::nullopt;
-  }
-
-  // The number rounded once to the float type that will hold it: a float's text as the
-  // decimal it is (so that every rendered float reads back exactly), an integer exactly.
-  static long double FloatOf(const TFormValue& value, TFloatType floatType) {
-    if (value.Kind == TFormValue::vkInteger) {
-      const auto magnitude = static_cast<long double>(value.Magnitude);
-      return value.Negative ? -magnitude : magnitude;
-    }
-    return StrToFloat(value.Source, floatType, DescriptionSettings());
-  }
-
-  // A date, time or date and time property takes only values that it can show as text.
-  static void CheckDateHasText(PTypeInfo type, double value) {
-    if (type == TypeInfo<TDateTime>()) DateTimeToStr(TDateTime{value}, DescriptionSettings());
-    else if (type == TypeInfo<TDate>()) DateToStr(TDateTime{value}, DescriptionSettings());
-    else if (type == TypeInfo<TTime>()) TimeToStr(TDateTime{value}, DescriptionSettings());
-  }
-
-  static StringView IntegerExpected(PTypeInfo type) {
-    const TWellKnownValues* known = FindWellKnownValues(type);
-    return known ? known->FormExpected : u"an integer";
-  }
-
-  template <class Bad>
-  static Variant VariantOf(const TFormValue& value, Bad bad) {
-    switch (value.Kind) {
-    case TFormValue::vkInteger: {
-      const std::optional<int64_t> v = value.AsInt64();
-      if (!v)
-        throw bad(u"an integer from " + IntToStr(std::numeric_limits<int64_t>::min()) + u" to " +
-                  IntToStr(std::numeric_limits<int64_t>::max()));
-      if (*v >= std::numeric_limits<int32_t>::min() && *v <= std::numeric_limits<int32_t>::max())
-        return Variant::FromInteger(static_cast<int32_t>(*v));
-      return Variant::FromInt64(*v);
-    }
-    case TFormValue::vkFloat:
-      return Variant::FromDouble(static_cast<double>(StrToFloat(value.Source, ftDouble, DescriptionSettings())));
-    case TFormValue::vkText:
-      return Variant::FromText(value.Text);
-    case TFormValue::vkIdent:
-      if (SameText(value.Text, u"True")) return Variant::FromBoolean(true);
-      if (SameText(value.Text, u"False")) return Variant::FromBoolean(false);
-      break;
-    default:
-      break;
-    }
-    throw bad(u"a number, a string, True or False");
+    if (codec.Reference != TValueReference::None)
+      FFixups.push_back({line, codec.Reference, target, prop, path, value.Text});
   }
 
   // References, checked all together before any is set.
@@ -460,14 +333,14 @@ private:
   }
 
   void Apply(const TFixup& f, const TResolved& value) {
-    if (f.Prop->PropType->Kind == tkClass) {
+    if (f.Reference == TValueReference::Object) {
       TObject* old = GetObjectProp(f.Target, f.Prop);
       SetObjectProp(f.Target, f.Prop, value.Object);
-      FApplied.push_back({f.Target, f.Prop, old, {}});
+      FLog.push_back(TUndoStep::SetReference(f.Target, f.Prop, f.Reference, old, {}));
     } else {
       const TMethod old = GetMethodProp(f.Target, f.Prop);
       SetMethodProp(f.Target, f.Prop, value.Method);
-      FApplied.push_back({f.Target, f.Prop, nullptr, old});
+      FLog.push_back(TUndoStep::SetReference(f.Target, f.Prop, f.Reference, nullptr, old));
     }
   }
 
@@ -475,7 +348,7 @@ private:
     TResolved r;
     if (SameText(f.Name, u"nil")) return r;
     const PTypeInfo type = f.Prop->PropType;
-    if (type->Kind == tkClass) {
+    if (f.Reference == TValueReference::Object) {
       r.Object = SameText(f.Name, FForm.Name()) ? &FForm : FForm.FindComponent(f.Name);
       if (!r.Object)
         throw EFormError(f.Line, u"Property " + f.Path + u" names " + f.Name + u", which is no component of the form");
@@ -513,20 +386,23 @@ private:
   }
 
   void Undo() noexcept {
-    for (auto it = FApplied.rbegin(); it != FApplied.rend(); ++it) {
+    for (auto it = FLog.rbegin(); it != FLog.rend(); ++it) {
       try {
-        if (it->Prop->PropType->Kind == tkClass) SetObjectProp(it->Target, it->Prop, it->OldObject);
-        else SetMethodProp(it->Target, it->Prop, it->OldMethod);
+        switch (it->Kind) {
+        case TUndoStep::Created:
+          delete it->Component;
+          break;
+        case TUndoStep::FieldFilled:
+          it->Field->Store(FForm, it->OldObject);
+          break;
+        case TUndoStep::ReferenceSet:
+          if (it->Reference == TValueReference::Object) SetObjectProp(it->Target, it->Prop, it->OldObject);
+          else SetMethodProp(it->Target, it->Prop, it->OldMethod);
+          break;
+        }
       } catch (...) {
       }
     }
-    for (auto it = FFilled.rbegin(); it != FFilled.rend(); ++it) {
-      try {
-        it->Field->Store(FForm, it->OldValue);
-      } catch (...) {
-      }
-    }
-    for (auto it = FCreated.rbegin(); it != FCreated.rend(); ++it) delete *it;
     try {
       FForm.SetName(FOldName);
     } catch (...) {
@@ -540,11 +416,8 @@ private:
   TFormToken FAhead;
   bool FHasAhead = false;
   int32_t FRootLine = 1;
-  std::vector<TComponent*> FCreated;
-  std::vector<int32_t> FCreatedLines;
-  std::vector<TFilledField> FFilled;
+  std::vector<TUndoStep> FLog;
   std::vector<TFixup> FFixups;
-  std::vector<TAppliedFixup> FApplied;
 };
 
 } // namespace

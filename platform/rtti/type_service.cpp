@@ -5,6 +5,7 @@
 
 #include "platform/rtti/detail/value_traits.h"
 #include "platform/text/exception.h"
+#include "platform/values/value_codec.h"
 
 namespace platform {
 namespace {
@@ -162,57 +163,9 @@ void SetInterfaceProp(TObject* instance, PPropInfo propInfo, const IInterfacePtr
 Variant GetPropValue(TObject* instance, StringView name, bool preferStrings) {
   PPropInfo propInfo = GetPropInfo(instance, name);
   if (!propInfo) throw EPropertyError(u"Property " + String(name) + u" does not exist");
-  const PTypeInfo type = propInfo->PropType;
-  switch (type->Kind) {
-  case tkInteger:
-  case tkChar:
-  case tkWChar: {
-    const int32_t v = GetOrdProp(instance, propInfo);
-    if (type->Data.OrdType == otULong) return Variant::FromLongWord(static_cast<uint32_t>(v));
-    return Variant::FromInteger(v);
-  }
-  case tkEnumeration: {
-    const int32_t v = GetOrdProp(instance, propInfo);
-    if (type == TypeInfo<bool>()) return Variant::FromBoolean(v != 0);
-    return preferStrings ? Variant::FromText(GetEnumName(type, v)) : Variant::FromInteger(v);
-  }
-  case tkSet: {
-    const int32_t v = GetOrdProp(instance, propInfo);
-    if (!preferStrings) return Variant::FromInteger(v);
-    String text;
-    const PTypeInfo element = type->Data.CompType;
-    for (int32_t e = element->Data.MinValue; e <= element->Data.MaxValue; ++e) {
-      if ((static_cast<uint32_t>(v) >> e) & 1u) {
-        if (!text.empty()) text += u',';
-        text += GetEnumName(element, e);
-      }
-    }
-    return Variant::FromText(text);
-  }
-  case tkFloat: {
-    const long double v = GetFloatProp(instance, propInfo);
-    if (type == TypeInfo<TDateTime>() || type == TypeInfo<TDate>() || type == TypeInfo<TTime>())
-      return Variant::FromDate(static_cast<double>(v));
-    return Variant::FromDouble(static_cast<double>(v));
-  }
-  case tkString:
-  case tkLString:
-  case tkWString:
-  case tkUString:
-    return Variant::FromText(GetStrProp(instance, propInfo));
-  case tkInt64:
-    if (type->Data.MinInt64Value == 0 && type->Data.MaxInt64Value == -1)
-      return Variant::FromUInt64(static_cast<uint64_t>(GetInt64Prop(instance, propInfo)));
-    return Variant::FromInt64(GetInt64Prop(instance, propInfo));
-  case tkVariant:
-    return GetVariantProp(instance, propInfo);
-  case tkClass:
-    return Variant::FromInteger(GetOrdProp(instance, propInfo));
-  case tkInterface:
-    return Variant::FromInterface(GetInterfaceProp(instance, propInfo));
-  default:
-    throw EPropertyError(u"Property " + String(name) + u" has no value that a variant can hold");
-  }
+  const TValueCodec& codec = ValueCodec(propInfo->PropType);
+  if (!codec.ToVariant) throw EPropertyError(u"Property " + String(name) + u" has no value that a variant can hold");
+  return codec.ToVariant(TValueSite{propInfo->PropType, instance, propInfo}, preferStrings);
 }
 
 String GetEnumName(PTypeInfo typeInfo, int32_t value) {

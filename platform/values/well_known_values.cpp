@@ -53,6 +53,8 @@ bool ColorIdent(StringView ident, int32_t& value) noexcept {
   return true;
 }
 
+bool ColorName(int32_t value, String& ident) { return ColorToIdent(static_cast<TColor>(value), ident); }
+
 // Cursors.
 
 String RenderCursor(int32_t value) { return CursorToString(static_cast<TCursor>(value)); }
@@ -73,6 +75,8 @@ bool CursorIdent(StringView ident, int32_t& value) noexcept {
   value = static_cast<int32_t>(cursor);
   return true;
 }
+
+bool CursorName(int32_t value, String& ident) { return CursorToIdent(static_cast<TCursor>(value), ident); }
 
 // Shortcuts, through the menu service.
 
@@ -157,10 +161,13 @@ void AddModalResults(TStrings& values, IMenuService*) {
 }
 
 const std::array<TWellKnownValues, 4> Entries = {{
-    {&TypeInfo<TColor>, &RenderColor, &ParseColor, false, &AddColors, &ColorIdent, u"an integer or a colour name"},
-    {&TypeInfo<TCursor>, &RenderCursor, &ParseCursor, false, &AddCursors, &CursorIdent, u"an integer or a cursor name"},
-    {&TypeInfo<TShortCut>, &RenderShortCut, &ParseShortCut, true, &AddShortCuts, nullptr, u"an integer"},
-    {&TypeInfo<TModalResult>, &ModalResultToString, &ParseModalResult, true, &AddModalResults, nullptr, u"an integer"},
+    {&TypeInfo<TColor>, &RenderColor, &ParseColor, false, &AddColors, &ColorIdent, &ColorName,
+     u"an integer or a colour name"},
+    {&TypeInfo<TCursor>, &RenderCursor, &ParseCursor, false, &AddCursors, &CursorIdent, &CursorName,
+     u"an integer or a cursor name"},
+    {&TypeInfo<TShortCut>, &RenderShortCut, &ParseShortCut, true, &AddShortCuts, nullptr, nullptr, u"an integer"},
+    {&TypeInfo<TModalResult>, &ModalResultToString, &ParseModalResult, true, &AddModalResults, nullptr, nullptr,
+     u"an integer"},
 }};
 
 } // namespace

@@ -30,6 +30,8 @@ struct TWellKnownValues {
   void (*AddChoices)(TStrings& values, IMenuService* menu);
   // The value of a name that a form description may write; null when the form takes numbers only.
   bool (*FormIdent)(StringView ident, int32_t& value) noexcept;
+  // The name a form description writes for a value; false (or null) when it writes the number.
+  bool (*FormName)(int32_t value, String& ident);
   // What a form description may write for the type, for messages ("an integer or a colour name").
   StringView FormExpected;
 };

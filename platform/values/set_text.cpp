@@ -1,4 +1,4 @@
-#include "PropList/set_text.h"
+#include "platform/values/set_text.h"
 
 #include <algorithm>
 
@@ -6,12 +6,10 @@
 #include "platform/text/exception.h"
 #include "platform/text/nearest_name.h"
 
-namespace proplist::detail {
-
-using namespace platform;
+namespace platform {
 
 TSetRange SetRangeOf(PTypeInfo SetType) noexcept {
-  if (!SetType || SetType->Kind != tkSet || !SetType->Data.CompType) return {};
+  if (!SetType || !SetType->Data.CompType) return {}; // only a set type has an element type
   const PTypeInfo element = SetType->Data.CompType;
   return {element, std::max<int64_t>(element->Data.MinValue, 0), std::min<int64_t>(element->Data.MaxValue, 31)};
 }
@@ -50,4 +48,4 @@ uint32_t TextToSet(StringView Text, const TSetRange& Range, StringView SetTypeNa
   return bits;
 }
 
-} // namespace proplist::detail
+} // namespace platform

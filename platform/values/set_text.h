@@ -1,29 +1,28 @@
 #pragma once
 // The text form of set values, "[a,b]", shared by set properties and their element items.
-// Internal to the property model.
 
 #include <cstdint>
 
 #include "platform/rtti/type_records.h"
 #include "platform/text/text.h"
 
-namespace proplist::detail {
+namespace platform {
 
 // The elements of a set type whose bits a set value can hold: Low to High, within 0 to 31.
 struct TSetRange {
-  platform::PTypeInfo Element = nullptr;
+  PTypeInfo Element = nullptr;
   int64_t Low = 0;
   int64_t High = -1;
 };
 
 // The range of a set type's element type (nothing for a type that is no set).
-TSetRange SetRangeOf(platform::PTypeInfo SetType) noexcept;
+[[nodiscard]] TSetRange SetRangeOf(PTypeInfo SetType) noexcept;
 
 // The bits of a set value as "[a,b]": the element of value v is bit v.
-platform::String SetToText(uint32_t Bits, const TSetRange& Range);
+[[nodiscard]] String SetToText(uint32_t Bits, const TSetRange& Range);
 // Reads "a,b" or "[a,b]" (one optional bracket at each end) as set bits. A piece that names
-// no element in the range raises platform::EConvertError naming the piece, the set type and
-// the nearest element name when one is close.
-uint32_t TextToSet(platform::StringView Text, const TSetRange& Range, platform::StringView SetTypeName);
+// no element in the range raises EConvertError naming the piece, the set type and the nearest
+// element name when one is close.
+uint32_t TextToSet(StringView Text, const TSetRange& Range, StringView SetTypeName);
 
-} // namespace proplist::detail
+} // namespace platform
