@@ -9,7 +9,8 @@ namespace platform {
 
 std::optional<int64_t> TFormLiteral::AsInt64() const noexcept {
   constexpr uint64_t MinMagnitude = uint64_t{1} << 63;
-  if (!Negative) return Magnitude < MinMagnitude ? std::optional<int64_t>(static_cast<int64_t>(Magnitude)) : std::nullopt;
+  if (!Negative)
+    return Magnitude < MinMagnitude ? std::optional<int64_t>(static_cast<int64_t>(Magnitude)) : std::nullopt;
   if (Magnitude < MinMagnitude) return -static_cast<int64_t>(Magnitude);
   if (Magnitude == MinMagnitude) return std::numeric_limits<int64_t>::min();
   return std::nullopt;
@@ -58,7 +59,8 @@ String QuotedLiteral(StringView Text) {
 }
 
 String FloatLiteral(long double Value, TFloatType Type) {
-  if (!std::isfinite(Value)) throw ENoLiteral(FloatToStr(Value, DescriptionSettings()) + u" has no form-description text");
+  if (!std::isfinite(Value))
+    throw ENoLiteral(FloatToStr(Value, DescriptionSettings()) + u" has no form-description text");
   String text = FloatToStr(Value, Type, DescriptionSettings());
   // A whole number past the integers' range must still read as a number with a fraction.
   if (text.size() > 18 && text.find_first_of(u".e") == String::npos) text += u".0";

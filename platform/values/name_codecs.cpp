@@ -20,7 +20,8 @@ void SetEnumerationText(const TValueSite& s, StringView text) {
   const int32_t value = GetEnumValue(s.Type, text);
   if (value < data.MinValue || value > data.MaxValue) {
     TNearestName nearest(text);
-    for (int64_t v = data.MinValue; v <= data.MaxValue; ++v) nearest.Consider(GetEnumName(s.Type, static_cast<int32_t>(v)));
+    for (int64_t v = data.MinValue; v <= data.MaxValue; ++v)
+      nearest.Consider(GetEnumName(s.Type, static_cast<int32_t>(v)));
     throw EConvertError(Quoted(text) + u" is not a value of " + s.Type->Name.str() + nearest.Suggestion());
   }
   SetSiteOrd(s, value);
@@ -58,8 +59,7 @@ String SetText(const TValueSite& s) { return SetToText(static_cast<uint32_t>(Sit
 
 // A text shorter than "[a]" leaves the value as it is.
 void SetSetText(const TValueSite& s, StringView text) {
-  if (text.size() >= 3)
-    SetSiteOrd(s, static_cast<int32_t>(TextToSet(text, SetRangeOf(s.Type), s.Type->Name.view())));
+  if (text.size() >= 3) SetSiteOrd(s, static_cast<int32_t>(TextToSet(text, SetRangeOf(s.Type), s.Type->Name.view())));
 }
 
 bool WriteSetLiteral(const TValueSite& s, String& out) {
@@ -71,7 +71,8 @@ bool WriteSetLiteral(const TValueSite& s, String& out) {
   for (int32_t e = 0; e < 32; ++e) {
     if (!((bits >> e) & 1u)) continue;
     String name = e >= element->Data.MinValue && e <= element->Data.MaxValue ? GetEnumName(element, e) : String();
-    if (name.empty()) throw ENoLiteral(u"the set holds " + IntToStr(e) + u", which has no name in " + element->Name.str());
+    if (name.empty())
+      throw ENoLiteral(u"the set holds " + IntToStr(e) + u", which has no name in " + element->Name.str());
     if (out.size() > 1) out += u", ";
     out += name;
   }
@@ -164,7 +165,8 @@ String VariantLiteral(const Variant& v) {
   default:
     break;
   }
-  throw ENoLiteral(u"a Variant of type 0x" + Hex4(v.VType()) + u" does not read back as itself from form-description text");
+  throw ENoLiteral(u"a Variant of type 0x" + Hex4(v.VType()) +
+                   u" does not read back as itself from form-description text");
 }
 
 bool WriteVariantLiteral(const TValueSite& s, String& out) {
@@ -209,11 +211,18 @@ Variant VariantOfSite(const TValueSite& s, bool) { return GetVariantProp(s.Insta
 
 const TValueCodec EnumerationCodec{&EnumerationText,         &SetEnumerationText,     &AddEnumerationChoices,
                                    &WriteEnumerationLiteral, &ReadEnumerationLiteral, &EnumerationVariant};
-const TValueCodec SetCodec{&SetText,        &SetSetText, nullptr, &WriteSetLiteral,
-                           &ReadSetLiteral, &SetVariant, TValueReference::None, TValueItems::SetElements};
+const TValueCodec SetCodec{&SetText,
+                           &SetSetText,
+                           nullptr,
+                           &WriteSetLiteral,
+                           &ReadSetLiteral,
+                           &SetVariant,
+                           TValueReference::None,
+                           TValueItems::SetElements};
 const TValueCodec StringCodec{&StringText,         &SetStringText,     nullptr,
                               &WriteStringLiteral, &ReadStringLiteral, &StringVariant};
-const TValueCodec VariantCodec{&VariantText,        &SetVariantText, nullptr, &WriteVariantLiteral,
-                               &ReadVariantLiteral, &VariantOfSite,  TValueReference::None, TValueItems::VariantType};
+const TValueCodec VariantCodec{&VariantText,          &SetVariantText,         nullptr,
+                               &WriteVariantLiteral,  &ReadVariantLiteral,     &VariantOfSite,
+                               TValueReference::None, TValueItems::VariantType};
 
 } // namespace platform::detail

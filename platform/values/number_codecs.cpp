@@ -78,7 +78,8 @@ void ReadIntegerLiteral(const TValueSite& s, const TFormLiteral& literal) {
     int32_t named = 0;
     if (known->FormIdent(literal.Text, named)) return SetOrdProp(s.Instance, s.Prop, named);
   }
-  if (literal.Kind != TFormLiteral::lkInteger) throw ELiteralExpected(String(known ? known->FormExpected : u"an integer"));
+  if (literal.Kind != TFormLiteral::lkInteger)
+    throw ELiteralExpected(String(known ? known->FormExpected : u"an integer"));
   const TIntegerBounds bounds = IntegerBounds(s.Type);
   const std::optional<int64_t> v = literal.AsInt64();
   if (!v || *v < bounds.Low || *v > bounds.High)
@@ -205,7 +206,8 @@ String DateSiteText(const TValueSite& s) {
   const long double v = SiteFloat(s);
   if (v == 0) return {};
   if constexpr (Part == TDatePart::Date) return DateText<Part>(static_cast<double>(std::trunc(v)), FormatSettings);
-  else if constexpr (Part == TDatePart::Time) return DateText<Part>(static_cast<double>(v - std::trunc(v)), FormatSettings);
+  else if constexpr (Part == TDatePart::Time)
+    return DateText<Part>(static_cast<double>(v - std::trunc(v)), FormatSettings);
   else return DateText<Part>(static_cast<double>(v), FormatSettings);
 }
 
@@ -245,20 +247,19 @@ Variant DateVariant(const TValueSite& s, bool) {
 }
 
 template <TDatePart Part>
-constexpr TValueCodec DateEntry{&DateSiteText<Part>,      &SetDateText<Part>, nullptr, &WriteDateLiteral<Part>,
-                                &ReadDateLiteral<Part>, &DateVariant};
+constexpr TValueCodec DateEntry{&DateSiteText<Part>,     &SetDateText<Part>,     nullptr,
+                                &WriteDateLiteral<Part>, &ReadDateLiteral<Part>, &DateVariant};
 
 } // namespace
 
-const TValueCodec IntegerCodec{&IntegerText,        &SetIntegerText,     &AddIntegerChoices,
+const TValueCodec IntegerCodec{&IntegerText,         &SetIntegerText,     &AddIntegerChoices,
                                &WriteIntegerLiteral, &ReadIntegerLiteral, &OrdinalVariant};
 const TValueCodec CharCodec{&CharText, &SetCharText, nullptr, &WriteCharLiteral, &ReadCharLiteral, &OrdinalVariant};
 const TValueCodec Int64Codec{&Int64Text<false>,         &SetInt64Text<false>, nullptr,
                              &WriteInt64Literal<false>, &ReadInt64Literal,    &Int64Variant};
 const TValueCodec UInt64Codec{&Int64Text<true>,         &SetInt64Text<true>, nullptr,
                               &WriteInt64Literal<true>, &ReadUInt64Literal,  &UInt64Variant};
-const TValueCodec FloatCodec{&FloatText,         &SetFloatText,     nullptr,
-                             &WriteFloatLiteral, &ReadFloatLiteral, &FloatVariant};
+const TValueCodec FloatCodec{&FloatText, &SetFloatText, nullptr, &WriteFloatLiteral, &ReadFloatLiteral, &FloatVariant};
 const TValueCodec DateTimeCodec = DateEntry<TDatePart::DateTime>;
 const TValueCodec DateCodec = DateEntry<TDatePart::Date>;
 const TValueCodec TimeCodec = DateEntry<TDatePart::Time>;

@@ -186,8 +186,8 @@ Variant InterfaceVariant(const TValueSite& s, bool) {
 
 const TValueCodec ObjectCodec{&ObjectText,           &SetObjectText, &AddObjectChoices,      nullptr,
                               &ReadReferenceLiteral, &ObjectVariant, TValueReference::Object};
-const TValueCodec MethodCodec{&MethodText,           &SetMethodText, nullptr, &WriteMethodLiteral,
-                              &ReadReferenceLiteral, nullptr,        TValueReference::Method};
+const TValueCodec MethodCodec{&MethodText, &SetMethodText,         nullptr, &WriteMethodLiteral, &ReadReferenceLiteral,
+                              nullptr,     TValueReference::Method};
 const TValueCodec InterfaceCodec{&InterfaceText,         &SetInterfaceText, &AddInterfaceChoices,
                                  &WriteInterfaceLiteral, nullptr,           &InterfaceVariant};
 

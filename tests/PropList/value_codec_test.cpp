@@ -66,8 +66,7 @@ const TValueCodec ShareCodec{
           if (literal.Kind != TFormLiteral::lkText) throw ELiteralExpected(u"a share such as \"42%\"");
           SetOrdProp(s.Instance, s.Prop, ShareOf(literal.Text));
         },
-    .ToVariant = [](const TValueSite& s,
-                    bool) { return Variant::FromText(ShareText(GetOrdProp(s.Instance, s.Prop))); },
+    .ToVariant = [](const TValueSite& s, bool) { return Variant::FromText(ShareText(GetOrdProp(s.Instance, s.Prop))); },
 };
 
 class ValueCodecs : public ::testing::Test {

@@ -393,6 +393,12 @@ const TValuesRow ValueRows[] = {
        f.Two->FExtended = -2.5L;
        f.Sheet.Link()->FScale = 1e-300;
      }},
+    {"FloatNegativeZeros",
+     [](TSheetWithParts& f) {
+       f.Sheet.FSingle = -0.0f;
+       f.Sheet.FDouble = -0.0;
+       f.Sheet.FExtended = -0.0L;
+     }},
     {"FloatSubnormals",
      [](TSheetWithParts& f) {
        f.Sheet.FSingle = std::numeric_limits<float>::denorm_min();
