@@ -1,9 +1,9 @@
 // Text form of a property's value. A property is first sorted into its family (custom
 // property, set element item, variant type item or real property); a real property is then
 // rendered and parsed by the value codec of its type (platform/values/value_codec.h). Every
-// conversion runs before the write, so text that does not convert leaves the value as it was. A text that names nothing
-// (an unknown element, component, method or shortcut) fails; the message names the text and, among a closed set of
-// names, the nearest one.
+// conversion runs before the write, so text that does not convert leaves the value as it was.
+// A text that names nothing (an unknown element, component, method or shortcut) fails; the
+// message names the text and, among a closed set of names, the nearest one.
 #include <cstdint>
 
 #include "PropList/ident_tables.h"
