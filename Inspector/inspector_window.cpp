@@ -16,6 +16,7 @@
 namespace inspector {
 
 using platform::String;
+using platform::qt::CurrentErrorText;
 using propview::ToQString;
 
 namespace {
@@ -24,17 +25,6 @@ const QString DescriptionFilter = QStringLiteral("Form descriptions (*.form *.tx
 
 QString ItemText(const platform::TComponent& AComponent) {
   return ToQString(AComponent.Name()) + QStringLiteral(": ") + ToQString(AComponent.ClassName().view());
-}
-
-// The message of the exception being handled.
-QString CurrentErrorText() {
-  try {
-    throw;
-  } catch (const platform::Exception& e) {
-    return ToQString(e.Message());
-  } catch (const std::exception& e) {
-    return QString::fromUtf8(e.what());
-  }
 }
 
 } // namespace
@@ -60,20 +50,29 @@ TInspectorWindow::TInspectorWindow()
   file->addAction(QStringLiteral("Save &As..."), QKeySequence::SaveAs, this, &TInspectorWindow::SaveAsChosen);
   file->addSeparator();
   file->addAction(QStringLiteral("&Quit"), QKeySequence::Quit, this, &QWidget::close);
+  // The inspector's own undo and redo, with their shortcuts working anywhere in this window.
   QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-  edit->addAction(FInspector->UndoStack()->createUndoAction(this));
-  edit->addAction(FInspector->UndoStack()->createRedoAction(this));
+  for (QAction* action :
+       {FInspector->UndoAction(), FInspector->RedoAction(), FInspector->ResetAction(), FInspector->FilterAction()}) {
+    action->setShortcutContext(Qt::WindowShortcut);
+    edit->addAction(action);
+  }
   // The form hides when it is closed; this brings it back.
   QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
   view->addAction(QStringLiteral("Show &Form"), this, [this] {
     if (FForm) FForm->Show();
   });
 
+  // A selection made without moving the current row (an assistive tool selects an item)
+  // chooses the component as well.
   connect(FComponents, &QListWidget::currentRowChanged, this, &TInspectorWindow::SelectComponent);
-  connect(FInspector, &propview::TPropertyInspector::ValueChanged, this, [this] {
-    SetModified(true);
-    UpdateComponentNames();
+  connect(FComponents, &QListWidget::itemSelectionChanged, this, [this] {
+    const QList<QListWidgetItem*> selected = FComponents->selectedItems();
+    if (selected.size() == 1) SelectComponent(FComponents->row(selected.front()));
   });
+  connect(FInspector, &propview::TPropertyInspector::ValueChanged, this, &TInspectorWindow::UpdateComponentNames);
+  // Undoing back to the state last opened or saved leaves nothing unsaved.
+  connect(FInspector->UndoStack(), &QUndoStack::cleanChanged, this, &TInspectorWindow::UpdateTitle);
   UpdateTitle();
 }
 
@@ -114,7 +113,7 @@ void TInspectorWindow::Adopt(std::unique_ptr<platform::ui::TForm> AForm, const Q
   FForm = std::move(AForm);
   FFileName = AFileName;
   FillComponentList();
-  SetModified(false);
+  MarkSaved();
   if (wasVisible) FForm->Show();
   statusBar()->showMessage(AFileName.isEmpty() ? QStringLiteral("Opened the demo window's own description")
                                                : QStringLiteral("Opened %1").arg(AFileName));
@@ -138,8 +137,14 @@ void TInspectorWindow::UpdateComponentNames() {
 void TInspectorWindow::SelectComponent(int ARow) {
   if (ARow < 0 || ARow >= static_cast<int>(FListed.size())) return;
   if (FComponents->currentRow() != ARow) FComponents->setCurrentRow(ARow);
-  FInspector->SetObject(FForm.get(), FListed[static_cast<std::size_t>(ARow)]);
+  platform::TComponent* chosen = FListed[static_cast<std::size_t>(ARow)];
+  if (chosen == FInspector->Instance()) return;
+  // Another object empties the history: the changes in it can no longer be undone.
+  FChangedBeyondHistory |= !FInspector->UndoStack()->isClean();
+  FInspector->SetObject(FForm.get(), chosen);
 }
+
+bool TInspectorWindow::IsModified() const { return FChangedBeyondHistory || !FInspector->UndoStack()->isClean(); }
 
 bool TInspectorWindow::Save() {
   if (FFileName.isEmpty()) return Fail(QStringLiteral("The form has no file yet; use Save As"));
@@ -155,31 +160,32 @@ bool TInspectorWindow::SaveAs(const QString& AFileName) {
   }
   FFileName = AFileName;
   FLastError.clear();
-  SetModified(false);
+  MarkSaved();
   statusBar()->showMessage(QStringLiteral("Saved %1").arg(AFileName));
   return true;
 }
 
-void TInspectorWindow::SetModified(bool AValue) {
-  FModified = AValue;
+void TInspectorWindow::MarkSaved() {
+  FChangedBeyondHistory = false;
+  FInspector->UndoStack()->setClean();
   UpdateTitle();
 }
 
 void TInspectorWindow::UpdateTitle() {
   const QString name = FFileName.isEmpty() ? QStringLiteral("(demo window)") : QFileInfo(FFileName).fileName();
   setWindowTitle(name + QStringLiteral("[*] - Property Inspector"));
-  setWindowModified(FModified);
+  setWindowModified(IsModified());
 }
 
 bool TInspectorWindow::MayDiscardChanges() {
-  if (!FModified) return true;
+  if (!IsModified()) return true;
   switch (FQuestion(QStringLiteral("The form has unsaved changes. Save them?"))) {
   case QMessageBox::Discard:
     return true;
   case QMessageBox::Save:
     if (FFileName.isEmpty()) SaveAsChosen();
     else if (!Save()) QMessageBox::warning(this, windowTitle(), FLastError);
-    return !FModified;
+    return !IsModified();
   default:
     return false;
   }

@@ -39,8 +39,9 @@ public:
 
   // The file of the open form; empty for the demo's own description.
   QString FileName() const { return FFileName; }
-  // Whether the open form changed since it was opened or saved.
-  bool IsModified() const { return FModified; }
+  // Whether the open form changed since it was opened or saved: changes that undo has not
+  // taken back, or any made before another component was chosen (which empties the history).
+  bool IsModified() const;
   // The message of the last failure of OpenFile, OpenDemo, Save or SaveAs.
   QString LastError() const { return FLastError; }
 
@@ -67,7 +68,8 @@ private:
   bool Fail(const QString& AMessage);
   void FillComponentList();
   void UpdateComponentNames();
-  void SetModified(bool AValue);
+  // The form as it stands is the saved one.
+  void MarkSaved();
   void UpdateTitle();
   void OpenChosenFile();
   void SaveChosen();
@@ -79,7 +81,7 @@ private:
   QListWidget* FComponents;
   QString FFileName;
   QString FLastError;
-  bool FModified = false;
+  bool FChangedBeyondHistory = false;
   TQuestion FQuestion;
 };
 

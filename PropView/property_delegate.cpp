@@ -1,11 +1,47 @@
 #include "PropView/property_delegate.h"
 
+#include <QAbstractItemView>
+#include <QAction>
+#include <QColorDialog>
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QPersistentModelIndex>
+#include <QStyle>
 
 #include "PropView/property_model.h"
+#include "platform/values/colors.h"
 
 namespace propview {
+
+namespace {
+
+// A button in the colour's combo box that opens a colour dialog on the colour shown. The
+// colour chosen is written through the model as its text (a name, or $00BBGGRR), whether
+// or not the editor is still open: opening the dialog takes the focus from it.
+void AddColorDialog(QComboBox& ACombo, const QModelIndex& AIndex, const QColor& AColor) {
+  auto* choose = new QAction(QStringLiteral("Choose colour..."), &ACombo);
+  choose->setIcon(ACombo.style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+  ACombo.lineEdit()->addAction(choose, QLineEdit::TrailingPosition);
+  QWidget* window = ACombo.window();
+  QObject::connect(choose, &QAction::triggered, window, [window, index = QPersistentModelIndex(AIndex), AColor] {
+    auto* dialog = new QColorDialog(AColor.isValid() ? AColor : QColor(Qt::white), window);
+    dialog->setObjectName(QStringLiteral("colour dialog"));
+    dialog->setOption(QColorDialog::DontUseNativeDialog);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(dialog, &QColorDialog::colorSelected, window, [index](const QColor& chosen) {
+      if (!index.isValid()) return;
+      const auto code =
+          static_cast<int32_t>(static_cast<uint32_t>(chosen.red()) | static_cast<uint32_t>(chosen.green()) << 8 |
+                               static_cast<uint32_t>(chosen.blue()) << 16);
+      const QString text = ToQString(platform::ColorToString(platform::TColor(code)));
+      const_cast<QAbstractItemModel*>(index.model())->setData(index, text, Qt::EditRole);
+    });
+    dialog->open();
+  });
+}
+
+} // namespace
 
 QWidget* TPropertyDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {
   const QStringList choices = index.data(TPropertyModel::ChoicesRole).toStringList();
@@ -23,6 +59,15 @@ QWidget* TPropertyDelegate::createEditor(QWidget* parent, const QStyleOptionView
   combo->setMaxVisibleItems(16);
   combo->addItems(choices);
   combo->setAccessibleName(QStringLiteral("value editor"));
+  // An assistive tool picks an item by selecting it in the list while the list is closed (with
+  // the list open, a selection only follows the mouse): that item becomes the chosen one.
+  connect(combo->view()->selectionModel(), &QItemSelectionModel::selectionChanged, combo, [combo] {
+    if (combo->view()->isVisible()) return;
+    const QModelIndexList rows = combo->view()->selectionModel()->selectedRows();
+    if (rows.size() == 1) combo->setCurrentIndex(rows.front().row());
+  });
+  if (const QVariant color = index.data(TPropertyModel::ColorRole); color.isValid())
+    AddColorDialog(*combo, index, color.value<QColor>());
   // The combo's line edit takes Enter before the delegate's filter sees it; commit from here.
   connect(combo->lineEdit(), &QLineEdit::returnPressed, this, [this, combo] {
     emit const_cast<TPropertyDelegate*>(this)->commitData(combo);

@@ -2,19 +2,23 @@
 
 #include <utility>
 
+#include <QAccessible>
 #include <QAction>
 #include <QEvent>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSortFilterProxyModel>
 #include <QStringList>
+#include <QToolButton>
 #include <QTreeView>
 #include <QUndoCommand>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
+#include "PropView/property_accessibility.h"
 #include "PropView/property_delegate.h"
 #include "PropView/property_model.h"
 
@@ -102,13 +106,20 @@ TPropertyInspector::TPropertyInspector(QWidget* AParent)
   FFilterEdit->setAccessibleName(QStringLiteral("filter"));
   FFilterEdit->setPlaceholderText(QStringLiteral("Filter by name or path"));
   FFilterEdit->setClearButtonEnabled(true);
+  // The clear button is a tool button over an action of the line edit; both get a name.
+  for (QAction* action : FFilterEdit->actions()) action->setText(QStringLiteral("Clear filter"));
+  for (QToolButton* button : FFilterEdit->findChildren<QToolButton*>())
+    button->setAccessibleName(QStringLiteral("Clear filter"));
   connect(FFilterEdit, &QLineEdit::textChanged, this, [this](const QString& text) {
     FFilter->setFilterFixedString(text);
     if (!text.isEmpty()) FView->expandAll();
   });
 
-  FView->setAccessibleName(QStringLiteral("properties"));
+  // The tree's accessible interface is made at the first query, which setAccessibleName
+  // already makes: the model must be in place by then.
+  [[maybe_unused]] static const bool accessible = (QAccessible::installFactory(&PropertyTreeAccessible), true);
   FView->setModel(FFilter);
+  FView->setAccessibleName(QStringLiteral("properties"));
   FView->setItemDelegate(new TPropertyDelegate(FView));
   FView->setUniformRowHeights(true);
   FView->setAlternatingRowColors(true);
@@ -134,14 +145,31 @@ TPropertyInspector::TPropertyInspector(QWidget* AParent)
   layout->addWidget(FView, 1);
   layout->addWidget(FStatus);
 
-  QAction* undo = FUndoStack->createUndoAction(this);
-  undo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
-  QAction* redo = FUndoStack->createRedoAction(this);
-  redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-  for (QAction* action : {undo, redo}) {
+  FUndoAction = FUndoStack->createUndoAction(this);
+  FUndoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
+  FRedoAction = FUndoStack->createRedoAction(this);
+  FRedoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  FResetAction = new QAction(QStringLiteral("Reset to &Default"), this);
+  FResetAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+  connect(FResetAction, &QAction::triggered, this,
+          [this] { ResetValue(FView->currentIndex().data(TPropertyModel::PathRole).toString()); });
+  FFilterAction = new QAction(QStringLiteral("&Filter"), this);
+  FFilterAction->setShortcut(QKeySequence::Find);
+  connect(FFilterAction, &QAction::triggered, this, [this] {
+    FFilterEdit->setFocus(Qt::ShortcutFocusReason);
+    FFilterEdit->selectAll();
+  });
+  for (QAction* action : {FUndoAction, FRedoAction, FResetAction, FFilterAction}) {
     action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     addAction(action);
   }
+  // The tree's context menu offers the reset for the row clicked (a click makes it current).
+  FView->setContextMenuPolicy(Qt::ActionsContextMenu);
+  FView->addAction(FResetAction);
+  FResetAction->setEnabled(false);
+  connect(FView->selectionModel(), &QItemSelectionModel::currentChanged, this, &TPropertyInspector::UpdateActions);
+  connect(FModel, &QAbstractItemModel::dataChanged, this, &TPropertyInspector::UpdateActions);
+  connect(FModel, &QAbstractItemModel::modelReset, this, &TPropertyInspector::UpdateActions);
 
   connect(FModel, &TPropertyModel::ValueWritten, this, &TPropertyInspector::OnValueWritten);
   connect(FModel, &TPropertyModel::WriteFailed, this, [this](const QString& path, const QString& message) {
@@ -212,6 +240,21 @@ QString TPropertyInspector::FilterText() const { return FFilterEdit->text(); }
 
 QString TPropertyInspector::StatusText() const { return FStatus->text(); }
 
+bool TPropertyInspector::ResetValue(const QString& APath) {
+  const QModelIndex index = FModel->IndexOfPath(APath, TPropertyModel::ValueColumn);
+  const proplist::TProperty* P = FModel->Property(index);
+  if (!P || !TPropertyModel::HasDefault(*P)) {
+    ShowStatus(QStringLiteral("%1 has no default").arg(APath), true);
+    return false;
+  }
+  return FModel->ResetToDefault(index);
+}
+
+void TPropertyInspector::UpdateActions() {
+  const proplist::TProperty* P = FModel->Property(FFilter->mapToSource(FView->currentIndex()));
+  FResetAction->setEnabled(P && TPropertyModel::HasDefault(*P) && TPropertyModel::DiffersFromDefault(*P));
+}
+
 bool TPropertyInspector::WriteValue(const QString& APath, const QString& AText) {
   const QModelIndex index = FModel->IndexOfPath(APath, TPropertyModel::ValueColumn);
   if (!index.isValid()) {
@@ -223,6 +266,8 @@ bool TPropertyInspector::WriteValue(const QString& APath, const QString& AText) 
 
 void TPropertyInspector::ShowStatus(const QString& AText, bool AError) {
   FStatus->setText(AText);
+  // The accessible name stays "status"; assistive tools read the text as its description.
+  FStatus->setAccessibleDescription(AText);
   FStatus->setStyleSheet(AError ? QStringLiteral("color: #b00020") : QString());
 }
 

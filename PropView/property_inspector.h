@@ -11,6 +11,7 @@
 
 #include "PropList/property_list.h"
 
+class QAction;
 class QLabel;
 class QLineEdit;
 class QSortFilterProxyModel;
@@ -51,6 +52,16 @@ public:
 
   // The history of writes, for a host's Edit menu.
   QUndoStack* UndoStack() const noexcept { return FUndoStack; }
+  // Undo (Ctrl+Z) and redo (Ctrl+Shift+Z, Ctrl+Y) of the history, with their shortcuts active
+  // while the focus is in the widget; a host puts them in its Edit menu and may widen their
+  // context (Qt::WindowShortcut) so that they work anywhere in its window.
+  QAction* UndoAction() const noexcept { return FUndoAction; }
+  QAction* RedoAction() const noexcept { return FRedoAction; }
+  // Resets the current row's value to its declared default (Ctrl+R, and the tree's context
+  // menu); enabled while that value differs from its default.
+  QAction* ResetAction() const noexcept { return FResetAction; }
+  // Moves the focus to the filter box (Ctrl+F).
+  QAction* FilterAction() const noexcept { return FFilterAction; }
   TPropertyModel* Model() const noexcept { return FModel; }
   // The model the tree shows (the filter over Model()).
   QSortFilterProxyModel* FilterModel() const noexcept { return FFilter; }
@@ -59,6 +70,9 @@ public:
   // Writes the value at a dotted path as the editor would (undo history, status line);
   // false when the path names no item or the text is refused.
   bool WriteValue(const QString& APath, const QString& AText);
+  // Writes the default the property at a dotted path declares, as WriteValue writes a text;
+  // false (with the reason in the status line) when it declares none or the write fails.
+  bool ResetValue(const QString& APath);
 
 signals:
   // A value changed through the inspector: an edit, an undo or a redo.
@@ -79,6 +93,8 @@ private:
   void RestoreViewState(const TViewState& AState);
 
   void ShowStatus(const QString& AText, bool AError);
+  // Enables the actions that depend on the current row.
+  void UpdateActions();
   void OnValueWritten(const QString& APath, const QString& ABefore, const QString& AAfter);
   // Applies a text from the undo history.
   void ApplyFromHistory(const QString& APath, const QString& AText);
@@ -90,6 +106,10 @@ private:
   QTreeView* FView;
   QLabel* FStatus;
   QUndoStack* FUndoStack;
+  QAction* FUndoAction = nullptr;
+  QAction* FRedoAction = nullptr;
+  QAction* FResetAction = nullptr;
+  QAction* FFilterAction = nullptr;
   bool FApplyingHistory = false;
 };
 

@@ -1,6 +1,7 @@
 #include "PropView/property_model.h"
 
 #include <exception>
+#include <functional>
 
 #include <QApplication>
 #include <QColor>
@@ -11,29 +12,17 @@
 #include <QPixmap>
 
 #include "platform/objects/strings.h"
+#include "platform/qt/qt_colors.h"
 #include "platform/rtti/type_declarations.h"
-#include "platform/values/colors.h"
 
 namespace propview {
 
 using platform::TTypeKind;
+using platform::qt::CurrentErrorText;
 using proplist::TProperty;
 using proplist::TPropertyList;
 
 namespace {
-
-// The message of the exception being handled.
-QString CurrentErrorText() {
-  try {
-    throw;
-  } catch (const platform::Exception& e) {
-    return ToQString(e.Message());
-  } catch (const std::exception& e) {
-    return QString::fromUtf8(e.what());
-  } catch (...) {
-    return QStringLiteral("Unknown error");
-  }
-}
 
 // Reads a text of the property; a failure gives the error's message in brackets.
 template <class Read>
@@ -42,43 +31,6 @@ QString ReadText(Read&& read) {
     return ToQString(read());
   } catch (...) {
     return QLatin1Char('(') + CurrentErrorText() + QLatin1Char(')');
-  }
-}
-
-// The colour a swatch shows: the RGB value, or the palette's colour for a system colour;
-// an invalid colour for clNone, clDefault and codes that name nothing.
-QColor SwatchColor(int32_t AValue) {
-  const auto code = static_cast<uint32_t>(AValue);
-  if ((code & 0xFF000000u) == 0) return QColor(int(code & 0xFF), int((code >> 8) & 0xFF), int((code >> 16) & 0xFF));
-  if ((code & 0xFFFFFF00u) != 0x80000000u) return {};
-  const QPalette palette = QApplication::palette();
-  switch (code & 0xFF) {
-  case 5:
-    return palette.color(QPalette::Base); // clWindow
-  case 7:                                 // clMenuText
-  case 8:
-    return palette.color(QPalette::Text); // clWindowText
-  case 9:                                 // clCaptionText
-  case 14:
-    return palette.color(QPalette::HighlightedText); // clHighlightText
-  case 13:
-    return palette.color(QPalette::Highlight); // clHighlight
-  case 16:
-    return palette.color(QPalette::Dark); // clBtnShadow
-  case 17:
-    return palette.color(QPalette::PlaceholderText); // clGrayText
-  case 18:
-    return palette.color(QPalette::ButtonText); // clBtnText
-  case 20:
-    return palette.color(QPalette::Light); // clBtnHighlight
-  case 23:
-    return palette.color(QPalette::ToolTipText); // clInfoText
-  case 24:
-    return palette.color(QPalette::ToolTipBase); // clInfoBk
-  case 15:
-    return palette.color(QPalette::Button); // clBtnFace
-  default:
-    return palette.color(QPalette::Window);
   }
 }
 
@@ -216,6 +168,13 @@ QStringList TPropertyModel::Choices(const TProperty& P) {
   return choices;
 }
 
+QString TPropertyModel::ToolTip(const TProperty& P) {
+  QString tip = ToQString(P.FullName().view());
+  if (const platform::StringView type = P.TypeName(); !type.empty()) tip += QStringLiteral(": ") + ToQString(type);
+  if (P.TypeKind() == platform::tkMethod) tip += QLatin1Char('\n') + ReadText([&P] { return P.MethodDeclaration(); });
+  return tip;
+}
+
 QVariant TPropertyModel::data(const QModelIndex& index, int role) const {
   const TProperty* P = Property(index);
   if (!P) return {};
@@ -229,12 +188,15 @@ QVariant TPropertyModel::data(const QModelIndex& index, int role) const {
     return ToQString(P->FullName().view());
   case ChoicesRole:
     return value ? Choices(*P) : QStringList();
-  case Qt::ToolTipRole: {
-    QString tip = ToQString(P->FullName().view());
-    if (const platform::StringView type = P->TypeName(); !type.empty()) tip += QStringLiteral(": ") + ToQString(type);
-    if (P->TypeKind() == platform::tkMethod)
-      tip += QLatin1Char('\n') + ReadText([P] { return P->MethodDeclaration(); });
-    return tip;
+  case Qt::ToolTipRole:
+    return ToolTip(*P);
+  case Qt::AccessibleDescriptionRole: {
+    // What the font and the colour show, then the tooltip.
+    QStringList parts;
+    if (DiffersFromDefault(*P)) parts << QStringLiteral("changed from the default");
+    if (!IsWritable(*P)) parts << QStringLiteral("read-only");
+    parts << ToolTip(*P);
+    return parts.join(QStringLiteral("; "));
   }
   case Qt::CheckStateRole:
     if (!value || !IsCheckable(*P)) return {};
@@ -243,12 +205,15 @@ QVariant TPropertyModel::data(const QModelIndex& index, int role) const {
     } catch (...) {
       return Qt::PartiallyChecked;
     }
-  case Qt::DecorationRole:
+  case ColorRole:
     if (!value || P->PropType() != platform::TypeInfo<platform::TColor>()) return {};
     try {
-      if (const QColor color = SwatchColor(P->GetAsInteger()); color.isValid()) return Swatch(color);
+      return platform::qt::ShownColor(platform::TColor(P->GetAsInteger()), QApplication::palette());
     } catch (...) {
+      return QColor();
     }
+  case Qt::DecorationRole:
+    if (const QColor color = data(index, ColorRole).value<QColor>(); color.isValid()) return Swatch(color);
     return {};
   case Qt::FontRole:
     if (DiffersFromDefault(*P)) {
@@ -266,6 +231,20 @@ QVariant TPropertyModel::data(const QModelIndex& index, int role) const {
 }
 
 bool TPropertyModel::WriteText(const QModelIndex& AIndex, const QString& AText) {
+  return Write(AIndex, [&AText](TProperty& P) { P.SetAsString(FromQString(AText)); });
+}
+
+bool TPropertyModel::ResetToDefault(const QModelIndex& AIndex) {
+  const TProperty* P = Property(AIndex);
+  if (!P || !HasDefault(*P)) return false;
+  return Write(AIndex, [](TProperty& Q) { Q.SetAsInteger(Q.Default()); });
+}
+
+bool TPropertyModel::HasDefault(const TProperty& P) noexcept {
+  return P.PropInfo() && P.Default() != platform::NoDefault && IsOrdinal(P.TypeKind()) && IsWritable(P);
+}
+
+bool TPropertyModel::Write(const QModelIndex& AIndex, const std::function<void(TProperty&)>& AWrite) {
   TProperty* P = Property(AIndex);
   if (!P) return false;
   const QString path = ToQString(P->FullName().view());
@@ -276,7 +255,7 @@ bool TPropertyModel::WriteText(const QModelIndex& AIndex, const QString& AText) 
   QString before;
   try {
     before = ToQString(P->GetAsString());
-    P->SetAsString(FromQString(AText));
+    AWrite(*P);
   } catch (...) {
     emit WriteFailed(path, CurrentErrorText());
     return false;

@@ -2,11 +2,14 @@
 // TPropertyModel: a Qt item model over a property tree, one row per item, nested lists as
 // children, columns Name and Value. Values are read at each call, never cached.
 
+#include <functional>
+
 #include <QAbstractItemModel>
 #include <QString>
 #include <QStringList>
 
 #include "PropList/property_list.h"
+#include "platform/qt/qt_text.h"
 
 namespace propview {
 
@@ -18,6 +21,9 @@ public:
   static constexpr int PathRole = Qt::UserRole + 1;
   // The texts an editor offers for the value (QStringList, empty for free text).
   static constexpr int ChoicesRole = Qt::UserRole + 2;
+  // For a TColor value, the colour shown (QColor, invalid for clNone and clDefault); no data
+  // for any other value.
+  static constexpr int ColorRole = Qt::UserRole + 3;
 
   explicit TPropertyModel(QObject* AParent = nullptr);
 
@@ -39,14 +45,21 @@ public:
   // (unless the text was already the value) and returns true; a rejected text leaves the
   // value unchanged, emits WriteFailed with the error's message and returns false.
   bool WriteText(const QModelIndex& AIndex, const QString& AText);
+  // Writes the default the property declares, as WriteText writes a text; false when it
+  // declares none (HasDefault) or the write fails.
+  bool ResetToDefault(const QModelIndex& AIndex);
 
   // Whether the property can be written: it has a setter (or its owner has, for the items
   // of a set or variant).
   static bool IsWritable(const proplist::TProperty& P) noexcept;
   // Whether the property shows a check box: Boolean properties and set element items.
   static bool IsCheckable(const proplist::TProperty& P) noexcept;
+  // Whether the property can be reset: it is writable and declares an ordinal default.
+  static bool HasDefault(const proplist::TProperty& P) noexcept;
   // Whether an ordinal value differs from the default its property declares.
   static bool DiffersFromDefault(const proplist::TProperty& P);
+  // The tooltip: the dotted path, the type name and, for an event, the method declaration.
+  static QString ToolTip(const proplist::TProperty& P);
   // The texts an editor offers: ValuesList, or for an event the root's published methods
   // whose parameters match the event's type.
   static QStringList Choices(const proplist::TProperty& P);
@@ -70,14 +83,14 @@ private:
   proplist::TPropertyList* ListOf(const QModelIndex& AParent) const noexcept;
   QModelIndex IndexOf(proplist::TProperty* P, int AColumn) const;
   void RefreshRows(const QModelIndex& AParent);
+  // Runs a write of the property at AIndex with the signals and refresh of WriteText.
+  bool Write(const QModelIndex& AIndex, const std::function<void(proplist::TProperty&)>& AWrite);
 
   proplist::TPropertyList* FList = nullptr;
 };
 
-// The text of a platform string, and back.
-inline QString ToQString(platform::StringView AText) {
-  return QString(reinterpret_cast<const QChar*>(AText.data()), static_cast<qsizetype>(AText.size()));
-}
-inline platform::String FromQString(const QString& AText) { return AText.toStdU16String(); }
+// The text of a platform string, and back (the Qt edge the window layer shares).
+using platform::qt::FromQString;
+using platform::qt::ToQString;
 
 } // namespace propview

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -221,11 +223,73 @@ TEST_F(InspectorEditor, EnterCommitsAndEscapeCancels) {
   EXPECT_EQ(Widget.UndoStack()->count(), 2);
 }
 
+TEST_F(InspectorEditor, ColourDialogBesideTheColourChoicesWritesTheChosenColour) {
+  auto* combo = qobject_cast<QComboBox*>(Open("Color"));
+  ASSERT_TRUE(combo);
+  QAction* choose = nullptr;
+  for (QAction* action : combo->lineEdit()->actions())
+    if (action->text() == "Choose colour...") choose = action;
+  ASSERT_TRUE(choose);
+  choose->trigger();
+  auto* dialog = Widget.findChild<QColorDialog*>("colour dialog");
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(dialog->currentColor(), QColor(255, 0, 0)) << "starts on the colour shown (clRed)";
+  dialog->setCurrentColor(QColor(0x12, 0x34, 0x56));
+  dialog->accept();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(static_cast<int32_t>(Form.FColor), 0x563412);
+  EXPECT_EQ(Text(u"Color"), "$00563412");
+  dialog = Widget.findChild<QColorDialog*>("colour dialog");
+  if (dialog) dialog->close();
+  auto* other = qobject_cast<QComboBox*>(Open("Alignment"));
+  ASSERT_TRUE(other);
+  for (const QAction* action : other->lineEdit()->actions())
+    EXPECT_NE(action->text(), "Choose colour...") << "only colours have the dialog";
+}
+
 TEST_F(InspectorEditor, SpaceTogglesACheckBox) {
   Widget.View()->setCurrentIndex(ViewIndex("Visible"));
   Widget.View()->setFocus();
   Press(Widget.View(), Qt::Key_Space);
   EXPECT_FALSE(Form.FVisible);
+}
+
+} // namespace
+
+namespace {
+
+// Reset to the declared default: only where a default is declared, as one step of the history.
+TEST_F(Inspector, ResetWritesTheDeclaredDefaultAsOneUndoableStep) {
+  ASSERT_TRUE(Widget.WriteValue("Width", "300"));
+  ASSERT_TRUE(Widget.WriteValue("Visible", "False"));
+  Widget.View()->setCurrentIndex(ViewIndex("Width"));
+  EXPECT_TRUE(Widget.ResetAction()->isEnabled());
+  Widget.ResetAction()->trigger();
+  EXPECT_EQ(Form.FWidth, 640);
+  EXPECT_FALSE(Widget.ResetAction()->isEnabled()) << "the value is its default now";
+  EXPECT_TRUE(Widget.ResetValue("Visible"));
+  EXPECT_TRUE(Form.FVisible);
+  EXPECT_EQ(Widget.UndoStack()->count(), 4);
+  Widget.UndoStack()->undo();
+  EXPECT_FALSE(Form.FVisible);
+  Widget.View()->setCurrentIndex(ViewIndex("Caption"));
+  EXPECT_FALSE(Widget.ResetAction()->isEnabled()) << "Caption declares no default";
+  EXPECT_FALSE(Widget.ResetValue("Caption"));
+  EXPECT_EQ(Widget.StatusText(), "Caption has no default");
+  EXPECT_TRUE(Widget.View()->actions().contains(Widget.ResetAction())) << "in the tree's context menu";
+}
+
+TEST_F(Inspector, CtrlFGoesToTheFilter) {
+  Widget.show();
+  Widget.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Widget));
+  Widget.View()->setFocus();
+  QTest::keyClick(Widget.View(), Qt::Key_F, Qt::ControlModifier);
+  QLineEdit* filter = nullptr;
+  for (QLineEdit* edit : Widget.findChildren<QLineEdit*>())
+    if (edit->accessibleName() == "filter") filter = edit;
+  ASSERT_TRUE(filter);
+  EXPECT_TRUE(filter->hasFocus());
 }
 
 } // namespace
