@@ -6,12 +6,14 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QUndoStack>
 
 #include "Inspector/form_document.h"
 #include "PropView/property_model.h"
+#include "platform/ui/control.h"
 
 namespace inspector {
 
@@ -114,6 +116,9 @@ void TInspectorWindow::Adopt(std::unique_ptr<platform::ui::TForm> AForm, const Q
   FFileName = AFileName;
   FillComponentList();
   MarkSaved();
+  // Ctrl+click on the form picks the control under the mouse.
+  FForm->Window()->installEventFilter(this);
+  for (QWidget* widget : FForm->Window()->findChildren<QWidget*>()) widget->installEventFilter(this);
   if (wasVisible) FForm->Show();
   statusBar()->showMessage(AFileName.isEmpty() ? QStringLiteral("Opened the demo window's own description")
                                                : QStringLiteral("Opened %1").arg(AFileName));
@@ -145,6 +150,28 @@ void TInspectorWindow::SelectComponent(int ARow) {
 }
 
 bool TInspectorWindow::IsModified() const { return FChangedBeyondHistory || !FInspector->UndoStack()->isClean(); }
+
+int TInspectorWindow::RowOfWidget(const QWidget* AWidget) const {
+  if (!FForm) return -1;
+  for (const QWidget* widget = AWidget; widget; widget = widget->parentWidget()) {
+    if (widget == FForm->Window()) return 0;
+    for (std::size_t row = 1; row < FListed.size(); ++row) {
+      const auto* control = dynamic_cast<const platform::ui::TControl*>(FListed[row]);
+      if (control && control->Widget() == widget) return static_cast<int>(row);
+    }
+  }
+  return -1;
+}
+
+bool TInspectorWindow::eventFilter(QObject* AWatched, QEvent* AEvent) {
+  if (AEvent->type() != QEvent::MouseButtonPress) return false;
+  const auto* mouse = static_cast<QMouseEvent*>(AEvent);
+  if (mouse->button() != Qt::LeftButton || mouse->modifiers() != Qt::ControlModifier) return false;
+  const int row = RowOfWidget(qobject_cast<QWidget*>(AWatched));
+  if (row < 0) return false;
+  SelectComponent(row);
+  return true;
+}
 
 bool TInspectorWindow::Save() {
   if (FFileName.isEmpty()) return Fail(QStringLiteral("The form has no file yet; use Save As"));

@@ -50,6 +50,9 @@ public:
   QListWidget* ComponentList() const noexcept { return FComponents; }
   // Shows the component at that row of the list in the inspector (row 0 is the form).
   void SelectComponent(int ARow);
+  // The row of the list whose control shows the widget (or holds it, within the form); 0 for
+  // the form's window, -1 for a widget outside the form.
+  int RowOfWidget(const QWidget* AWidget) const;
   // Places the form and this window side by side and shows both.
   void ShowBeside();
 
@@ -61,6 +64,8 @@ public:
 
 protected:
   void closeEvent(QCloseEvent* AEvent) override;
+  // Ctrl+click on the live form chooses the control clicked.
+  bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
 
 private:
   bool Open(const platform::String& ADescription, const QString& AFileName);

@@ -59,7 +59,8 @@ void CollectExpanded(const QTreeView& AView, const QModelIndex& AParent, QString
   }
 }
 
-// Keys of the tree: F2 or Enter edits the current row's value, Space toggles its check box.
+// Keys of the tree: F2 or Enter edits the current row's value, Space toggles its check box,
+// Right and Left move between the name and the value (Right expands a collapsed row first).
 class TTreeKeys : public QObject {
 public:
   using QObject::QObject;
@@ -72,7 +73,18 @@ protected:
     const QModelIndex value = view->currentIndex().siblingAtColumn(TPropertyModel::ValueColumn);
     if (!value.isValid() || key->modifiers() & ~Qt::KeypadModifier) return false;
     const Qt::ItemFlags flags = value.flags();
+    const QModelIndex current = view->currentIndex();
     switch (key->key()) {
+    case Qt::Key_Right:
+      // From the name to the value, once the row's children (if any) show.
+      if (current.column() != TPropertyModel::NameColumn) return false;
+      if (view->model()->hasChildren(current) && !view->isExpanded(current)) return false;
+      view->setCurrentIndex(value);
+      return true;
+    case Qt::Key_Left:
+      if (current.column() != TPropertyModel::ValueColumn) return false;
+      view->setCurrentIndex(value.siblingAtColumn(TPropertyModel::NameColumn));
+      return true;
     case Qt::Key_F2:
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -96,8 +108,8 @@ protected:
 
 TPropertyInspector::TPropertyInspector(QWidget* AParent)
     : QWidget(AParent), FModel(new TPropertyModel(this)), FFilter(new QSortFilterProxyModel(this)),
-      FFilterEdit(new QLineEdit(this)), FView(new QTreeView(this)), FStatus(new QLabel(this)),
-      FUndoStack(new QUndoStack(this)) {
+      FFilterEdit(new QLineEdit(this)), FView(new QTreeView(this)), FDescription(new QLabel(this)),
+      FStatus(new QLabel(this)), FUndoStack(new QUndoStack(this)) {
   FFilter->setSourceModel(FModel);
   FFilter->setFilterRole(TPropertyModel::PathRole);
   FFilter->setFilterCaseSensitivity(Qt::CaseInsensitive);
@@ -134,6 +146,13 @@ TPropertyInspector::TPropertyInspector(QWidget* AParent)
     if (value.flags() & Qt::ItemIsEditable) FView->edit(value);
   });
 
+  FDescription->setAccessibleName(QStringLiteral("description"));
+  FDescription->setWordWrap(true);
+  FDescription->setTextFormat(Qt::PlainText);
+  FDescription->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  FDescription->setFrameShape(QFrame::StyledPanel);
+  FDescription->setMinimumHeight(FDescription->fontMetrics().lineSpacing() * 3);
+  FDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   FStatus->setAccessibleName(QStringLiteral("status"));
   FStatus->setWordWrap(true);
   FStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -143,6 +162,7 @@ TPropertyInspector::TPropertyInspector(QWidget* AParent)
   layout->setSpacing(4);
   layout->addWidget(FFilterEdit);
   layout->addWidget(FView, 1);
+  layout->addWidget(FDescription);
   layout->addWidget(FStatus);
 
   FUndoAction = FUndoStack->createUndoAction(this);
@@ -253,7 +273,14 @@ bool TPropertyInspector::ResetValue(const QString& APath) {
 void TPropertyInspector::UpdateActions() {
   const proplist::TProperty* P = FModel->Property(FFilter->mapToSource(FView->currentIndex()));
   FResetAction->setEnabled(P && TPropertyModel::HasDefault(*P) && TPropertyModel::DiffersFromDefault(*P));
+  const QString text = P ? TPropertyModel::Description(*P) : QString();
+  if (text != FDescription->text()) {
+    FDescription->setText(text);
+    FDescription->setAccessibleDescription(text);
+  }
 }
+
+QString TPropertyInspector::DescriptionText() const { return FDescription->text(); }
 
 bool TPropertyInspector::WriteValue(const QString& APath, const QString& AText) {
   const QModelIndex index = FModel->IndexOfPath(APath, TPropertyModel::ValueColumn);

@@ -49,6 +49,9 @@ public:
   QString FilterText() const;
   // The text of the status line: the last error, or the last value written.
   QString StatusText() const;
+  // The text of the description pane under the tree: TPropertyModel::Description of the
+  // current row, empty without one.
+  QString DescriptionText() const;
 
   // The history of writes, for a host's Edit menu.
   QUndoStack* UndoStack() const noexcept { return FUndoStack; }
@@ -104,6 +107,7 @@ private:
   QSortFilterProxyModel* FFilter;
   QLineEdit* FFilterEdit;
   QTreeView* FView;
+  QLabel* FDescription;
   QLabel* FStatus;
   QUndoStack* FUndoStack;
   QAction* FUndoAction = nullptr;

@@ -175,6 +175,19 @@ QString TPropertyModel::ToolTip(const TProperty& P) {
   return tip;
 }
 
+QString TPropertyModel::Description(const TProperty& P) {
+  QStringList lines;
+  QString title = ToQString(P.Name());
+  if (const platform::StringView type = P.TypeName(); !type.empty()) title += QStringLiteral(": ") + ToQString(type);
+  lines << title << ToQString(P.FullName().view());
+  QStringList emphasis;
+  if (DiffersFromDefault(P)) emphasis << QStringLiteral("changed from the default");
+  if (!IsWritable(P)) emphasis << QStringLiteral("read-only");
+  if (!emphasis.isEmpty()) lines << emphasis.join(QStringLiteral("; "));
+  if (P.TypeKind() == platform::tkMethod) lines << ReadText([&P] { return P.MethodDeclaration(); });
+  return lines.join(QLatin1Char('\n'));
+}
+
 QVariant TPropertyModel::data(const QModelIndex& index, int role) const {
   const TProperty* P = Property(index);
   if (!P) return {};

@@ -60,6 +60,9 @@ public:
   static bool DiffersFromDefault(const proplist::TProperty& P);
   // The tooltip: the dotted path, the type name and, for an event, the method declaration.
   static QString ToolTip(const proplist::TProperty& P);
+  // The description pane's text, one line each: the name and type name, the dotted path, the
+  // emphasis (changed from the default, read-only) where it holds, an event's declaration.
+  static QString Description(const proplist::TProperty& P);
   // The texts an editor offers: ValuesList, or for an event the root's published methods
   // whose parameters match the event's type.
   static QStringList Choices(const proplist::TProperty& P);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QAction>
@@ -16,6 +17,7 @@
 #include "Inspector/inspector_window.h"
 #include "Main/main_form.h"
 #include "PropView/property_model.h"
+#include "platform/ui/control.h"
 #include "ui/message_recorder.h"
 
 namespace {
@@ -199,6 +201,23 @@ TEST_F(InspectorProgram, ASelectionMadeThroughAccessibilityChoosesTheComponent) 
   ASSERT_TRUE(list && list->tableInterface());
   ASSERT_TRUE(list->tableInterface()->selectRow(row));
   EXPECT_EQ(Window.Inspector()->Instance(), Window.Form()->FindComponent(u"btnFind"));
+}
+
+TEST_F(InspectorProgram, CtrlClickOnTheFormPicksTheControlClicked) {
+  Window.ShowBeside();
+  auto* button = dynamic_cast<platform::ui::TControl*>(Window.Form()->FindComponent(u"btnFind"));
+  ASSERT_TRUE(button && button->Widget());
+  int clicks = 0;
+  QObject::connect(qobject_cast<QAbstractButton*>(button->Widget()), &QAbstractButton::clicked, [&] { ++clicks; });
+  QTest::mouseClick(button->Widget(), Qt::LeftButton, Qt::ControlModifier);
+  EXPECT_EQ(Window.Inspector()->Instance(), button);
+  EXPECT_EQ(Window.ComponentList()->currentItem()->text(), "btnFind: TButton");
+  EXPECT_EQ(clicks, 0) << "a pick does not press the button";
+  QTest::mouseClick(Window.Form()->Window(), Qt::LeftButton, Qt::ControlModifier, QPoint(2, 2));
+  EXPECT_EQ(Window.Inspector()->Instance(), Window.Form());
+  QTest::mouseClick(button->Widget(), Qt::LeftButton);
+  EXPECT_EQ(Window.Inspector()->Instance(), Window.Form()) << "a plain click is the form's own";
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(InspectorProgram, UndoAndRedoWorkAnywhereInTheWindowAndShowTheirShortcuts) {

@@ -247,6 +247,23 @@ TEST_F(InspectorEditor, ColourDialogBesideTheColourChoicesWritesTheChosenColour)
     EXPECT_NE(action->text(), "Choose colour...") << "only colours have the dialog";
 }
 
+TEST_F(InspectorEditor, RightAndLeftMoveBetweenNameAndValue) {
+  Widget.View()->setFocus();
+  Widget.View()->setCurrentIndex(ViewIndex("Width"));
+  Press(Widget.View(), Qt::Key_Right);
+  EXPECT_EQ(Widget.View()->currentIndex(), ViewIndex("Width", TPropertyModel::ValueColumn));
+  Press(Widget.View(), Qt::Key_Right);
+  EXPECT_EQ(Widget.View()->currentIndex(), ViewIndex("Width", TPropertyModel::ValueColumn));
+  Press(Widget.View(), Qt::Key_Left);
+  EXPECT_EQ(Widget.View()->currentIndex(), ViewIndex("Width"));
+  Widget.View()->setCurrentIndex(ViewIndex("Font"));
+  Press(Widget.View(), Qt::Key_Right);
+  EXPECT_TRUE(Widget.View()->isExpanded(ViewIndex("Font"))) << "a collapsed row opens first";
+  EXPECT_EQ(Widget.View()->currentIndex(), ViewIndex("Font"));
+  Press(Widget.View(), Qt::Key_Right);
+  EXPECT_EQ(Widget.View()->currentIndex(), ViewIndex("Font", TPropertyModel::ValueColumn));
+}
+
 TEST_F(InspectorEditor, SpaceTogglesACheckBox) {
   Widget.View()->setCurrentIndex(ViewIndex("Visible"));
   Widget.View()->setFocus();
@@ -277,6 +294,28 @@ TEST_F(Inspector, ResetWritesTheDeclaredDefaultAsOneUndoableStep) {
   EXPECT_FALSE(Widget.ResetValue("Caption"));
   EXPECT_EQ(Widget.StatusText(), "Caption has no default");
   EXPECT_TRUE(Widget.View()->actions().contains(Widget.ResetAction())) << "in the tree's context menu";
+}
+
+TEST_F(Inspector, DescriptionPaneFollowsTheCurrentRow) {
+  EXPECT_EQ(Widget.DescriptionText(), "");
+  ASSERT_TRUE(Widget.WriteValue("Width", "300"));
+  Widget.View()->setCurrentIndex(ViewIndex("Width", TPropertyModel::ValueColumn));
+  EXPECT_EQ(Widget.DescriptionText(), "Width: Integer\nWidth\nchanged from the default");
+  Widget.View()->expand(ViewIndex("Font"));
+  Widget.View()->setCurrentIndex(ViewIndex("Font.Size"));
+  EXPECT_EQ(Widget.DescriptionText(), "Size: Integer\nFont.Size");
+  Widget.View()->setCurrentIndex(ViewIndex("OnClick"));
+  EXPECT_TRUE(Widget.DescriptionText().startsWith("OnClick: TNotifyEvent\nOnClick\n"))
+      << Widget.DescriptionText().toStdString();
+  Widget.View()->setCurrentIndex(ViewIndex("Width"));
+  Widget.UndoStack()->undo();
+  EXPECT_EQ(Widget.DescriptionText(), "Width: Integer\nWidth") << "follows a change of the value too";
+  viewfixtures::TGauge gauge(nullptr);
+  Widget.SetObject(&gauge, &gauge);
+  Widget.View()->setCurrentIndex(Widget.FilterModel()->mapFromSource(Widget.Model()->IndexOfPath("Level")));
+  EXPECT_EQ(Widget.DescriptionText(), "Level: Integer\nLevel\nread-only");
+  Widget.SetObject(nullptr, nullptr);
+  EXPECT_EQ(Widget.DescriptionText(), "");
 }
 
 TEST_F(Inspector, CtrlFGoesToTheFilter) {
