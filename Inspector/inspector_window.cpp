@@ -199,7 +199,9 @@ void TInspectorWindow::MarkSaved() {
 }
 
 void TInspectorWindow::UpdateTitle() {
-  const QString name = FFileName.isEmpty() ? QStringLiteral("(demo window)") : QFileInfo(FFileName).fileName();
+  const QString name = !FFileName.isEmpty() ? QFileInfo(FFileName).fileName()
+                       : FForm              ? QStringLiteral("(demo window)")
+                                            : QStringLiteral("(no form)");
   setWindowTitle(name + QStringLiteral("[*] - Property Inspector"));
   setWindowModified(IsModified());
 }
