@@ -1,9 +1,12 @@
 #include "Inspector/inspector_window.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QItemSelectionModel>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -65,12 +68,16 @@ TInspectorWindow::TInspectorWindow()
     if (FForm) FForm->Show();
   });
 
-  // A selection made without moving the current row (an assistive tool selects an item)
-  // chooses the component as well.
-  connect(FComponents, &QListWidget::currentRowChanged, this, &TInspectorWindow::SelectComponent);
+  // The selection chooses what the inspector shows, however it is made: keys, the mouse, or
+  // an assistive tool (which selects without moving the current row).
+  // Several components selected show together.
+  FComponents->setSelectionMode(QAbstractItemView::ExtendedSelection);
   connect(FComponents, &QListWidget::itemSelectionChanged, this, [this] {
-    const QList<QListWidgetItem*> selected = FComponents->selectedItems();
-    if (selected.size() == 1) SelectComponent(FComponents->row(selected.front()));
+    QList<int> rows;
+    for (const QListWidgetItem* item : FComponents->selectedItems()) rows << FComponents->row(item);
+    std::sort(rows.begin(), rows.end());
+    if (rows.size() == 1) SelectComponent(rows.front());
+    else if (rows.size() > 1) SelectComponents(rows);
   });
   connect(FInspector, &propview::TPropertyInspector::ValueChanged, this, &TInspectorWindow::UpdateComponentNames);
   // Undoing back to the state last opened or saved leaves nothing unsaved.
@@ -141,12 +148,24 @@ void TInspectorWindow::UpdateComponentNames() {
 
 void TInspectorWindow::SelectComponent(int ARow) {
   if (ARow < 0 || ARow >= static_cast<int>(FListed.size())) return;
-  if (FComponents->currentRow() != ARow) FComponents->setCurrentRow(ARow);
-  platform::TComponent* chosen = FListed[static_cast<std::size_t>(ARow)];
-  if (chosen == FInspector->Instance()) return;
-  // Another object empties the history: the changes in it can no longer be undone.
+  const QList<QListWidgetItem*> selected = FComponents->selectedItems();
+  if (FComponents->currentRow() != ARow || selected.size() != 1 || FComponents->row(selected.front()) != ARow)
+    FComponents->setCurrentRow(ARow, QItemSelectionModel::ClearAndSelect);
+  Inspect({FListed[static_cast<std::size_t>(ARow)]});
+}
+
+void TInspectorWindow::SelectComponents(const QList<int>& ARows) {
+  std::vector<platform::TObject*> chosen;
+  for (const int row : ARows)
+    if (row >= 0 && row < static_cast<int>(FListed.size())) chosen.push_back(FListed[static_cast<std::size_t>(row)]);
+  if (!chosen.empty()) Inspect(chosen);
+}
+
+void TInspectorWindow::Inspect(const std::vector<platform::TObject*>& AObjects) {
+  if (AObjects == FInspector->Instances()) return;
+  // Other objects empty the history: the changes in it can no longer be undone.
   FChangedBeyondHistory |= !FInspector->UndoStack()->isClean();
-  FInspector->SetObject(FForm.get(), chosen);
+  FInspector->SetObjects(FForm.get(), AObjects);
 }
 
 bool TInspectorWindow::IsModified() const { return FChangedBeyondHistory || !FInspector->UndoStack()->isClean(); }

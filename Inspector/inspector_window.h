@@ -50,6 +50,9 @@ public:
   QListWidget* ComponentList() const noexcept { return FComponents; }
   // Shows the component at that row of the list in the inspector (row 0 is the form).
   void SelectComponent(int ARow);
+  // Shows the components at those rows together (the first row's leads); rows outside the
+  // list are ignored.
+  void SelectComponents(const QList<int>& ARows);
   // The row of the list whose control shows the widget (or holds it, within the form); 0 for
   // the form's window, -1 for a widget outside the form.
   int RowOfWidget(const QWidget* AWidget) const;
@@ -72,6 +75,8 @@ private:
   void Adopt(std::unique_ptr<platform::ui::TForm> AForm, const QString& AFileName);
   bool Fail(const QString& AMessage);
   void FillComponentList();
+  // Inspects those objects, noting that the history of unsaved changes goes.
+  void Inspect(const std::vector<platform::TObject*>& AObjects);
   void UpdateComponentNames();
   // The form as it stands is the saved one.
   void MarkSaved();

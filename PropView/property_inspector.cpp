@@ -24,27 +24,46 @@
 
 namespace propview {
 
-// One successful write. The write has happened when the command is pushed, so its first
-// redo does nothing; later ones write the text again by path.
+// One successful write, to each object inspected. The write has happened when the command is
+// pushed, so its first redo does nothing; later ones write the text again by path. Undo gives
+// each object back its own text.
 class TPropertyInspector::TWriteCommand : public QUndoCommand {
 public:
-  TWriteCommand(TPropertyInspector& AOwner, QString APath, QString ABefore, QString AAfter)
+  TWriteCommand(TPropertyInspector& AOwner, QString APath, QStringList ABefore, QString AAfter)
       : FOwner(AOwner), FPath(std::move(APath)), FBefore(std::move(ABefore)), FAfter(std::move(AAfter)) {
     setText(QStringLiteral("Set %1").arg(FPath));
   }
   void undo() override { FOwner.ApplyFromHistory(FPath, FBefore); }
   void redo() override {
     if (std::exchange(FFirst, false)) return;
-    FOwner.ApplyFromHistory(FPath, FAfter);
+    FOwner.ApplyFromHistory(FPath, QStringList(FBefore.size(), FAfter));
   }
 
 private:
   TPropertyInspector& FOwner;
   QString FPath;
-  QString FBefore;
+  QStringList FBefore;
   QString FAfter;
   bool FFirst = true;
 };
+
+namespace {
+
+// The filter of the tree: an item every object inspected has, whose name or path contains
+// the filter text (or with such an item beneath it).
+class TSharedFilter : public QSortFilterProxyModel {
+public:
+  using QSortFilterProxyModel::QSortFilterProxyModel;
+
+protected:
+  bool filterAcceptsRow(int ARow, const QModelIndex& AParent) const override {
+    const QModelIndex index = sourceModel()->index(ARow, 0, AParent);
+    if (!index.data(TPropertyModel::SharedRole).toBool()) return false;
+    return QSortFilterProxyModel::filterAcceptsRow(ARow, AParent);
+  }
+};
+
+} // namespace
 
 namespace {
 
@@ -107,7 +126,7 @@ protected:
 } // namespace
 
 TPropertyInspector::TPropertyInspector(QWidget* AParent)
-    : QWidget(AParent), FModel(new TPropertyModel(this)), FFilter(new QSortFilterProxyModel(this)),
+    : QWidget(AParent), FModel(new TPropertyModel(this)), FFilter(new TSharedFilter(this)),
       FFilterEdit(new QLineEdit(this)), FView(new QTreeView(this)), FDescription(new QLabel(this)),
       FStatus(new QLabel(this)), FUndoStack(new QUndoStack(this)) {
   FFilter->setSourceModel(FModel);
@@ -199,7 +218,8 @@ TPropertyInspector::TPropertyInspector(QWidget* AParent)
 }
 
 TPropertyInspector::~TPropertyInspector() {
-  // The model refers to the list; it goes first.
+  // The model refers to the lists; it goes first.
+  FModel->SetCompanions({});
   FModel->SetPropertyList(nullptr);
 }
 
@@ -208,22 +228,45 @@ platform::TComponent* TPropertyInspector::Root() const noexcept { return FList ?
 platform::TObject* TPropertyInspector::Instance() const noexcept { return FList ? FList->Instance() : nullptr; }
 
 void TPropertyInspector::SetObject(platform::TComponent* ARoot, platform::TObject* AInstance) {
-  if (ARoot == Root() && AInstance == Instance()) return;
+  SetObjects(ARoot, AInstance ? std::vector<platform::TObject*>{AInstance} : std::vector<platform::TObject*>{});
+}
+
+std::vector<platform::TObject*> TPropertyInspector::Instances() const {
+  std::vector<platform::TObject*> instances;
+  if (FList) instances.push_back(FList->Instance());
+  for (const auto& list : FCompanions) instances.push_back(list->Instance());
+  return instances;
+}
+
+void TPropertyInspector::SetObjects(platform::TComponent* ARoot, const std::vector<platform::TObject*>& AInstances) {
+  if (ARoot == Root() && AInstances == Instances()) return;
   const TViewState state = SaveViewState();
   FUndoStack->clear();
+  FModel->SetCompanions({});
   FModel->SetPropertyList(nullptr);
   FList.reset();
+  FCompanions.clear();
   ShowStatus({}, false);
-  if (!AInstance) return;
-  auto list = std::make_unique<proplist::TPropertyList>(nullptr);
-  try {
-    list->SetRoot(ARoot);
-    list->SetInstance(AInstance);
-  } catch (const platform::Exception& e) {
-    ShowStatus(ToQString(e.Message()), true);
+  if (AInstances.empty()) return;
+  std::vector<std::unique_ptr<proplist::TPropertyList>> lists;
+  for (platform::TObject* instance : AInstances) {
+    auto list = std::make_unique<proplist::TPropertyList>(nullptr);
+    try {
+      list->SetRoot(ARoot);
+      list->SetInstance(instance);
+    } catch (const platform::Exception& e) {
+      ShowStatus(ToQString(e.Message()), true);
+    }
+    lists.push_back(std::move(list));
   }
-  FList = std::move(list);
+  FList = std::move(lists.front());
+  std::vector<proplist::TPropertyList*> companions;
+  for (std::size_t k = 1; k < lists.size(); ++k) {
+    companions.push_back(lists[k].get());
+    FCompanions.push_back(std::move(lists[k]));
+  }
   FModel->SetPropertyList(FList.get());
+  FModel->SetCompanions(std::move(companions));
   RestoreViewState(state);
 }
 
@@ -298,15 +341,20 @@ void TPropertyInspector::ShowStatus(const QString& AText, bool AError) {
   FStatus->setStyleSheet(AError ? QStringLiteral("color: #b00020") : QString());
 }
 
-void TPropertyInspector::OnValueWritten(const QString& APath, const QString& ABefore, const QString& AAfter) {
+void TPropertyInspector::OnValueWritten(const QString& APath, const QString&, const QString& AAfter) {
   ShowStatus(QStringLiteral("%1 = %2").arg(APath, AAfter), false);
-  if (!FApplyingHistory) FUndoStack->push(new TWriteCommand(*this, APath, ABefore, AAfter));
+  if (!FApplyingHistory) FUndoStack->push(new TWriteCommand(*this, APath, FModel->LastBefore(), AAfter));
   emit ValueChanged(APath);
 }
 
-void TPropertyInspector::ApplyFromHistory(const QString& APath, const QString& AText) {
+void TPropertyInspector::ApplyFromHistory(const QString& APath, const QStringList& ATexts) {
+  const QModelIndex index = FModel->IndexOfPath(APath, TPropertyModel::ValueColumn);
+  if (!index.isValid()) {
+    ShowStatus(QStringLiteral("Property %1 not found").arg(APath), true);
+    return;
+  }
   FApplyingHistory = true;
-  WriteValue(APath, AText);
+  FModel->WriteTexts(index, ATexts);
   FApplyingHistory = false;
 }
 

@@ -4,6 +4,7 @@
 // registered can embed it.
 
 #include <memory>
+#include <vector>
 
 #include <QString>
 #include <QStringList>
@@ -34,6 +35,13 @@ public:
   // Another object than before empties the undo history. Both must outlive the inspection:
   // call SetObject(nullptr, nullptr) before freeing them.
   void SetObject(platform::TComponent* ARoot, platform::TObject* AInstance);
+  // Inspects several objects at once: the items they all have (same dotted path and type),
+  // a value that differs among them as "(different)", and every write to all of them as one
+  // step of the history. The first object leads (its tree gives the rows and the order);
+  // none shows nothing. As SetObject otherwise.
+  void SetObjects(platform::TComponent* ARoot, const std::vector<platform::TObject*>& AInstances);
+  // The objects inspected, the lead first.
+  std::vector<platform::TObject*> Instances() const;
   platform::TComponent* Root() const noexcept;
   platform::TObject* Instance() const noexcept;
 
@@ -100,9 +108,11 @@ private:
   void UpdateActions();
   void OnValueWritten(const QString& APath, const QString& ABefore, const QString& AAfter);
   // Applies a text from the undo history.
-  void ApplyFromHistory(const QString& APath, const QString& AText);
+  // Applies texts from the undo history, one for each object inspected.
+  void ApplyFromHistory(const QString& APath, const QStringList& ATexts);
 
   std::unique_ptr<proplist::TPropertyList> FList;
+  std::vector<std::unique_ptr<proplist::TPropertyList>> FCompanions;
   TPropertyModel* FModel;
   QSortFilterProxyModel* FFilter;
   QLineEdit* FFilterEdit;

@@ -63,6 +63,7 @@ void TPropertyModel::Rebuild() {
   beginResetModel();
   try {
     if (FList) FList->Update();
+    for (TPropertyList* other : FCompanions) other->Update();
   } catch (...) {
     endResetModel();
     throw;
@@ -194,9 +195,13 @@ QVariant TPropertyModel::data(const QModelIndex& index, int role) const {
   const bool value = index.column() == ValueColumn;
   switch (role) {
   case Qt::DisplayRole:
+    if (value && DiffersAmongObjects(*P)) return QStringLiteral("(different)");
     return value ? ReadText([P] { return P->DisplayValue(); }) : ToQString(P->Name());
   case Qt::EditRole:
+    if (value && DiffersAmongObjects(*P)) return QString();
     return value ? ReadText([P] { return P->GetAsString(); }) : ToQString(P->Name());
+  case SharedRole:
+    return IsShared(*P);
   case PathRole:
     return ToQString(P->FullName().view());
   case ChoicesRole:
@@ -244,20 +249,57 @@ QVariant TPropertyModel::data(const QModelIndex& index, int role) const {
 }
 
 bool TPropertyModel::WriteText(const QModelIndex& AIndex, const QString& AText) {
-  return Write(AIndex, [&AText](TProperty& P) { P.SetAsString(FromQString(AText)); });
+  return Write(AIndex, [&AText](TProperty& P, std::size_t) { P.SetAsString(FromQString(AText)); });
+}
+
+bool TPropertyModel::WriteTexts(const QModelIndex& AIndex, const QStringList& ATexts) {
+  if (ATexts.size() != static_cast<qsizetype>(FCompanions.size() + 1)) return false;
+  return Write(AIndex, [&ATexts](TProperty& P, std::size_t k) {
+    P.SetAsString(FromQString(ATexts[static_cast<qsizetype>(k)]));
+  });
 }
 
 bool TPropertyModel::ResetToDefault(const QModelIndex& AIndex) {
   const TProperty* P = Property(AIndex);
   if (!P || !HasDefault(*P)) return false;
-  return Write(AIndex, [](TProperty& Q) { Q.SetAsInteger(Q.Default()); });
+  return Write(AIndex, [](TProperty& Q, std::size_t) { Q.SetAsInteger(Q.Default()); });
+}
+
+void TPropertyModel::SetCompanions(std::vector<TPropertyList*> AOthers) {
+  beginResetModel();
+  FCompanions = std::move(AOthers);
+  endResetModel();
+}
+
+std::vector<TProperty*> TPropertyModel::Companions(const TProperty& P) const {
+  std::vector<TProperty*> found;
+  if (FCompanions.empty()) return found;
+  const platform::ShortString path = P.FullName();
+  for (TPropertyList* list : FCompanions) {
+    TProperty* other = list ? list->FindProperty(path.view()) : nullptr;
+    if (!other || other->PropType() != P.PropType()) return {};
+    found.push_back(other);
+  }
+  return found;
+}
+
+bool TPropertyModel::IsShared(const TProperty& P) const {
+  return FCompanions.empty() || Companions(P).size() == FCompanions.size();
+}
+
+bool TPropertyModel::DiffersAmongObjects(const TProperty& P) const {
+  if (FCompanions.empty()) return false;
+  const QString text = ReadText([&P] { return P.GetAsString(); });
+  for (const TProperty* other : Companions(P))
+    if (ReadText([other] { return other->GetAsString(); }) != text) return true;
+  return false;
 }
 
 bool TPropertyModel::HasDefault(const TProperty& P) noexcept {
   return P.PropInfo() && P.Default() != platform::NoDefault && IsOrdinal(P.TypeKind()) && IsWritable(P);
 }
 
-bool TPropertyModel::Write(const QModelIndex& AIndex, const std::function<void(TProperty&)>& AWrite) {
+bool TPropertyModel::Write(const QModelIndex& AIndex, const std::function<void(TProperty&, std::size_t)>& AWrite) {
   TProperty* P = Property(AIndex);
   if (!P) return false;
   const QString path = ToQString(P->FullName().view());
@@ -265,18 +307,32 @@ bool TPropertyModel::Write(const QModelIndex& AIndex, const std::function<void(T
     emit WriteFailed(path, QStringLiteral("%1 is read-only").arg(path));
     return false;
   }
-  QString before;
+  // The lead object first, then its companions; a failure puts back what was written.
+  std::vector<TProperty*> targets{P};
+  for (TProperty* other : Companions(*P)) targets.push_back(other);
+  QStringList before;
+  std::size_t written = 0;
   try {
-    before = ToQString(P->GetAsString());
-    AWrite(*P);
+    for (const TProperty* target : targets) before << ToQString(target->GetAsString());
+    for (; written < targets.size(); ++written) AWrite(*targets[written], written);
   } catch (...) {
-    emit WriteFailed(path, CurrentErrorText());
+    const QString message = CurrentErrorText();
+    for (std::size_t k = 0; k < written; ++k) {
+      try {
+        targets[k]->SetAsString(FromQString(before[static_cast<qsizetype>(k)]));
+      } catch (...) {
+      }
+    }
+    if (written > 0) Refresh();
+    emit WriteFailed(path, message);
     return false;
   }
-  const QString after = ReadText([P] { return P->GetAsString(); });
+  QStringList after;
+  for (const TProperty* target : targets) after << ReadText([target] { return target->GetAsString(); });
   // One write can change other values (Width changes ClientWidth), so every row is read again.
   Refresh();
-  if (after != before) emit ValueWritten(path, before, after);
+  FLastBefore = before;
+  if (after != before) emit ValueWritten(path, before.front(), after.front());
   return true;
 }
 

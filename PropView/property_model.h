@@ -2,7 +2,9 @@
 // TPropertyModel: a Qt item model over a property tree, one row per item, nested lists as
 // children, columns Name and Value. Values are read at each call, never cached.
 
+#include <cstddef>
 #include <functional>
+#include <vector>
 
 #include <QAbstractItemModel>
 #include <QString>
@@ -24,6 +26,8 @@ public:
   // For a TColor value, the colour shown (QColor, invalid for clNone and clDefault); no data
   // for any other value.
   static constexpr int ColorRole = Qt::UserRole + 3;
+  // Whether every companion object has the item (bool; always true without companions).
+  static constexpr int SharedRole = Qt::UserRole + 4;
 
   explicit TPropertyModel(QObject* AParent = nullptr);
 
@@ -31,6 +35,17 @@ public:
   // alive, and must not be rebuilt behind the model's back, until another list is set.
   void SetPropertyList(proplist::TPropertyList* AList);
   proplist::TPropertyList* PropertyList() const noexcept { return FList; }
+  // Shows the items of the property list together with those of other objects (same dotted
+  // path and type: SharedRole) and writes to all of them; a value that differs among them
+  // shows as "(different)" and edits from an empty text. The lists stay the caller's, as the
+  // property list does; none (the default) shows the property list alone.
+  void SetCompanions(std::vector<proplist::TPropertyList*> AOthers);
+  // The companions' items at P's dotted path, in order; empty when one of them has none.
+  std::vector<proplist::TProperty*> Companions(const proplist::TProperty& P) const;
+  // Whether every companion has P's item.
+  bool IsShared(const proplist::TProperty& P) const;
+  // Whether the text of a companion's item differs from P's.
+  bool DiffersAmongObjects(const proplist::TProperty& P) const;
   // Rebuilds the list (Update) and resets the model; an error of Update passes on after the
   // model has been reset to what the list then holds.
   void Rebuild();
@@ -48,6 +63,11 @@ public:
   // Writes the default the property declares, as WriteText writes a text; false when it
   // declares none (HasDefault) or the write fails.
   bool ResetToDefault(const QModelIndex& AIndex);
+  // Writes each object its own text: the property list's first, then each companion's (for
+  // undo); false when the count differs or a text is refused (and nothing changes then).
+  bool WriteTexts(const QModelIndex& AIndex, const QStringList& ATexts);
+  // The texts of every object's item before the last successful write, the property list's first.
+  QStringList LastBefore() const { return FLastBefore; }
 
   // Whether the property can be written: it has a setter (or its owner has, for the items
   // of a set or variant).
@@ -87,9 +107,13 @@ private:
   QModelIndex IndexOf(proplist::TProperty* P, int AColumn) const;
   void RefreshRows(const QModelIndex& AParent);
   // Runs a write of the property at AIndex with the signals and refresh of WriteText.
-  bool Write(const QModelIndex& AIndex, const std::function<void(proplist::TProperty&)>& AWrite);
+  // Runs a write of the item at AIndex, and of the companions' items (with their position,
+  // from 1), with the signals and refresh of WriteText; a failure puts back what was written.
+  bool Write(const QModelIndex& AIndex, const std::function<void(proplist::TProperty&, std::size_t)>& AWrite);
 
   proplist::TPropertyList* FList = nullptr;
+  std::vector<proplist::TPropertyList*> FCompanions;
+  QStringList FLastBefore;
 };
 
 // The text of a platform string, and back (the Qt edge the window layer shares).

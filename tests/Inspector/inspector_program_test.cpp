@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QItemSelectionModel>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QProcess>
@@ -199,8 +200,46 @@ TEST_F(InspectorProgram, ASelectionMadeThroughAccessibilityChoosesTheComponent) 
   const int row = static_cast<int>(ListedComponents().indexOf("btnFind: TButton"));
   QAccessibleInterface* list = QAccessible::queryAccessibleInterface(Window.ComponentList());
   ASSERT_TRUE(list && list->tableInterface());
+  ASSERT_TRUE(list->tableInterface()->unselectRow(0));
   ASSERT_TRUE(list->tableInterface()->selectRow(row));
   EXPECT_EQ(Window.Inspector()->Instance(), Window.Form()->FindComponent(u"btnFind"));
+  EXPECT_EQ(Window.Inspector()->Instances().size(), 1u);
+}
+
+TEST_F(InspectorProgram, SeveralComponentsSelectedAreEditedTogether) {
+  const QStringList listed = ListedComponents();
+  const int find = static_cast<int>(listed.indexOf("btnFind: TButton"));
+  const int set = static_cast<int>(listed.indexOf("btnValue: TButton"));
+  Window.SelectComponent(find);
+  QItemSelectionModel* selection = Window.ComponentList()->selectionModel();
+  selection->select(Window.ComponentList()->model()->index(set, 0), QItemSelectionModel::Select);
+  auto* first = dynamic_cast<platform::ui::TControl*>(Window.Form()->FindComponent(u"btnFind"));
+  auto* second = dynamic_cast<platform::ui::TControl*>(Window.Form()->FindComponent(u"btnValue"));
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(Window.Inspector()->Instances(), (std::vector<platform::TObject*>{first, second}));
+  ASSERT_TRUE(Window.Inspector()->WriteValue("Width", "99"));
+  EXPECT_EQ(first->Width(), 99);
+  EXPECT_EQ(second->Width(), 99);
+  EXPECT_TRUE(Window.IsModified());
+  Window.Inspector()->UndoStack()->undo();
+  EXPECT_EQ(first->Width(), 80);
+  EXPECT_FALSE(Window.IsModified());
+  Window.SelectComponent(0);
+  EXPECT_EQ(Window.Inspector()->Instances(), std::vector<platform::TObject*>{Window.Form()});
+  EXPECT_EQ(Window.ComponentList()->selectedItems().size(), 1);
+
+  // With the mouse: a click chooses one, Ctrl+click adds another, and takes it away again.
+  Window.show();
+  QListWidget& list = *Window.ComponentList();
+  const auto click = [&](int ARow, Qt::KeyboardModifiers AKeys) {
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, AKeys, list.visualItemRect(list.item(ARow)).center());
+  };
+  click(find, Qt::NoModifier);
+  EXPECT_EQ(Window.Inspector()->Instances(), std::vector<platform::TObject*>{first});
+  click(set, Qt::ControlModifier);
+  EXPECT_EQ(Window.Inspector()->Instances(), (std::vector<platform::TObject*>{first, second}));
+  click(find, Qt::ControlModifier);
+  EXPECT_EQ(Window.Inspector()->Instances(), std::vector<platform::TObject*>{second});
 }
 
 TEST_F(InspectorProgram, CtrlClickOnTheFormPicksTheControlClicked) {

@@ -332,3 +332,58 @@ TEST_F(Inspector, CtrlFGoesToTheFilter) {
 }
 
 } // namespace
+
+namespace {
+
+// Two sample forms and a gauge inspected together.
+class InspectorOfSeveral : public ::testing::Test {
+protected:
+  InspectorOfSeveral() {
+    Second.FWidth = 300;
+    Widget.SetObjects(&First, {&First, &Second});
+  }
+  ~InspectorOfSeveral() override { Widget.SetObject(nullptr, nullptr); }
+  QString Shown(const QString& APath) const {
+    return Widget.Model()->IndexOfPath(APath, TPropertyModel::ValueColumn).data().toString();
+  }
+
+  fixtures::TSampleForm First{nullptr};
+  fixtures::TSampleForm Second{nullptr};
+  TPropertyInspector Widget;
+};
+
+TEST_F(InspectorOfSeveral, SameValuesShowDifferentOnesAreMarked) {
+  EXPECT_EQ(Widget.Instances(), (std::vector<platform::TObject*>{&First, &Second}));
+  EXPECT_EQ(Shown("Caption"), "Sample");
+  EXPECT_EQ(Shown("Width"), "(different)");
+  EXPECT_EQ(Widget.Model()->IndexOfPath("Width", TPropertyModel::ValueColumn).data(Qt::EditRole).toString(), "");
+}
+
+TEST_F(InspectorOfSeveral, AWriteGoesToAllAsOneStepAndUndoGivesEachItsOwnValue) {
+  ASSERT_TRUE(Widget.WriteValue("Width", "500"));
+  EXPECT_EQ(First.FWidth, 500);
+  EXPECT_EQ(Second.FWidth, 500);
+  EXPECT_EQ(Shown("Width"), "500");
+  ASSERT_EQ(Widget.UndoStack()->count(), 1);
+  Widget.UndoStack()->undo();
+  EXPECT_EQ(First.FWidth, 640);
+  EXPECT_EQ(Second.FWidth, 300);
+  Widget.UndoStack()->redo();
+  EXPECT_EQ(Second.FWidth, 500);
+  EXPECT_FALSE(Widget.WriteValue("Width", "wide"));
+  EXPECT_EQ(First.FWidth, 500);
+  EXPECT_EQ(Second.FWidth, 500);
+}
+
+TEST_F(InspectorOfSeveral, OnlyTheItemsEveryObjectHasShow) {
+  viewfixtures::TGauge gauge(nullptr);
+  Widget.SetObjects(&First, {&gauge, &First});
+  EXPECT_EQ(viewfixtures::Paths(*Widget.FilterModel()), QStringList({"Name", "Tag", "Width"}));
+  Widget.SetFilterText("wid");
+  EXPECT_EQ(viewfixtures::Paths(*Widget.FilterModel()), QStringList({"Width"}));
+  Widget.SetObject(&gauge, &gauge);
+  EXPECT_EQ(Widget.Instances(), std::vector<platform::TObject*>{&gauge});
+  EXPECT_EQ(viewfixtures::Paths(*Widget.FilterModel()), QStringList({"ClientWidth", "Width"})) << "one object: all";
+}
+
+} // namespace
