@@ -4,12 +4,12 @@
 #include <QAction>
 #include <QColorDialog>
 #include <QComboBox>
-#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPersistentModelIndex>
 #include <QStyle>
 
 #include "PropView/property_model.h"
+#include "platform/qt/qt_widgets.h"
 #include "platform/values/colors.h"
 
 namespace propview {
@@ -59,13 +59,7 @@ QWidget* TPropertyDelegate::createEditor(QWidget* parent, const QStyleOptionView
   combo->setMaxVisibleItems(16);
   combo->addItems(choices);
   combo->setAccessibleName(QStringLiteral("value editor"));
-  // An assistive tool picks an item by selecting it in the list while the list is closed (with
-  // the list open, a selection only follows the mouse): that item becomes the chosen one.
-  connect(combo->view()->selectionModel(), &QItemSelectionModel::selectionChanged, combo, [combo] {
-    if (combo->view()->isVisible()) return;
-    const QModelIndexList rows = combo->view()->selectionModel()->selectedRows();
-    if (rows.size() == 1) combo->setCurrentIndex(rows.front().row());
-  });
+  platform::qt::ChooseItemSelectedWhileClosed(*combo);
   if (const QVariant color = index.data(TPropertyModel::ColorRole); color.isValid())
     AddColorDialog(*combo, index, color.value<QColor>());
   // The combo's line edit takes Enter before the delegate's filter sees it; commit from here.
