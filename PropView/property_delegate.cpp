@@ -43,7 +43,20 @@ void AddColorDialog(QComboBox& ACombo, const QModelIndex& AIndex, const QColor& 
 
 } // namespace
 
+void TPropertyDelegate::SetEditor(platform::PTypeInfo AType, TEditor AEditor) {
+  if (AEditor.Create && AEditor.SetText && AEditor.Text) FEditors[AType] = std::move(AEditor);
+  else FEditors.erase(AType);
+}
+
+const TPropertyDelegate::TEditor* TPropertyDelegate::EditorOf(const QModelIndex& AIndex) const {
+  if (FEditors.empty()) return nullptr;
+  const auto type = reinterpret_cast<platform::PTypeInfo>(AIndex.data(TPropertyModel::TypeInfoRole).value<quintptr>());
+  const auto found = type ? FEditors.find(type) : FEditors.end();
+  return found == FEditors.end() ? nullptr : &found->second;
+}
+
 QWidget* TPropertyDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {
+  if (const TEditor* own = EditorOf(index)) return own->Create(parent);
   const QStringList choices = index.data(TPropertyModel::ChoicesRole).toStringList();
   if (choices.isEmpty()) {
     auto* edit = new QLineEdit(parent);
@@ -72,7 +85,9 @@ QWidget* TPropertyDelegate::createEditor(QWidget* parent, const QStyleOptionView
 
 void TPropertyDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
   const QString text = index.data(Qt::EditRole).toString();
-  if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+  if (const TEditor* own = EditorOf(index)) {
+    own->SetText(editor, text);
+  } else if (auto* combo = qobject_cast<QComboBox*>(editor)) {
     combo->setCurrentIndex(combo->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive));
     combo->setEditText(text);
   } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
@@ -83,7 +98,8 @@ void TPropertyDelegate::setEditorData(QWidget* editor, const QModelIndex& index)
 
 void TPropertyDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
   QString text;
-  if (auto* combo = qobject_cast<QComboBox*>(editor)) text = combo->currentText();
+  if (const TEditor* own = EditorOf(index)) text = own->Text(editor);
+  else if (auto* combo = qobject_cast<QComboBox*>(editor)) text = combo->currentText();
   else if (auto* edit = qobject_cast<QLineEdit*>(editor)) text = edit->text();
   else return;
   // An unchanged text writes nothing, so that closing an editor is no edit.

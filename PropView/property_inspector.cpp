@@ -151,7 +151,8 @@ TPropertyInspector::TPropertyInspector(QWidget* AParent)
   [[maybe_unused]] static const bool accessible = (QAccessible::installFactory(&PropertyTreeAccessible), true);
   FView->setModel(FFilter);
   FView->setAccessibleName(QStringLiteral("properties"));
-  FView->setItemDelegate(new TPropertyDelegate(FView));
+  FDelegate = new TPropertyDelegate(FView);
+  FView->setItemDelegate(FDelegate);
   FView->setUniformRowHeights(true);
   FView->setAlternatingRowColors(true);
   FView->setAllColumnsShowFocus(true);

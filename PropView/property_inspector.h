@@ -21,6 +21,7 @@ class QUndoStack;
 
 namespace propview {
 
+class TPropertyDelegate;
 class TPropertyModel;
 
 class TPropertyInspector : public QWidget {
@@ -77,6 +78,8 @@ public:
   // The model the tree shows (the filter over Model()).
   QSortFilterProxyModel* FilterModel() const noexcept { return FFilter; }
   QTreeView* View() const noexcept { return FView; }
+  // The editors of the tree's values, where an embedding program gives a type its own editor.
+  TPropertyDelegate* Delegate() const noexcept { return FDelegate; }
 
   // Writes the value at a dotted path as the editor would (undo history, status line);
   // false when the path names no item or the text is refused.
@@ -117,6 +120,7 @@ private:
   QSortFilterProxyModel* FFilter;
   QLineEdit* FFilterEdit;
   QTreeView* FView;
+  TPropertyDelegate* FDelegate = nullptr;
   QLabel* FDescription;
   QLabel* FStatus;
   QUndoStack* FUndoStack;

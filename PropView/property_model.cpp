@@ -202,6 +202,8 @@ QVariant TPropertyModel::data(const QModelIndex& index, int role) const {
     return value ? ReadText([P] { return P->GetAsString(); }) : ToQString(P->Name());
   case SharedRole:
     return IsShared(*P);
+  case TypeInfoRole:
+    return QVariant::fromValue(reinterpret_cast<quintptr>(P->PropType()));
   case PathRole:
     return ToQString(P->FullName().view());
   case ChoicesRole:

@@ -28,6 +28,8 @@ public:
   static constexpr int ColorRole = Qt::UserRole + 3;
   // Whether every companion object has the item (bool; always true without companions).
   static constexpr int SharedRole = Qt::UserRole + 4;
+  // The property's type information (quintptr of its PTypeInfo; 0 for none), in both columns.
+  static constexpr int TypeInfoRole = Qt::UserRole + 5;
 
   explicit TPropertyModel(QObject* AParent = nullptr);
 

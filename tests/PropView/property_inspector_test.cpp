@@ -7,11 +7,13 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
+#include <QSpinBox>
 #include <QTest>
 #include <QTreeView>
 #include <QUndoStack>
 
 #include "PropList/fixtures.h"
+#include "PropView/property_delegate.h"
 #include "PropView/property_inspector.h"
 #include "PropView/property_model.h"
 #include "PropView/view_fixtures.h"
@@ -262,6 +264,30 @@ TEST_F(InspectorEditor, RightAndLeftMoveBetweenNameAndValue) {
   EXPECT_EQ(Widget.View()->currentIndex(), ViewIndex("Font"));
   Press(Widget.View(), Qt::Key_Right);
   EXPECT_EQ(Widget.View()->currentIndex(), ViewIndex("Font", TPropertyModel::ValueColumn));
+}
+
+TEST_F(InspectorEditor, ATypeGivenItsOwnEditorIsEditedWithIt) {
+  Widget.Delegate()->SetEditor(
+      platform::TypeInfo<int8_t>(),
+      {[](QWidget* AParent) {
+         auto* spin = new QSpinBox(AParent);
+         spin->setRange(-128, 127);
+         return spin;
+       },
+       [](QWidget* AEditor, const QString& AText) { static_cast<QSpinBox*>(AEditor)->setValue(AText.toInt()); },
+       [](const QWidget* AEditor) { return QString::number(static_cast<const QSpinBox*>(AEditor)->value()); }});
+  auto* spin = qobject_cast<QSpinBox*>(Open("Small"));
+  ASSERT_TRUE(spin);
+  EXPECT_EQ(spin->value(), -5);
+  spin->setValue(7);
+  Press(spin, Qt::Key_Return);
+  EXPECT_EQ(Form.FSmall, 7);
+  EXPECT_EQ(Widget.UndoStack()->count(), 1);
+  auto* width = qobject_cast<QLineEdit*>(Open("Width"));
+  ASSERT_TRUE(width) << "other types keep their editors";
+  Press(width, Qt::Key_Escape);
+  Widget.Delegate()->SetEditor(platform::TypeInfo<int8_t>(), {});
+  EXPECT_TRUE(qobject_cast<QLineEdit*>(Open("Small"))) << "given back to the built-in editor";
 }
 
 TEST_F(InspectorEditor, SpaceTogglesACheckBox) {
