@@ -63,10 +63,6 @@ protected:
   }
 };
 
-} // namespace
-
-namespace {
-
 // The dotted paths of the expanded rows beneath AParent.
 void CollectExpanded(const QTreeView& AView, const QModelIndex& AParent, QStringList& APaths) {
   const QAbstractItemModel* model = AView.model();
