@@ -1,21 +1,27 @@
 #include "Inspector/inspector_window.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QItemSelectionModel>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QUndoStack>
 
 #include "Inspector/form_document.h"
 #include "PropView/property_model.h"
+#include "platform/ui/control.h"
 
 namespace inspector {
 
 using platform::String;
+using platform::qt::CurrentErrorText;
 using propview::ToQString;
 
 namespace {
@@ -24,17 +30,6 @@ const QString DescriptionFilter = QStringLiteral("Form descriptions (*.form *.tx
 
 QString ItemText(const platform::TComponent& AComponent) {
   return ToQString(AComponent.Name()) + QStringLiteral(": ") + ToQString(AComponent.ClassName().view());
-}
-
-// The message of the exception being handled.
-QString CurrentErrorText() {
-  try {
-    throw;
-  } catch (const platform::Exception& e) {
-    return ToQString(e.Message());
-  } catch (const std::exception& e) {
-    return QString::fromUtf8(e.what());
-  }
 }
 
 } // namespace
@@ -60,20 +55,33 @@ TInspectorWindow::TInspectorWindow()
   file->addAction(QStringLiteral("Save &As..."), QKeySequence::SaveAs, this, &TInspectorWindow::SaveAsChosen);
   file->addSeparator();
   file->addAction(QStringLiteral("&Quit"), QKeySequence::Quit, this, &QWidget::close);
+  // The inspector's own undo and redo, with their shortcuts working anywhere in this window.
   QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-  edit->addAction(FInspector->UndoStack()->createUndoAction(this));
-  edit->addAction(FInspector->UndoStack()->createRedoAction(this));
+  for (QAction* action :
+       {FInspector->UndoAction(), FInspector->RedoAction(), FInspector->ResetAction(), FInspector->FilterAction()}) {
+    action->setShortcutContext(Qt::WindowShortcut);
+    edit->addAction(action);
+  }
   // The form hides when it is closed; this brings it back.
   QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
   view->addAction(QStringLiteral("Show &Form"), this, [this] {
     if (FForm) FForm->Show();
   });
 
-  connect(FComponents, &QListWidget::currentRowChanged, this, &TInspectorWindow::SelectComponent);
-  connect(FInspector, &propview::TPropertyInspector::ValueChanged, this, [this] {
-    SetModified(true);
-    UpdateComponentNames();
+  // The selection chooses what the inspector shows, however it is made: keys, the mouse, or
+  // an assistive tool (which selects without moving the current row).
+  // Several components selected show together.
+  FComponents->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  connect(FComponents, &QListWidget::itemSelectionChanged, this, [this] {
+    QList<int> rows;
+    for (const QListWidgetItem* item : FComponents->selectedItems()) rows << FComponents->row(item);
+    std::sort(rows.begin(), rows.end());
+    if (rows.size() == 1) SelectComponent(rows.front());
+    else if (rows.size() > 1) SelectComponents(rows);
   });
+  connect(FInspector, &propview::TPropertyInspector::ValueChanged, this, &TInspectorWindow::UpdateComponentNames);
+  // Undoing back to the state last opened or saved leaves nothing unsaved.
+  connect(FInspector->UndoStack(), &QUndoStack::cleanChanged, this, &TInspectorWindow::UpdateTitle);
   UpdateTitle();
 }
 
@@ -114,7 +122,10 @@ void TInspectorWindow::Adopt(std::unique_ptr<platform::ui::TForm> AForm, const Q
   FForm = std::move(AForm);
   FFileName = AFileName;
   FillComponentList();
-  SetModified(false);
+  MarkSaved();
+  // Ctrl+click on the form picks the control under the mouse.
+  FForm->Window()->installEventFilter(this);
+  for (QWidget* widget : FForm->Window()->findChildren<QWidget*>()) widget->installEventFilter(this);
   if (wasVisible) FForm->Show();
   statusBar()->showMessage(AFileName.isEmpty() ? QStringLiteral("Opened the demo window's own description")
                                                : QStringLiteral("Opened %1").arg(AFileName));
@@ -137,8 +148,48 @@ void TInspectorWindow::UpdateComponentNames() {
 
 void TInspectorWindow::SelectComponent(int ARow) {
   if (ARow < 0 || ARow >= static_cast<int>(FListed.size())) return;
-  if (FComponents->currentRow() != ARow) FComponents->setCurrentRow(ARow);
-  FInspector->SetObject(FForm.get(), FListed[static_cast<std::size_t>(ARow)]);
+  const QList<QListWidgetItem*> selected = FComponents->selectedItems();
+  if (FComponents->currentRow() != ARow || selected.size() != 1 || FComponents->row(selected.front()) != ARow)
+    FComponents->setCurrentRow(ARow, QItemSelectionModel::ClearAndSelect);
+  Inspect({FListed[static_cast<std::size_t>(ARow)]});
+}
+
+void TInspectorWindow::SelectComponents(const QList<int>& ARows) {
+  std::vector<platform::TObject*> chosen;
+  for (const int row : ARows)
+    if (row >= 0 && row < static_cast<int>(FListed.size())) chosen.push_back(FListed[static_cast<std::size_t>(row)]);
+  if (!chosen.empty()) Inspect(chosen);
+}
+
+void TInspectorWindow::Inspect(const std::vector<platform::TObject*>& AObjects) {
+  if (AObjects == FInspector->Instances()) return;
+  // Other objects empty the history: the changes in it can no longer be undone.
+  FChangedBeyondHistory |= !FInspector->UndoStack()->isClean();
+  FInspector->SetObjects(FForm.get(), AObjects);
+}
+
+bool TInspectorWindow::IsModified() const { return FChangedBeyondHistory || !FInspector->UndoStack()->isClean(); }
+
+int TInspectorWindow::RowOfWidget(const QWidget* AWidget) const {
+  if (!FForm) return -1;
+  for (const QWidget* widget = AWidget; widget; widget = widget->parentWidget()) {
+    if (widget == FForm->Window()) return 0;
+    for (std::size_t row = 1; row < FListed.size(); ++row) {
+      const auto* control = dynamic_cast<const platform::ui::TControl*>(FListed[row]);
+      if (control && control->Widget() == widget) return static_cast<int>(row);
+    }
+  }
+  return -1;
+}
+
+bool TInspectorWindow::eventFilter(QObject* AWatched, QEvent* AEvent) {
+  if (AEvent->type() != QEvent::MouseButtonPress) return false;
+  const auto* mouse = static_cast<QMouseEvent*>(AEvent);
+  if (mouse->button() != Qt::LeftButton || mouse->modifiers() != Qt::ControlModifier) return false;
+  const int row = RowOfWidget(qobject_cast<QWidget*>(AWatched));
+  if (row < 0) return false;
+  SelectComponent(row);
+  return true;
 }
 
 bool TInspectorWindow::Save() {
@@ -155,31 +206,34 @@ bool TInspectorWindow::SaveAs(const QString& AFileName) {
   }
   FFileName = AFileName;
   FLastError.clear();
-  SetModified(false);
+  MarkSaved();
   statusBar()->showMessage(QStringLiteral("Saved %1").arg(AFileName));
   return true;
 }
 
-void TInspectorWindow::SetModified(bool AValue) {
-  FModified = AValue;
+void TInspectorWindow::MarkSaved() {
+  FChangedBeyondHistory = false;
+  FInspector->UndoStack()->setClean();
   UpdateTitle();
 }
 
 void TInspectorWindow::UpdateTitle() {
-  const QString name = FFileName.isEmpty() ? QStringLiteral("(demo window)") : QFileInfo(FFileName).fileName();
+  const QString name = !FFileName.isEmpty() ? QFileInfo(FFileName).fileName()
+                       : FForm              ? QStringLiteral("(demo window)")
+                                            : QStringLiteral("(no form)");
   setWindowTitle(name + QStringLiteral("[*] - Property Inspector"));
-  setWindowModified(FModified);
+  setWindowModified(IsModified());
 }
 
 bool TInspectorWindow::MayDiscardChanges() {
-  if (!FModified) return true;
+  if (!IsModified()) return true;
   switch (FQuestion(QStringLiteral("The form has unsaved changes. Save them?"))) {
   case QMessageBox::Discard:
     return true;
   case QMessageBox::Save:
     if (FFileName.isEmpty()) SaveAsChosen();
     else if (!Save()) QMessageBox::warning(this, windowTitle(), FLastError);
-    return !FModified;
+    return !IsModified();
   default:
     return false;
   }

@@ -39,8 +39,9 @@ public:
 
   // The file of the open form; empty for the demo's own description.
   QString FileName() const { return FFileName; }
-  // Whether the open form changed since it was opened or saved.
-  bool IsModified() const { return FModified; }
+  // Whether the open form changed since it was opened or saved: changes that undo has not
+  // taken back, or any made before another component was chosen (which empties the history).
+  bool IsModified() const;
   // The message of the last failure of OpenFile, OpenDemo, Save or SaveAs.
   QString LastError() const { return FLastError; }
 
@@ -49,6 +50,12 @@ public:
   QListWidget* ComponentList() const noexcept { return FComponents; }
   // Shows the component at that row of the list in the inspector (row 0 is the form).
   void SelectComponent(int ARow);
+  // Shows the components at those rows together (the first row's leads); rows outside the
+  // list are ignored.
+  void SelectComponents(const QList<int>& ARows);
+  // The row of the list whose control shows the widget (or holds it, within the form); 0 for
+  // the form's window, -1 for a widget outside the form.
+  int RowOfWidget(const QWidget* AWidget) const;
   // Places the form and this window side by side and shows both.
   void ShowBeside();
 
@@ -60,14 +67,19 @@ public:
 
 protected:
   void closeEvent(QCloseEvent* AEvent) override;
+  // Ctrl+click on the live form chooses the control clicked.
+  bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
 
 private:
   bool Open(const platform::String& ADescription, const QString& AFileName);
   void Adopt(std::unique_ptr<platform::ui::TForm> AForm, const QString& AFileName);
   bool Fail(const QString& AMessage);
   void FillComponentList();
+  // Inspects those objects, noting that the history of unsaved changes goes.
+  void Inspect(const std::vector<platform::TObject*>& AObjects);
   void UpdateComponentNames();
-  void SetModified(bool AValue);
+  // The form as it stands is the saved one.
+  void MarkSaved();
   void UpdateTitle();
   void OpenChosenFile();
   void SaveChosen();
@@ -79,7 +91,7 @@ private:
   QListWidget* FComponents;
   QString FFileName;
   QString FLastError;
-  bool FModified = false;
+  bool FChangedBeyondHistory = false;
   TQuestion FQuestion;
 };
 

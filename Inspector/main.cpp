@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
 #include <QSortFilterProxyModel>
@@ -61,38 +62,45 @@ void ShowSomeRows(propview::TPropertyInspector& AInspector) {
       AInspector.Model()->IndexOfPath(QStringLiteral("Cursor"), propview::TPropertyModel::ValueColumn)));
 }
 
+// Runs the program's window until it closes. A file that cannot be opened leaves the window
+// empty, as a failed Open leaves it, with the reason in a message box beside it; the picture
+// mode then answers 1.
+int RunWindow(int argc, char** argv) {
+  inspector::TInspectorWindow window;
+  const bool opened = argc > 1 ? window.OpenFile(QString::fromLocal8Bit(argv[1])) : window.OpenDemo();
+  window.ShowBeside();
+  if (!opened) {
+    std::cerr << window.LastError().toStdString() << '\n';
+    auto* box =
+        new QMessageBox(QMessageBox::Warning, QStringLiteral("Open"), window.LastError(), QMessageBox::Ok, &window);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+  }
+  if (const char* path = std::getenv("PROPTREE_SCREENSHOT"); path && *path) {
+    if (opened) ShowSomeRows(*window.Inspector());
+    const QString file = QString::fromLocal8Bit(path);
+    QTimer::singleShot(500, qApp, [&window, file, opened] {
+      if (!SavePicture(window, file)) std::cerr << "The picture could not be saved to " << file.toStdString() << '\n';
+      QCoreApplication::exit(opened ? 0 : 1); // quit() would close the windows, which asks about the edit
+    });
+  }
+  return QApplication::exec();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
   using platform::ui::Application;
+  // Every way out goes through Finalize, so that the forms and the Qt application are freed
+  // here and not among the exit handlers.
+  int status = 1;
   try {
     propintf::RegisterComponents();
     Application.Initialize();
-    int status = 0;
-    {
-      inspector::TInspectorWindow window;
-      const bool opened = argc > 1 ? window.OpenFile(QString::fromLocal8Bit(argv[1])) : window.OpenDemo();
-      if (!opened) {
-        std::cerr << window.LastError().toStdString() << '\n';
-        return 1;
-      }
-      window.ShowBeside();
-      if (const char* path = std::getenv("PROPTREE_SCREENSHOT"); path && *path) {
-        ShowSomeRows(*window.Inspector());
-        const QString file = QString::fromLocal8Bit(path);
-        QTimer::singleShot(500, qApp, [&window, file] {
-          if (!SavePicture(window, file))
-            std::cerr << "The picture could not be saved to " << file.toStdString() << '\n';
-          QCoreApplication::exit(0); // quit() would close the windows, which asks about the edit
-        });
-      }
-      status = QApplication::exec();
-    }
-    Application.Finalize();
-    return status;
+    status = RunWindow(argc, argv);
   } catch (...) {
     platform::ui::ShowEscapedException();
-    Application.Finalize();
-    return 1;
   }
+  Application.Finalize();
+  return status;
 }

@@ -1,5 +1,7 @@
 #include "Main/main_form.h"
 
+#include <utility>
+
 #include "platform/rtti/registration.h"
 #include "platform/ui/message_service.h"
 
@@ -88,7 +90,24 @@ end
 
 platform::StringView TfrmMain::FormDescription() const { return Description; }
 
+platform::String TfrmMain::MissingComponent() const {
+  const std::pair<const platform::TComponent*, const char16_t*> parts[] = {
+      {cmpPropertyInterface, u"cmpPropertyInterface"},
+      {edtName, u"edtName"},
+      {lblValue, u"lblValue"},
+      {btnValue, u"btnValue"},
+      {cmbValue, u"cmbValue"}};
+  for (const auto& [component, name] : parts)
+    if (!component) return name;
+  return {};
+}
+
 void TfrmMain::btnFindClick(platform::TObject*) {
+  P = nullptr;
+  if (const platform::String missing = MissingComponent(); !missing.empty()) {
+    platform::ui::ShowMessage(u"The form has no component " + missing);
+    return;
+  }
   P = cmpPropertyInterface->FindProperty(edtName->Text());
   if (P) {
     P->ValuesList(cmbValue->Items());
@@ -105,7 +124,7 @@ void TfrmMain::btnFindClick(platform::TObject*) {
 }
 
 void TfrmMain::btnValueClick(platform::TObject*) {
-  if (!P) return;
+  if (!P || !cmbValue) return;
   // Whatever goes wrong, the user sees the one fixed message; the text the user typed and the
   // choices stay in the value box.
   try {

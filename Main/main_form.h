@@ -25,11 +25,17 @@ public:
 
   // Looks up the name in edtName. A found property fills the value box with its choices and
   // its current value as text; a missing one empties the value box and is reported. The value
-  // controls are enabled exactly when a property was found. Raises what filling the box raises.
+  // controls are enabled exactly when a property was found. A form without one of the
+  // components Find and Set use reports the first missing one and finds nothing. Raises what
+  // filling the box raises.
   void btnFindClick(platform::TObject* Sender);
   // Writes the value box's text to the found property; does nothing before a Find has found
   // one. Any failure shows "Invalid property value" and changes nothing else.
   void btnValueClick(platform::TObject* Sender);
+
+  // The name of the first component Find and Set use that the form lacks (its description
+  // made none of that name), or empty.
+  platform::String MissingComponent() const;
 
   // The property the last Find found, or null.
   proplist::TProperty* FoundProperty() const noexcept { return P; }

@@ -2,47 +2,66 @@
 
 #include <utility>
 
+#include <QAccessible>
 #include <QAction>
 #include <QEvent>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSortFilterProxyModel>
 #include <QStringList>
+#include <QToolButton>
 #include <QTreeView>
 #include <QUndoCommand>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
+#include "PropView/property_accessibility.h"
 #include "PropView/property_delegate.h"
 #include "PropView/property_model.h"
 
 namespace propview {
 
-// One successful write. The write has happened when the command is pushed, so its first
-// redo does nothing; later ones write the text again by path.
+// One successful write, to each object inspected. The write has happened when the command is
+// pushed, so its first redo does nothing; later ones write the text again by path. Undo gives
+// each object back its own text.
 class TPropertyInspector::TWriteCommand : public QUndoCommand {
 public:
-  TWriteCommand(TPropertyInspector& AOwner, QString APath, QString ABefore, QString AAfter)
+  TWriteCommand(TPropertyInspector& AOwner, QString APath, QStringList ABefore, QString AAfter)
       : FOwner(AOwner), FPath(std::move(APath)), FBefore(std::move(ABefore)), FAfter(std::move(AAfter)) {
     setText(QStringLiteral("Set %1").arg(FPath));
   }
   void undo() override { FOwner.ApplyFromHistory(FPath, FBefore); }
   void redo() override {
     if (std::exchange(FFirst, false)) return;
-    FOwner.ApplyFromHistory(FPath, FAfter);
+    FOwner.ApplyFromHistory(FPath, QStringList(FBefore.size(), FAfter));
   }
 
 private:
   TPropertyInspector& FOwner;
   QString FPath;
-  QString FBefore;
+  QStringList FBefore;
   QString FAfter;
   bool FFirst = true;
 };
 
 namespace {
+
+// The filter of the tree: an item every object inspected has, whose name or path contains
+// the filter text (or with such an item beneath it).
+class TSharedFilter : public QSortFilterProxyModel {
+public:
+  using QSortFilterProxyModel::QSortFilterProxyModel;
+
+protected:
+  bool filterAcceptsRow(int ARow, const QModelIndex& AParent) const override {
+    const QModelIndex index = sourceModel()->index(ARow, 0, AParent);
+    if (!index.data(TPropertyModel::SharedRole).toBool()) return false;
+    return QSortFilterProxyModel::filterAcceptsRow(ARow, AParent);
+  }
+};
 
 // The dotted paths of the expanded rows beneath AParent.
 void CollectExpanded(const QTreeView& AView, const QModelIndex& AParent, QStringList& APaths) {
@@ -55,7 +74,8 @@ void CollectExpanded(const QTreeView& AView, const QModelIndex& AParent, QString
   }
 }
 
-// Keys of the tree: F2 or Enter edits the current row's value, Space toggles its check box.
+// Keys of the tree: F2 or Enter edits the current row's value, Space toggles its check box,
+// Right and Left move between the name and the value (Right expands a collapsed row first).
 class TTreeKeys : public QObject {
 public:
   using QObject::QObject;
@@ -68,7 +88,18 @@ protected:
     const QModelIndex value = view->currentIndex().siblingAtColumn(TPropertyModel::ValueColumn);
     if (!value.isValid() || key->modifiers() & ~Qt::KeypadModifier) return false;
     const Qt::ItemFlags flags = value.flags();
+    const QModelIndex current = view->currentIndex();
     switch (key->key()) {
+    case Qt::Key_Right:
+      // From the name to the value, once the row's children (if any) show.
+      if (current.column() != TPropertyModel::NameColumn) return false;
+      if (view->model()->hasChildren(current) && !view->isExpanded(current)) return false;
+      view->setCurrentIndex(value);
+      return true;
+    case Qt::Key_Left:
+      if (current.column() != TPropertyModel::ValueColumn) return false;
+      view->setCurrentIndex(value.siblingAtColumn(TPropertyModel::NameColumn));
+      return true;
     case Qt::Key_F2:
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -91,9 +122,9 @@ protected:
 } // namespace
 
 TPropertyInspector::TPropertyInspector(QWidget* AParent)
-    : QWidget(AParent), FModel(new TPropertyModel(this)), FFilter(new QSortFilterProxyModel(this)),
-      FFilterEdit(new QLineEdit(this)), FView(new QTreeView(this)), FStatus(new QLabel(this)),
-      FUndoStack(new QUndoStack(this)) {
+    : QWidget(AParent), FModel(new TPropertyModel(this)), FFilter(new TSharedFilter(this)),
+      FFilterEdit(new QLineEdit(this)), FView(new QTreeView(this)), FDescription(new QLabel(this)),
+      FStatus(new QLabel(this)), FUndoStack(new QUndoStack(this)) {
   FFilter->setSourceModel(FModel);
   FFilter->setFilterRole(TPropertyModel::PathRole);
   FFilter->setFilterCaseSensitivity(Qt::CaseInsensitive);
@@ -102,14 +133,22 @@ TPropertyInspector::TPropertyInspector(QWidget* AParent)
   FFilterEdit->setAccessibleName(QStringLiteral("filter"));
   FFilterEdit->setPlaceholderText(QStringLiteral("Filter by name or path"));
   FFilterEdit->setClearButtonEnabled(true);
+  // The clear button is a tool button over an action of the line edit; both get a name.
+  for (QAction* action : FFilterEdit->actions()) action->setText(QStringLiteral("Clear filter"));
+  for (QToolButton* button : FFilterEdit->findChildren<QToolButton*>())
+    button->setAccessibleName(QStringLiteral("Clear filter"));
   connect(FFilterEdit, &QLineEdit::textChanged, this, [this](const QString& text) {
     FFilter->setFilterFixedString(text);
     if (!text.isEmpty()) FView->expandAll();
   });
 
-  FView->setAccessibleName(QStringLiteral("properties"));
+  // The tree's accessible interface is made at the first query, which setAccessibleName
+  // already makes: the model must be in place by then.
+  [[maybe_unused]] static const bool accessible = (QAccessible::installFactory(&PropertyTreeAccessible), true);
   FView->setModel(FFilter);
-  FView->setItemDelegate(new TPropertyDelegate(FView));
+  FView->setAccessibleName(QStringLiteral("properties"));
+  FDelegate = new TPropertyDelegate(FView);
+  FView->setItemDelegate(FDelegate);
   FView->setUniformRowHeights(true);
   FView->setAlternatingRowColors(true);
   FView->setAllColumnsShowFocus(true);
@@ -123,6 +162,13 @@ TPropertyInspector::TPropertyInspector(QWidget* AParent)
     if (value.flags() & Qt::ItemIsEditable) FView->edit(value);
   });
 
+  FDescription->setAccessibleName(QStringLiteral("description"));
+  FDescription->setWordWrap(true);
+  FDescription->setTextFormat(Qt::PlainText);
+  FDescription->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  FDescription->setFrameShape(QFrame::StyledPanel);
+  FDescription->setMinimumHeight(FDescription->fontMetrics().lineSpacing() * 3);
+  FDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   FStatus->setAccessibleName(QStringLiteral("status"));
   FStatus->setWordWrap(true);
   FStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -132,16 +178,34 @@ TPropertyInspector::TPropertyInspector(QWidget* AParent)
   layout->setSpacing(4);
   layout->addWidget(FFilterEdit);
   layout->addWidget(FView, 1);
+  layout->addWidget(FDescription);
   layout->addWidget(FStatus);
 
-  QAction* undo = FUndoStack->createUndoAction(this);
-  undo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
-  QAction* redo = FUndoStack->createRedoAction(this);
-  redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-  for (QAction* action : {undo, redo}) {
+  FUndoAction = FUndoStack->createUndoAction(this);
+  FUndoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
+  FRedoAction = FUndoStack->createRedoAction(this);
+  FRedoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  FResetAction = new QAction(QStringLiteral("Reset to &Default"), this);
+  FResetAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+  connect(FResetAction, &QAction::triggered, this,
+          [this] { ResetValue(FView->currentIndex().data(TPropertyModel::PathRole).toString()); });
+  FFilterAction = new QAction(QStringLiteral("&Filter"), this);
+  FFilterAction->setShortcut(QKeySequence::Find);
+  connect(FFilterAction, &QAction::triggered, this, [this] {
+    FFilterEdit->setFocus(Qt::ShortcutFocusReason);
+    FFilterEdit->selectAll();
+  });
+  for (QAction* action : {FUndoAction, FRedoAction, FResetAction, FFilterAction}) {
     action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     addAction(action);
   }
+  // The tree's context menu offers the reset for the row clicked (a click makes it current).
+  FView->setContextMenuPolicy(Qt::ActionsContextMenu);
+  FView->addAction(FResetAction);
+  FResetAction->setEnabled(false);
+  connect(FView->selectionModel(), &QItemSelectionModel::currentChanged, this, &TPropertyInspector::UpdateActions);
+  connect(FModel, &QAbstractItemModel::dataChanged, this, &TPropertyInspector::UpdateActions);
+  connect(FModel, &QAbstractItemModel::modelReset, this, &TPropertyInspector::UpdateActions);
 
   connect(FModel, &TPropertyModel::ValueWritten, this, &TPropertyInspector::OnValueWritten);
   connect(FModel, &TPropertyModel::WriteFailed, this, [this](const QString& path, const QString& message) {
@@ -151,7 +215,8 @@ TPropertyInspector::TPropertyInspector(QWidget* AParent)
 }
 
 TPropertyInspector::~TPropertyInspector() {
-  // The model refers to the list; it goes first.
+  // The model refers to the lists; it goes first.
+  FModel->SetCompanions({});
   FModel->SetPropertyList(nullptr);
 }
 
@@ -160,22 +225,45 @@ platform::TComponent* TPropertyInspector::Root() const noexcept { return FList ?
 platform::TObject* TPropertyInspector::Instance() const noexcept { return FList ? FList->Instance() : nullptr; }
 
 void TPropertyInspector::SetObject(platform::TComponent* ARoot, platform::TObject* AInstance) {
-  if (ARoot == Root() && AInstance == Instance()) return;
+  SetObjects(ARoot, AInstance ? std::vector<platform::TObject*>{AInstance} : std::vector<platform::TObject*>{});
+}
+
+std::vector<platform::TObject*> TPropertyInspector::Instances() const {
+  std::vector<platform::TObject*> instances;
+  if (FList) instances.push_back(FList->Instance());
+  for (const auto& list : FCompanions) instances.push_back(list->Instance());
+  return instances;
+}
+
+void TPropertyInspector::SetObjects(platform::TComponent* ARoot, const std::vector<platform::TObject*>& AInstances) {
+  if (ARoot == Root() && AInstances == Instances()) return;
   const TViewState state = SaveViewState();
   FUndoStack->clear();
+  FModel->SetCompanions({});
   FModel->SetPropertyList(nullptr);
   FList.reset();
+  FCompanions.clear();
   ShowStatus({}, false);
-  if (!AInstance) return;
-  auto list = std::make_unique<proplist::TPropertyList>(nullptr);
-  try {
-    list->SetRoot(ARoot);
-    list->SetInstance(AInstance);
-  } catch (const platform::Exception& e) {
-    ShowStatus(ToQString(e.Message()), true);
+  if (AInstances.empty()) return;
+  std::vector<std::unique_ptr<proplist::TPropertyList>> lists;
+  for (platform::TObject* instance : AInstances) {
+    auto list = std::make_unique<proplist::TPropertyList>(nullptr);
+    try {
+      list->SetRoot(ARoot);
+      list->SetInstance(instance);
+    } catch (const platform::Exception& e) {
+      ShowStatus(ToQString(e.Message()), true);
+    }
+    lists.push_back(std::move(list));
   }
-  FList = std::move(list);
+  FList = std::move(lists.front());
+  std::vector<proplist::TPropertyList*> companions;
+  for (std::size_t k = 1; k < lists.size(); ++k) {
+    companions.push_back(lists[k].get());
+    FCompanions.push_back(std::move(lists[k]));
+  }
   FModel->SetPropertyList(FList.get());
+  FModel->SetCompanions(std::move(companions));
   RestoreViewState(state);
 }
 
@@ -212,6 +300,28 @@ QString TPropertyInspector::FilterText() const { return FFilterEdit->text(); }
 
 QString TPropertyInspector::StatusText() const { return FStatus->text(); }
 
+bool TPropertyInspector::ResetValue(const QString& APath) {
+  const QModelIndex index = FModel->IndexOfPath(APath, TPropertyModel::ValueColumn);
+  const proplist::TProperty* P = FModel->Property(index);
+  if (!P || !TPropertyModel::HasDefault(*P)) {
+    ShowStatus(QStringLiteral("%1 has no default").arg(APath), true);
+    return false;
+  }
+  return FModel->ResetToDefault(index);
+}
+
+void TPropertyInspector::UpdateActions() {
+  const proplist::TProperty* P = FModel->Property(FFilter->mapToSource(FView->currentIndex()));
+  FResetAction->setEnabled(P && TPropertyModel::HasDefault(*P) && TPropertyModel::DiffersFromDefault(*P));
+  const QString text = P ? TPropertyModel::Description(*P) : QString();
+  if (text != FDescription->text()) {
+    FDescription->setText(text);
+    FDescription->setAccessibleDescription(text);
+  }
+}
+
+QString TPropertyInspector::DescriptionText() const { return FDescription->text(); }
+
 bool TPropertyInspector::WriteValue(const QString& APath, const QString& AText) {
   const QModelIndex index = FModel->IndexOfPath(APath, TPropertyModel::ValueColumn);
   if (!index.isValid()) {
@@ -223,18 +333,25 @@ bool TPropertyInspector::WriteValue(const QString& APath, const QString& AText) 
 
 void TPropertyInspector::ShowStatus(const QString& AText, bool AError) {
   FStatus->setText(AText);
+  // The accessible name stays "status"; assistive tools read the text as its description.
+  FStatus->setAccessibleDescription(AText);
   FStatus->setStyleSheet(AError ? QStringLiteral("color: #b00020") : QString());
 }
 
-void TPropertyInspector::OnValueWritten(const QString& APath, const QString& ABefore, const QString& AAfter) {
+void TPropertyInspector::OnValueWritten(const QString& APath, const QString&, const QString& AAfter) {
   ShowStatus(QStringLiteral("%1 = %2").arg(APath, AAfter), false);
-  if (!FApplyingHistory) FUndoStack->push(new TWriteCommand(*this, APath, ABefore, AAfter));
+  if (!FApplyingHistory) FUndoStack->push(new TWriteCommand(*this, APath, FModel->LastBefore(), AAfter));
   emit ValueChanged(APath);
 }
 
-void TPropertyInspector::ApplyFromHistory(const QString& APath, const QString& AText) {
+void TPropertyInspector::ApplyFromHistory(const QString& APath, const QStringList& ATexts) {
+  const QModelIndex index = FModel->IndexOfPath(APath, TPropertyModel::ValueColumn);
+  if (!index.isValid()) {
+    ShowStatus(QStringLiteral("Property %1 not found").arg(APath), true);
+    return;
+  }
   FApplyingHistory = true;
-  WriteValue(APath, AText);
+  FModel->WriteTexts(index, ATexts);
   FApplyingHistory = false;
 }
 

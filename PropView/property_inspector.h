@@ -4,6 +4,7 @@
 // registered can embed it.
 
 #include <memory>
+#include <vector>
 
 #include <QString>
 #include <QStringList>
@@ -11,6 +12,7 @@
 
 #include "PropList/property_list.h"
 
+class QAction;
 class QLabel;
 class QLineEdit;
 class QSortFilterProxyModel;
@@ -19,6 +21,7 @@ class QUndoStack;
 
 namespace propview {
 
+class TPropertyDelegate;
 class TPropertyModel;
 
 class TPropertyInspector : public QWidget {
@@ -33,6 +36,13 @@ public:
   // Another object than before empties the undo history. Both must outlive the inspection:
   // call SetObject(nullptr, nullptr) before freeing them.
   void SetObject(platform::TComponent* ARoot, platform::TObject* AInstance);
+  // Inspects several objects at once: the items they all have (same dotted path and type),
+  // a value that differs among them as "(different)", and every write to all of them as one
+  // step of the history. The first object leads (its tree gives the rows and the order);
+  // none shows nothing. As SetObject otherwise.
+  void SetObjects(platform::TComponent* ARoot, const std::vector<platform::TObject*>& AInstances);
+  // The objects inspected, the lead first.
+  std::vector<platform::TObject*> Instances() const;
   platform::TComponent* Root() const noexcept;
   platform::TObject* Instance() const noexcept;
 
@@ -48,17 +58,35 @@ public:
   QString FilterText() const;
   // The text of the status line: the last error, or the last value written.
   QString StatusText() const;
+  // The text of the description pane under the tree: TPropertyModel::Description of the
+  // current row, empty without one.
+  QString DescriptionText() const;
 
   // The history of writes, for a host's Edit menu.
   QUndoStack* UndoStack() const noexcept { return FUndoStack; }
+  // Undo (Ctrl+Z) and redo (Ctrl+Shift+Z, Ctrl+Y) of the history, with their shortcuts active
+  // while the focus is in the widget; a host puts them in its Edit menu and may widen their
+  // context (Qt::WindowShortcut) so that they work anywhere in its window.
+  QAction* UndoAction() const noexcept { return FUndoAction; }
+  QAction* RedoAction() const noexcept { return FRedoAction; }
+  // Resets the current row's value to its declared default (Ctrl+R, and the tree's context
+  // menu); enabled while that value differs from its default.
+  QAction* ResetAction() const noexcept { return FResetAction; }
+  // Moves the focus to the filter box (Ctrl+F).
+  QAction* FilterAction() const noexcept { return FFilterAction; }
   TPropertyModel* Model() const noexcept { return FModel; }
   // The model the tree shows (the filter over Model()).
   QSortFilterProxyModel* FilterModel() const noexcept { return FFilter; }
   QTreeView* View() const noexcept { return FView; }
+  // The editors of the tree's values, where an embedding program gives a type its own editor.
+  TPropertyDelegate* Delegate() const noexcept { return FDelegate; }
 
   // Writes the value at a dotted path as the editor would (undo history, status line);
   // false when the path names no item or the text is refused.
   bool WriteValue(const QString& APath, const QString& AText);
+  // Writes the default the property at a dotted path declares, as WriteValue writes a text;
+  // false (with the reason in the status line) when it declares none or the write fails.
+  bool ResetValue(const QString& APath);
 
 signals:
   // A value changed through the inspector: an edit, an undo or a redo.
@@ -79,17 +107,27 @@ private:
   void RestoreViewState(const TViewState& AState);
 
   void ShowStatus(const QString& AText, bool AError);
+  // Enables the actions that depend on the current row.
+  void UpdateActions();
   void OnValueWritten(const QString& APath, const QString& ABefore, const QString& AAfter);
   // Applies a text from the undo history.
-  void ApplyFromHistory(const QString& APath, const QString& AText);
+  // Applies texts from the undo history, one for each object inspected.
+  void ApplyFromHistory(const QString& APath, const QStringList& ATexts);
 
   std::unique_ptr<proplist::TPropertyList> FList;
+  std::vector<std::unique_ptr<proplist::TPropertyList>> FCompanions;
   TPropertyModel* FModel;
   QSortFilterProxyModel* FFilter;
   QLineEdit* FFilterEdit;
   QTreeView* FView;
+  TPropertyDelegate* FDelegate = nullptr;
+  QLabel* FDescription;
   QLabel* FStatus;
   QUndoStack* FUndoStack;
+  QAction* FUndoAction = nullptr;
+  QAction* FRedoAction = nullptr;
+  QAction* FResetAction = nullptr;
+  QAction* FFilterAction = nullptr;
   bool FApplyingHistory = false;
 };
 

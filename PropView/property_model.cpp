@@ -1,6 +1,7 @@
 #include "PropView/property_model.h"
 
 #include <exception>
+#include <functional>
 
 #include <QApplication>
 #include <QColor>
@@ -11,28 +12,16 @@
 #include <QPixmap>
 
 #include "platform/objects/strings.h"
+#include "platform/qt/qt_colors.h"
 #include "platform/rtti/type_declarations.h"
-#include "platform/values/colors.h"
 
 namespace propview {
 
+using platform::qt::CurrentErrorText;
 using proplist::TProperty;
 using proplist::TPropertyList;
 
 namespace {
-
-// The message of the exception being handled.
-QString CurrentErrorText() {
-  try {
-    throw;
-  } catch (const platform::Exception& e) {
-    return ToQString(e.Message());
-  } catch (const std::exception& e) {
-    return QString::fromUtf8(e.what());
-  } catch (...) {
-    return QStringLiteral("Unknown error");
-  }
-}
 
 // Reads a text of the property; a failure gives the error's message in brackets.
 template <class Read>
@@ -41,43 +30,6 @@ QString ReadText(Read&& read) {
     return ToQString(read());
   } catch (...) {
     return QLatin1Char('(') + CurrentErrorText() + QLatin1Char(')');
-  }
-}
-
-// The colour a swatch shows: the RGB value, or the palette's colour for a system colour;
-// an invalid colour for clNone, clDefault and codes that name nothing.
-QColor SwatchColor(int32_t AValue) {
-  const auto code = static_cast<uint32_t>(AValue);
-  if ((code & 0xFF000000u) == 0) return QColor(int(code & 0xFF), int((code >> 8) & 0xFF), int((code >> 16) & 0xFF));
-  if ((code & 0xFFFFFF00u) != 0x80000000u) return {};
-  const QPalette palette = QApplication::palette();
-  switch (code & 0xFF) {
-  case 5:
-    return palette.color(QPalette::Base); // clWindow
-  case 7:                                 // clMenuText
-  case 8:
-    return palette.color(QPalette::Text); // clWindowText
-  case 9:                                 // clCaptionText
-  case 14:
-    return palette.color(QPalette::HighlightedText); // clHighlightText
-  case 13:
-    return palette.color(QPalette::Highlight); // clHighlight
-  case 16:
-    return palette.color(QPalette::Dark); // clBtnShadow
-  case 17:
-    return palette.color(QPalette::PlaceholderText); // clGrayText
-  case 18:
-    return palette.color(QPalette::ButtonText); // clBtnText
-  case 20:
-    return palette.color(QPalette::Light); // clBtnHighlight
-  case 23:
-    return palette.color(QPalette::ToolTipText); // clInfoText
-  case 24:
-    return palette.color(QPalette::ToolTipBase); // clInfoBk
-  case 15:
-    return palette.color(QPalette::Button); // clBtnFace
-  default:
-    return palette.color(QPalette::Window);
   }
 }
 
@@ -109,6 +61,7 @@ void TPropertyModel::Rebuild() {
   beginResetModel();
   try {
     if (FList) FList->Update();
+    for (TPropertyList* other : FCompanions) other->Update();
   } catch (...) {
     endResetModel();
     throw;
@@ -214,24 +167,54 @@ QStringList TPropertyModel::Choices(const TProperty& P) {
   return choices;
 }
 
+QString TPropertyModel::ToolTip(const TProperty& P) {
+  QString tip = ToQString(P.FullName().view());
+  if (const platform::StringView type = P.TypeName(); !type.empty()) tip += QStringLiteral(": ") + ToQString(type);
+  if (IsEvent(P)) tip += QLatin1Char('\n') + ReadText([&P] { return P.MethodDeclaration(); });
+  return tip;
+}
+
+QString TPropertyModel::Description(const TProperty& P) {
+  QStringList lines;
+  QString title = ToQString(P.Name());
+  if (const platform::StringView type = P.TypeName(); !type.empty()) title += QStringLiteral(": ") + ToQString(type);
+  lines << title << ToQString(P.FullName().view());
+  QStringList emphasis;
+  if (DiffersFromDefault(P)) emphasis << QStringLiteral("changed from the default");
+  if (!IsWritable(P)) emphasis << QStringLiteral("read-only");
+  if (!emphasis.isEmpty()) lines << emphasis.join(QStringLiteral("; "));
+  if (IsEvent(P)) lines << ReadText([&P] { return P.MethodDeclaration(); });
+  return lines.join(QLatin1Char('\n'));
+}
+
 QVariant TPropertyModel::data(const QModelIndex& index, int role) const {
   const TProperty* P = Property(index);
   if (!P) return {};
   const bool value = index.column() == ValueColumn;
   switch (role) {
   case Qt::DisplayRole:
+    if (value && DiffersAmongObjects(*P)) return QStringLiteral("(different)");
     return value ? ReadText([P] { return P->DisplayValue(); }) : ToQString(P->Name());
   case Qt::EditRole:
+    if (value && DiffersAmongObjects(*P)) return QString();
     return value ? ReadText([P] { return P->GetAsString(); }) : ToQString(P->Name());
+  case SharedRole:
+    return IsShared(*P);
+  case TypeInfoRole:
+    return QVariant::fromValue(reinterpret_cast<quintptr>(P->PropType()));
   case PathRole:
     return ToQString(P->FullName().view());
   case ChoicesRole:
     return value ? Choices(*P) : QStringList();
-  case Qt::ToolTipRole: {
-    QString tip = ToQString(P->FullName().view());
-    if (const platform::StringView type = P->TypeName(); !type.empty()) tip += QStringLiteral(": ") + ToQString(type);
-    if (IsEvent(*P)) tip += QLatin1Char('\n') + ReadText([P] { return P->MethodDeclaration(); });
-    return tip;
+  case Qt::ToolTipRole:
+    return ToolTip(*P);
+  case Qt::AccessibleDescriptionRole: {
+    // What the font and the colour show, then the tooltip.
+    QStringList parts;
+    if (DiffersFromDefault(*P)) parts << QStringLiteral("changed from the default");
+    if (!IsWritable(*P)) parts << QStringLiteral("read-only");
+    parts << ToolTip(*P);
+    return parts.join(QStringLiteral("; "));
   }
   case Qt::CheckStateRole:
     if (!value || !IsCheckable(*P)) return {};
@@ -240,12 +223,15 @@ QVariant TPropertyModel::data(const QModelIndex& index, int role) const {
     } catch (...) {
       return Qt::PartiallyChecked;
     }
-  case Qt::DecorationRole:
+  case ColorRole:
     if (!value || P->PropType() != platform::TypeInfo<platform::TColor>()) return {};
     try {
-      if (const QColor color = SwatchColor(P->GetAsInteger()); color.isValid()) return Swatch(color);
+      return platform::qt::ShownColor(platform::TColor(P->GetAsInteger()), QApplication::palette());
     } catch (...) {
+      return QColor();
     }
+  case Qt::DecorationRole:
+    if (const QColor color = data(index, ColorRole).value<QColor>(); color.isValid()) return Swatch(color);
     return {};
   case Qt::FontRole:
     if (DiffersFromDefault(*P)) {
@@ -263,6 +249,57 @@ QVariant TPropertyModel::data(const QModelIndex& index, int role) const {
 }
 
 bool TPropertyModel::WriteText(const QModelIndex& AIndex, const QString& AText) {
+  return Write(AIndex, [&AText](TProperty& P, std::size_t) { P.SetAsString(FromQString(AText)); });
+}
+
+bool TPropertyModel::WriteTexts(const QModelIndex& AIndex, const QStringList& ATexts) {
+  if (ATexts.size() != static_cast<qsizetype>(FCompanions.size() + 1)) return false;
+  return Write(AIndex, [&ATexts](TProperty& P, std::size_t k) {
+    P.SetAsString(FromQString(ATexts[static_cast<qsizetype>(k)]));
+  });
+}
+
+bool TPropertyModel::ResetToDefault(const QModelIndex& AIndex) {
+  const TProperty* P = Property(AIndex);
+  if (!P || !HasDefault(*P)) return false;
+  return Write(AIndex, [](TProperty& Q, std::size_t) { Q.SetAsInteger(Q.Default()); });
+}
+
+void TPropertyModel::SetCompanions(std::vector<TPropertyList*> AOthers) {
+  beginResetModel();
+  FCompanions = std::move(AOthers);
+  endResetModel();
+}
+
+std::vector<TProperty*> TPropertyModel::Companions(const TProperty& P) const {
+  std::vector<TProperty*> found;
+  if (FCompanions.empty()) return found;
+  const platform::ShortString path = P.FullName();
+  for (TPropertyList* list : FCompanions) {
+    TProperty* other = list ? list->FindProperty(path.view()) : nullptr;
+    if (!other || other->PropType() != P.PropType()) return {};
+    found.push_back(other);
+  }
+  return found;
+}
+
+bool TPropertyModel::IsShared(const TProperty& P) const {
+  return FCompanions.empty() || Companions(P).size() == FCompanions.size();
+}
+
+bool TPropertyModel::DiffersAmongObjects(const TProperty& P) const {
+  if (FCompanions.empty()) return false;
+  const QString text = ReadText([&P] { return P.GetAsString(); });
+  for (const TProperty* other : Companions(P))
+    if (ReadText([other] { return other->GetAsString(); }) != text) return true;
+  return false;
+}
+
+bool TPropertyModel::HasDefault(const TProperty& P) noexcept {
+  return P.PropInfo() && P.Default() != platform::NoDefault && platform::IsOrdinalKind(P.TypeKind()) && IsWritable(P);
+}
+
+bool TPropertyModel::Write(const QModelIndex& AIndex, const std::function<void(TProperty&, std::size_t)>& AWrite) {
   TProperty* P = Property(AIndex);
   if (!P) return false;
   const QString path = ToQString(P->FullName().view());
@@ -270,18 +307,32 @@ bool TPropertyModel::WriteText(const QModelIndex& AIndex, const QString& AText) 
     emit WriteFailed(path, QStringLiteral("%1 is read-only").arg(path));
     return false;
   }
-  QString before;
+  // The lead object first, then its companions; a failure puts back what was written.
+  std::vector<TProperty*> targets{P};
+  for (TProperty* other : Companions(*P)) targets.push_back(other);
+  QStringList before;
+  std::size_t written = 0;
   try {
-    before = ToQString(P->GetAsString());
-    P->SetAsString(FromQString(AText));
+    for (const TProperty* target : targets) before << ToQString(target->GetAsString());
+    for (; written < targets.size(); ++written) AWrite(*targets[written], written);
   } catch (...) {
-    emit WriteFailed(path, CurrentErrorText());
+    const QString message = CurrentErrorText();
+    for (std::size_t k = 0; k < written; ++k) {
+      try {
+        targets[k]->SetAsString(FromQString(before[static_cast<qsizetype>(k)]));
+      } catch (...) {
+      }
+    }
+    if (written > 0) Refresh();
+    emit WriteFailed(path, message);
     return false;
   }
-  const QString after = ReadText([P] { return P->GetAsString(); });
+  QStringList after;
+  for (const TProperty* target : targets) after << ReadText([target] { return target->GetAsString(); });
   // One write can change other values (Width changes ClientWidth), so every row is read again.
   Refresh();
-  if (after != before) emit ValueWritten(path, before, after);
+  FLastBefore = before;
+  if (after != before) emit ValueWritten(path, before.front(), after.front());
   return true;
 }
 

@@ -2,11 +2,16 @@
 // TPropertyModel: a Qt item model over a property tree, one row per item, nested lists as
 // children, columns Name and Value. Values are read at each call, never cached.
 
+#include <cstddef>
+#include <functional>
+#include <vector>
+
 #include <QAbstractItemModel>
 #include <QString>
 #include <QStringList>
 
 #include "PropList/property_list.h"
+#include "platform/qt/qt_text.h"
 
 namespace propview {
 
@@ -18,6 +23,13 @@ public:
   static constexpr int PathRole = Qt::UserRole + 1;
   // The texts an editor offers for the value (QStringList, empty for free text).
   static constexpr int ChoicesRole = Qt::UserRole + 2;
+  // For a TColor value, the colour shown (QColor, invalid for clNone and clDefault); no data
+  // for any other value.
+  static constexpr int ColorRole = Qt::UserRole + 3;
+  // Whether every companion object has the item (bool; always true without companions).
+  static constexpr int SharedRole = Qt::UserRole + 4;
+  // The property's type information (quintptr of its PTypeInfo; 0 for none), in both columns.
+  static constexpr int TypeInfoRole = Qt::UserRole + 5;
 
   explicit TPropertyModel(QObject* AParent = nullptr);
 
@@ -25,6 +37,17 @@ public:
   // alive, and must not be rebuilt behind the model's back, until another list is set.
   void SetPropertyList(proplist::TPropertyList* AList);
   proplist::TPropertyList* PropertyList() const noexcept { return FList; }
+  // Shows the items of the property list together with those of other objects (same dotted
+  // path and type: SharedRole) and writes to all of them; a value that differs among them
+  // shows as "(different)" and edits from an empty text. The lists stay the caller's, as the
+  // property list does; none (the default) shows the property list alone.
+  void SetCompanions(std::vector<proplist::TPropertyList*> AOthers);
+  // The companions' items at P's dotted path, in order; empty when one of them has none.
+  std::vector<proplist::TProperty*> Companions(const proplist::TProperty& P) const;
+  // Whether every companion has P's item.
+  bool IsShared(const proplist::TProperty& P) const;
+  // Whether the text of a companion's item differs from P's.
+  bool DiffersAmongObjects(const proplist::TProperty& P) const;
   // Rebuilds the list (Update) and resets the model; an error of Update passes on after the
   // model has been reset to what the list then holds.
   void Rebuild();
@@ -39,14 +62,29 @@ public:
   // (unless the text was already the value) and returns true; a rejected text leaves the
   // value unchanged, emits WriteFailed with the error's message and returns false.
   bool WriteText(const QModelIndex& AIndex, const QString& AText);
+  // Writes the default the property declares, as WriteText writes a text; false when it
+  // declares none (HasDefault) or the write fails.
+  bool ResetToDefault(const QModelIndex& AIndex);
+  // Writes each object its own text: the property list's first, then each companion's (for
+  // undo); false when the count differs or a text is refused (and nothing changes then).
+  bool WriteTexts(const QModelIndex& AIndex, const QStringList& ATexts);
+  // The texts of every object's item before the last successful write, the property list's first.
+  QStringList LastBefore() const { return FLastBefore; }
 
   // Whether the property can be written: it has a setter (or its owner has, for the items
   // of a set or variant).
   static bool IsWritable(const proplist::TProperty& P) noexcept;
   // Whether the property shows a check box: Boolean properties and set element items.
   static bool IsCheckable(const proplist::TProperty& P) noexcept;
+  // Whether the property can be reset: it is writable and declares an ordinal default.
+  static bool HasDefault(const proplist::TProperty& P) noexcept;
   // Whether an ordinal value differs from the default its property declares.
   static bool DiffersFromDefault(const proplist::TProperty& P);
+  // The tooltip: the dotted path, the type name and, for an event, the method declaration.
+  static QString ToolTip(const proplist::TProperty& P);
+  // The description pane's text, one line each: the name and type name, the dotted path, the
+  // emphasis (changed from the default, read-only) where it holds, an event's declaration.
+  static QString Description(const proplist::TProperty& P);
   // The texts an editor offers: ValuesList, or for an event the root's published methods
   // whose parameters match the event's type.
   static QStringList Choices(const proplist::TProperty& P);
@@ -70,14 +108,18 @@ private:
   proplist::TPropertyList* ListOf(const QModelIndex& AParent) const noexcept;
   QModelIndex IndexOf(proplist::TProperty* P, int AColumn) const;
   void RefreshRows(const QModelIndex& AParent);
+  // Runs a write of the property at AIndex with the signals and refresh of WriteText.
+  // Runs a write of the item at AIndex, and of the companions' items (with their position,
+  // from 1), with the signals and refresh of WriteText; a failure puts back what was written.
+  bool Write(const QModelIndex& AIndex, const std::function<void(proplist::TProperty&, std::size_t)>& AWrite);
 
   proplist::TPropertyList* FList = nullptr;
+  std::vector<proplist::TPropertyList*> FCompanions;
+  QStringList FLastBefore;
 };
 
-// The text of a platform string, and back.
-inline QString ToQString(platform::StringView AText) {
-  return QString(reinterpret_cast<const QChar*>(AText.data()), static_cast<qsizetype>(AText.size()));
-}
-inline platform::String FromQString(const QString& AText) { return AText.toStdU16String(); }
+// The text of a platform string, and back (the Qt edge the window layer shares).
+using platform::qt::FromQString;
+using platform::qt::ToQString;
 
 } // namespace propview

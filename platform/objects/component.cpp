@@ -34,6 +34,10 @@ void TComponent::SetName(const String& value) {
     if (TComponent* other = FOwner->FindComponent(value); other && other != this)
       throw EComponentError(u"A component named " + value + u" already exists");
   }
+  // Names are looked up in the owner and then among its components (a form description's
+  // references), so a component takes neither its owner's name nor one of its own components'.
+  if (!value.empty() && !SameText(value, FName) && (FindComponent(value) || (FOwner && SameText(value, FOwner->FName))))
+    throw EComponentError(u"A component named " + value + u" already exists");
   String name = value;
   if (FOwner) {
     // A rename that only changes letter case keeps the same key; every other one enters the

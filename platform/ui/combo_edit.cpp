@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QStyledItemDelegate>
 
+#include "platform/qt/qt_widgets.h"
 #include "platform/rtti/registration.h"
 #include "platform/text/numbers.h"
 #include "platform/ui/event_guard.h"
@@ -54,6 +55,7 @@ TComboEdit::TComboEdit(TComponent* AOwner)
   combo->setCompleter(nullptr);
   combo->setItemDelegate(new TItemHeightDelegate(FItemHeight, combo));
   combo->setCurrentIndex(-1);
+  qt::ChooseItemSelectedWhileClosed(*combo);
   QObject::connect(combo->lineEdit(), &QLineEdit::returnPressed, combo, [this] {
     GuardEvent([this] {
       if (FKillFocusByReturn) ComboBox()->clearFocus();

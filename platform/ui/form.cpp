@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QScreen>
@@ -70,11 +72,22 @@ private:
   TForm& FForm;
 };
 
+namespace {
+
+// Assistive tools see a form's window as a frame (Qt's default for a plain widget is a filler).
+QAccessibleInterface* FormWindowAccessible(const QString&, QObject* AObject) {
+  if (auto* window = dynamic_cast<TFormWindow*>(AObject)) return new QAccessibleWidget(window, QAccessible::Window);
+  return nullptr;
+}
+
+} // namespace
+
 TForm::TForm(TComponent* AOwner)
     : TComponent(AOwner), FFill(std::make_unique<TBrush>()), FFormFactor(std::make_unique<TFormFactor>()),
       FPadding(std::make_unique<TBounds>()) {
   if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
     throw Exception(u"A form needs the application object: call Application.Initialize first");
+  [[maybe_unused]] static const bool accessible = (QAccessible::installFactory(&FormWindowAccessible), true);
   FWindow = std::make_unique<TFormWindow>(*this);
   FFill->SetOnChange([this] { ApplyBackground(); });
   FPadding->SetOnChange([this] { ApplyPadding(); });
@@ -198,7 +211,7 @@ void TForm::ApplyClientSize(int64_t AWidth, int64_t AHeight) {
 }
 
 void TForm::ApplyBackground() {
-  const QColor color = FFill->Kind() == bkSolid ? AlphaColorToQColor(FFill->Color()) : ToQColor(FColor);
+  const QColor color = FFill->Kind() == bkSolid ? AlphaColorToQColor(FFill->Color()) : RgbColor(FColor);
   QPalette palette = FWindow->palette();
   palette.setColor(QPalette::Window,
                    color.isValid() ? color : QApplication::palette(FWindow.get()).color(QPalette::Window));

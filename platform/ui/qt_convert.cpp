@@ -4,12 +4,6 @@
 
 namespace platform::ui {
 
-QString ToQString(StringView text) { return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())); }
-
-String FromQString(const QString& text) {
-  return String(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size()));
-}
-
 std::optional<Qt::CursorShape> ToQtCursorShape(TCursor cursor) {
   switch (CursorShape(cursor)) {
   case TCursorShape::Default:
@@ -54,13 +48,6 @@ std::optional<Qt::CursorShape> ToQtCursorShape(TCursor cursor) {
     return Qt::PointingHandCursor;
   }
   return std::nullopt;
-}
-
-QColor ToQColor(TColor color) {
-  const auto value = static_cast<uint32_t>(color);
-  if (value & 0xFF000000u) return {};
-  return QColor(static_cast<int>(value & 0xFF), static_cast<int>((value >> 8) & 0xFF),
-                static_cast<int>((value >> 16) & 0xFF));
 }
 
 QColor AlphaColorToQColor(uint32_t color) { return QColor::fromRgba(color); }

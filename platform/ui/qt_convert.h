@@ -1,5 +1,6 @@
 #pragma once
-// Conversions between the platform's values and Qt's: text, cursor shapes and colours.
+// Conversions between the platform's values and Qt's: cursor shapes and alpha colours; text
+// and TColor come from the Qt edge the inspector widget shares (platform/qt).
 
 #include <cstdint>
 #include <optional>
@@ -8,21 +9,21 @@
 #include <QString>
 #include <Qt>
 
+#include "platform/qt/qt_colors.h"
+#include "platform/qt/qt_text.h"
 #include "platform/rtti/well_known.h"
-#include "platform/text/text.h"
 
 namespace platform::ui {
 
-QString ToQString(StringView text);
-String FromQString(const QString& text);
+using qt::CurrentErrorText;
+using qt::FromQString;
+using qt::RgbColor;
+using qt::ToQString;
 
 // The Qt shape that platform::CursorShape gives a cursor code; none for crDefault and for
 // codes without a name, which leave the shape to the parent widget.
 std::optional<Qt::CursorShape> ToQtCursorShape(TCursor cursor);
 
-// The colour of a TColor (red in the low byte); an invalid QColor for system colours
-// (0x80000000 + n) and other codes with a high byte, which leave the platform's default.
-QColor ToQColor(TColor color);
 // The colour of an alpha colour value (0xAARRGGBB).
 QColor AlphaColorToQColor(uint32_t color);
 

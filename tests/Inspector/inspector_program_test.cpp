@@ -1,13 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QItemSelectionModel>
 #include <QListWidget>
+#include <QMenuBar>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QUndoStack>
 
 #include "Inspector/form_document.h"
 #include "Inspector/inspector_window.h"
+#include "Main/main_form.h"
 #include "PropView/property_model.h"
+#include "platform/ui/control.h"
+#include "ui/message_recorder.h"
 
 namespace {
 
@@ -138,6 +150,176 @@ TEST_F(InspectorProgram, UnsavedChangesAreAskedAbout) {
   EXPECT_TRUE(Window.MayDiscardChanges()) << "Save saves to the file";
   EXPECT_FALSE(Window.IsModified());
   EXPECT_TRUE(Window.close());
+}
+
+TEST_F(InspectorProgram, NameTakenByTheFormOrAComponentIsRefused) {
+  EXPECT_FALSE(Window.Inspector()->WriteValue("Name", "edtName")) << "the form takes a component's name";
+  EXPECT_EQ(Window.Form()->Name(), u"frmMain");
+  Window.SelectComponent(static_cast<int>(ListedComponents().indexOf("btnFind: TButton")));
+  EXPECT_FALSE(Window.Inspector()->WriteValue("Name", "frmMain")) << "a component takes the form's name";
+  EXPECT_FALSE(Window.Inspector()->WriteValue("Name", "EDTNAME")) << "a component takes another's name";
+  EXPECT_TRUE(Window.Inspector()->StatusText().contains("already exists"))
+      << Window.Inspector()->StatusText().toStdString();
+  EXPECT_FALSE(Window.IsModified());
+  ASSERT_TRUE(Window.SaveAs(File("names.form")));
+  TInspectorWindow again;
+  EXPECT_TRUE(again.OpenFile(File("names.form"))) << again.LastError().toStdString();
+}
+
+// A demo form whose description lacks a component its handlers use: one written without it,
+// and one where it was renamed, saved and opened again.
+TEST_F(InspectorProgram, FindOnAFormWithoutItsNameFieldReportsTheMissingComponent) {
+  WriteFile("short.form",
+            "object frmMain: TfrmMain\n  object btnFind: TButton\n    OnClick = btnFindClick\n"
+            "  end\n  Caption = \"Short\"\nend\n");
+  Window.SelectComponent(static_cast<int>(ListedComponents().indexOf("edtName: TEdit")));
+  ASSERT_TRUE(Window.Inspector()->WriteValue("Name", "edtQuery"));
+  ASSERT_TRUE(Window.SaveAs(File("renamed.form")));
+  struct Row {
+    const char* File;
+    const char16_t* Message; // the first component missing
+  };
+  for (const Row& row : {Row{"short.form", u"The form has no component cmpPropertyInterface"},
+                         Row{"renamed.form", u"The form has no component edtName"}}) {
+    TInspectorWindow window;
+    ASSERT_TRUE(window.OpenFile(File(row.File))) << window.LastError().toStdString();
+    auto* form = dynamic_cast<demo::TfrmMain*>(window.Form());
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->edtName, nullptr);
+    MessageRecorder recorder;
+    form->btnFindClick(nullptr);
+    form->btnValueClick(nullptr);
+    ASSERT_EQ(recorder.Messages.size(), 1u) << row.File;
+    EXPECT_EQ(recorder.Messages[0], row.Message) << row.File;
+    EXPECT_EQ(form->FoundProperty(), nullptr);
+  }
+}
+
+TEST_F(InspectorProgram, ASelectionMadeThroughAccessibilityChoosesTheComponent) {
+  Window.show();
+  const int row = static_cast<int>(ListedComponents().indexOf("btnFind: TButton"));
+  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(Window.ComponentList());
+  ASSERT_TRUE(list && list->tableInterface());
+  ASSERT_TRUE(list->tableInterface()->unselectRow(0));
+  ASSERT_TRUE(list->tableInterface()->selectRow(row));
+  EXPECT_EQ(Window.Inspector()->Instance(), Window.Form()->FindComponent(u"btnFind"));
+  EXPECT_EQ(Window.Inspector()->Instances().size(), 1u);
+}
+
+TEST_F(InspectorProgram, SeveralComponentsSelectedAreEditedTogether) {
+  const QStringList listed = ListedComponents();
+  const int find = static_cast<int>(listed.indexOf("btnFind: TButton"));
+  const int set = static_cast<int>(listed.indexOf("btnValue: TButton"));
+  Window.SelectComponent(find);
+  QItemSelectionModel* selection = Window.ComponentList()->selectionModel();
+  selection->select(Window.ComponentList()->model()->index(set, 0), QItemSelectionModel::Select);
+  auto* first = dynamic_cast<platform::ui::TControl*>(Window.Form()->FindComponent(u"btnFind"));
+  auto* second = dynamic_cast<platform::ui::TControl*>(Window.Form()->FindComponent(u"btnValue"));
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(Window.Inspector()->Instances(), (std::vector<platform::TObject*>{first, second}));
+  ASSERT_TRUE(Window.Inspector()->WriteValue("Width", "99"));
+  EXPECT_EQ(first->Width(), 99);
+  EXPECT_EQ(second->Width(), 99);
+  EXPECT_TRUE(Window.IsModified());
+  Window.Inspector()->UndoStack()->undo();
+  EXPECT_EQ(first->Width(), 80);
+  EXPECT_FALSE(Window.IsModified());
+  Window.SelectComponent(0);
+  EXPECT_EQ(Window.Inspector()->Instances(), std::vector<platform::TObject*>{Window.Form()});
+  EXPECT_EQ(Window.ComponentList()->selectedItems().size(), 1);
+
+  // With the mouse: a click chooses one, Ctrl+click adds another, and takes it away again.
+  Window.show();
+  QListWidget& list = *Window.ComponentList();
+  const auto click = [&](int ARow, Qt::KeyboardModifiers AKeys) {
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, AKeys, list.visualItemRect(list.item(ARow)).center());
+  };
+  click(find, Qt::NoModifier);
+  EXPECT_EQ(Window.Inspector()->Instances(), std::vector<platform::TObject*>{first});
+  click(set, Qt::ControlModifier);
+  EXPECT_EQ(Window.Inspector()->Instances(), (std::vector<platform::TObject*>{first, second}));
+  click(find, Qt::ControlModifier);
+  EXPECT_EQ(Window.Inspector()->Instances(), std::vector<platform::TObject*>{second});
+}
+
+TEST_F(InspectorProgram, CtrlClickOnTheFormPicksTheControlClicked) {
+  Window.ShowBeside();
+  auto* button = dynamic_cast<platform::ui::TControl*>(Window.Form()->FindComponent(u"btnFind"));
+  ASSERT_TRUE(button && button->Widget());
+  int clicks = 0;
+  QObject::connect(qobject_cast<QAbstractButton*>(button->Widget()), &QAbstractButton::clicked, [&] { ++clicks; });
+  QTest::mouseClick(button->Widget(), Qt::LeftButton, Qt::ControlModifier);
+  EXPECT_EQ(Window.Inspector()->Instance(), button);
+  EXPECT_EQ(Window.ComponentList()->currentItem()->text(), "btnFind: TButton");
+  EXPECT_EQ(clicks, 0) << "a pick does not press the button";
+  QTest::mouseClick(Window.Form()->Window(), Qt::LeftButton, Qt::ControlModifier, QPoint(2, 2));
+  EXPECT_EQ(Window.Inspector()->Instance(), Window.Form());
+  QTest::mouseClick(button->Widget(), Qt::LeftButton);
+  EXPECT_EQ(Window.Inspector()->Instance(), Window.Form()) << "a plain click is the form's own";
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(InspectorProgram, UndoAndRedoWorkAnywhereInTheWindowAndShowTheirShortcuts) {
+  QStringList shown;
+  for (QAction* menu : Window.menuBar()->actions())
+    if (menu->text() == "&Edit")
+      for (const QAction* action : menu->menu()->actions()) shown << action->shortcut().toString();
+  EXPECT_EQ(shown, QStringList({"Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+R", "Ctrl+F"}));
+  Window.show();
+  QApplication::setActiveWindow(&Window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Window));
+  ASSERT_TRUE(Window.Inspector()->WriteValue("Caption", "Edited"));
+  Window.ComponentList()->setFocus();
+  QTest::keyClick(Window.ComponentList(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Window.Form()->Caption(), u"Property Tree") << "undone from the component list";
+  QTest::keyClick(Window.ComponentList(), Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(Window.Form()->Caption(), u"Edited") << "redone from the component list";
+}
+
+TEST_F(InspectorProgram, UndoingBackToTheSavedStateLeavesNothingUnsaved) {
+  QStringList asked;
+  Window.SetQuestion([&](const QString& text) {
+    asked << text;
+    return QMessageBox::Cancel;
+  });
+  QUndoStack& history = *Window.Inspector()->UndoStack();
+  ASSERT_TRUE(Window.Inspector()->WriteValue("Caption", "Edited"));
+  EXPECT_TRUE(Window.isWindowModified());
+  history.undo();
+  EXPECT_FALSE(Window.IsModified());
+  EXPECT_FALSE(Window.isWindowModified());
+  EXPECT_TRUE(Window.MayDiscardChanges());
+  EXPECT_TRUE(asked.isEmpty());
+  history.redo();
+  EXPECT_TRUE(Window.IsModified());
+  ASSERT_TRUE(Window.SaveAs(File("saved.form")));
+  history.undo();
+  EXPECT_TRUE(Window.IsModified()) << "undone past the saved state";
+  history.redo();
+  EXPECT_FALSE(Window.IsModified());
+  ASSERT_TRUE(Window.Inspector()->WriteValue("Caption", "Again"));
+  Window.SelectComponent(1);
+  EXPECT_TRUE(Window.IsModified()) << "a change whose history went with another component";
+  EXPECT_TRUE(Window.isWindowModified());
+  EXPECT_FALSE(Window.MayDiscardChanges());
+}
+
+// The program itself, started on a file it cannot read: a window with the reason, exit status 1
+// in the picture mode, and a clean exit.
+TEST_F(InspectorProgram, ProgramStartedOnAnUnreadableFileShowsItsWindowAndExitsCleanly) {
+  QProcess program;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("QT_QPA_PLATFORM", "offscreen");
+  environment.insert("PROPTREE_SCREENSHOT", File("start.png"));
+  program.setProcessEnvironment(environment);
+  program.start(QStringLiteral(PROPTREE_INSPECTOR_PROGRAM), {File("missing.form")});
+  ASSERT_TRUE(program.waitForFinished(60000));
+  const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(program.exitCode(), 1) << errors.toStdString();
+  EXPECT_TRUE(errors.contains("missing.form")) << errors.toStdString();
+  EXPECT_FALSE(errors.contains("Sanitizer") || errors.contains("runtime error")) << errors.toStdString();
+  EXPECT_TRUE(QFile::exists(File("start.png"))) << "the window was shown";
 }
 
 TEST(InspectorDocument, DemoDescriptionReadsBackIntoTheDemoForm) {

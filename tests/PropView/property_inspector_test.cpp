@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
+#include <QSpinBox>
 #include <QTest>
 #include <QTreeView>
 #include <QUndoStack>
 
 #include "PropList/fixtures.h"
+#include "PropView/property_delegate.h"
 #include "PropView/property_inspector.h"
 #include "PropView/property_model.h"
 #include "PropView/view_fixtures.h"
@@ -221,11 +225,191 @@ TEST_F(InspectorEditor, EnterCommitsAndEscapeCancels) {
   EXPECT_EQ(Widget.UndoStack()->count(), 2);
 }
 
+TEST_F(InspectorEditor, ColourDialogBesideTheColourChoicesWritesTheChosenColour) {
+  auto* combo = qobject_cast<QComboBox*>(Open("Color"));
+  ASSERT_TRUE(combo);
+  QAction* choose = nullptr;
+  for (QAction* action : combo->lineEdit()->actions())
+    if (action->text() == "Choose colour...") choose = action;
+  ASSERT_TRUE(choose);
+  choose->trigger();
+  auto* dialog = Widget.findChild<QColorDialog*>("colour dialog");
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(dialog->currentColor(), QColor(255, 0, 0)) << "starts on the colour shown (clRed)";
+  dialog->setCurrentColor(QColor(0x12, 0x34, 0x56));
+  dialog->accept();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(static_cast<int32_t>(Form.FColor), 0x563412);
+  EXPECT_EQ(Text(u"Color"), "$00563412");
+  dialog = Widget.findChild<QColorDialog*>("colour dialog");
+  if (dialog) dialog->close();
+  auto* other = qobject_cast<QComboBox*>(Open("Alignment"));
+  ASSERT_TRUE(other);
+  for (const QAction* action : other->lineEdit()->actions())
+    EXPECT_NE(action->text(), "Choose colour...") << "only colours have the dialog";
+}
+
+TEST_F(InspectorEditor, RightAndLeftMoveBetweenNameAndValue) {
+  Widget.View()->setFocus();
+  Widget.View()->setCurrentIndex(ViewIndex("Width"));
+  Press(Widget.View(), Qt::Key_Right);
+  EXPECT_EQ(Widget.View()->currentIndex(), ViewIndex("Width", TPropertyModel::ValueColumn));
+  Press(Widget.View(), Qt::Key_Right);
+  EXPECT_EQ(Widget.View()->currentIndex(), ViewIndex("Width", TPropertyModel::ValueColumn));
+  Press(Widget.View(), Qt::Key_Left);
+  EXPECT_EQ(Widget.View()->currentIndex(), ViewIndex("Width"));
+  Widget.View()->setCurrentIndex(ViewIndex("Font"));
+  Press(Widget.View(), Qt::Key_Right);
+  EXPECT_TRUE(Widget.View()->isExpanded(ViewIndex("Font"))) << "a collapsed row opens first";
+  EXPECT_EQ(Widget.View()->currentIndex(), ViewIndex("Font"));
+  Press(Widget.View(), Qt::Key_Right);
+  EXPECT_EQ(Widget.View()->currentIndex(), ViewIndex("Font", TPropertyModel::ValueColumn));
+}
+
+TEST_F(InspectorEditor, ATypeGivenItsOwnEditorIsEditedWithIt) {
+  Widget.Delegate()->SetEditor(
+      platform::TypeInfo<int8_t>(),
+      {[](QWidget* AParent) {
+         auto* spin = new QSpinBox(AParent);
+         spin->setRange(-128, 127);
+         return spin;
+       },
+       [](QWidget* AEditor, const QString& AText) { static_cast<QSpinBox*>(AEditor)->setValue(AText.toInt()); },
+       [](const QWidget* AEditor) { return QString::number(static_cast<const QSpinBox*>(AEditor)->value()); }});
+  auto* spin = qobject_cast<QSpinBox*>(Open("Small"));
+  ASSERT_TRUE(spin);
+  EXPECT_EQ(spin->value(), -5);
+  spin->setValue(7);
+  Press(spin, Qt::Key_Return);
+  EXPECT_EQ(Form.FSmall, 7);
+  EXPECT_EQ(Widget.UndoStack()->count(), 1);
+  auto* width = qobject_cast<QLineEdit*>(Open("Width"));
+  ASSERT_TRUE(width) << "other types keep their editors";
+  Press(width, Qt::Key_Escape);
+  Widget.Delegate()->SetEditor(platform::TypeInfo<int8_t>(), {});
+  EXPECT_TRUE(qobject_cast<QLineEdit*>(Open("Small"))) << "given back to the built-in editor";
+}
+
 TEST_F(InspectorEditor, SpaceTogglesACheckBox) {
   Widget.View()->setCurrentIndex(ViewIndex("Visible"));
   Widget.View()->setFocus();
   Press(Widget.View(), Qt::Key_Space);
   EXPECT_FALSE(Form.FVisible);
+}
+
+} // namespace
+
+namespace {
+
+// Reset to the declared default: only where a default is declared, as one step of the history.
+TEST_F(Inspector, ResetWritesTheDeclaredDefaultAsOneUndoableStep) {
+  ASSERT_TRUE(Widget.WriteValue("Width", "300"));
+  ASSERT_TRUE(Widget.WriteValue("Visible", "False"));
+  Widget.View()->setCurrentIndex(ViewIndex("Width"));
+  EXPECT_TRUE(Widget.ResetAction()->isEnabled());
+  Widget.ResetAction()->trigger();
+  EXPECT_EQ(Form.FWidth, 640);
+  EXPECT_FALSE(Widget.ResetAction()->isEnabled()) << "the value is its default now";
+  EXPECT_TRUE(Widget.ResetValue("Visible"));
+  EXPECT_TRUE(Form.FVisible);
+  EXPECT_EQ(Widget.UndoStack()->count(), 4);
+  Widget.UndoStack()->undo();
+  EXPECT_FALSE(Form.FVisible);
+  Widget.View()->setCurrentIndex(ViewIndex("Caption"));
+  EXPECT_FALSE(Widget.ResetAction()->isEnabled()) << "Caption declares no default";
+  EXPECT_FALSE(Widget.ResetValue("Caption"));
+  EXPECT_EQ(Widget.StatusText(), "Caption has no default");
+  EXPECT_TRUE(Widget.View()->actions().contains(Widget.ResetAction())) << "in the tree's context menu";
+}
+
+TEST_F(Inspector, DescriptionPaneFollowsTheCurrentRow) {
+  EXPECT_EQ(Widget.DescriptionText(), "");
+  ASSERT_TRUE(Widget.WriteValue("Width", "300"));
+  Widget.View()->setCurrentIndex(ViewIndex("Width", TPropertyModel::ValueColumn));
+  EXPECT_EQ(Widget.DescriptionText(), "Width: Integer\nWidth\nchanged from the default");
+  Widget.View()->expand(ViewIndex("Font"));
+  Widget.View()->setCurrentIndex(ViewIndex("Font.Size"));
+  EXPECT_EQ(Widget.DescriptionText(), "Size: Integer\nFont.Size");
+  Widget.View()->setCurrentIndex(ViewIndex("OnClick"));
+  EXPECT_TRUE(Widget.DescriptionText().startsWith("OnClick: TNotifyEvent\nOnClick\n"))
+      << Widget.DescriptionText().toStdString();
+  Widget.View()->setCurrentIndex(ViewIndex("Width"));
+  Widget.UndoStack()->undo();
+  EXPECT_EQ(Widget.DescriptionText(), "Width: Integer\nWidth") << "follows a change of the value too";
+  viewfixtures::TGauge gauge(nullptr);
+  Widget.SetObject(&gauge, &gauge);
+  Widget.View()->setCurrentIndex(Widget.FilterModel()->mapFromSource(Widget.Model()->IndexOfPath("Level")));
+  EXPECT_EQ(Widget.DescriptionText(), "Level: Integer\nLevel\nread-only");
+  Widget.SetObject(nullptr, nullptr);
+  EXPECT_EQ(Widget.DescriptionText(), "");
+}
+
+TEST_F(Inspector, CtrlFGoesToTheFilter) {
+  Widget.show();
+  Widget.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Widget));
+  Widget.View()->setFocus();
+  QTest::keyClick(Widget.View(), Qt::Key_F, Qt::ControlModifier);
+  QLineEdit* filter = nullptr;
+  for (QLineEdit* edit : Widget.findChildren<QLineEdit*>())
+    if (edit->accessibleName() == "filter") filter = edit;
+  ASSERT_TRUE(filter);
+  EXPECT_TRUE(filter->hasFocus());
+}
+
+} // namespace
+
+namespace {
+
+// Two sample forms and a gauge inspected together.
+class InspectorOfSeveral : public ::testing::Test {
+protected:
+  InspectorOfSeveral() {
+    Second.FWidth = 300;
+    Widget.SetObjects(&First, {&First, &Second});
+  }
+  ~InspectorOfSeveral() override { Widget.SetObject(nullptr, nullptr); }
+  QString Shown(const QString& APath) const {
+    return Widget.Model()->IndexOfPath(APath, TPropertyModel::ValueColumn).data().toString();
+  }
+
+  fixtures::TSampleForm First{nullptr};
+  fixtures::TSampleForm Second{nullptr};
+  TPropertyInspector Widget;
+};
+
+TEST_F(InspectorOfSeveral, SameValuesShowDifferentOnesAreMarked) {
+  EXPECT_EQ(Widget.Instances(), (std::vector<platform::TObject*>{&First, &Second}));
+  EXPECT_EQ(Shown("Caption"), "Sample");
+  EXPECT_EQ(Shown("Width"), "(different)");
+  EXPECT_EQ(Widget.Model()->IndexOfPath("Width", TPropertyModel::ValueColumn).data(Qt::EditRole).toString(), "");
+}
+
+TEST_F(InspectorOfSeveral, AWriteGoesToAllAsOneStepAndUndoGivesEachItsOwnValue) {
+  ASSERT_TRUE(Widget.WriteValue("Width", "500"));
+  EXPECT_EQ(First.FWidth, 500);
+  EXPECT_EQ(Second.FWidth, 500);
+  EXPECT_EQ(Shown("Width"), "500");
+  ASSERT_EQ(Widget.UndoStack()->count(), 1);
+  Widget.UndoStack()->undo();
+  EXPECT_EQ(First.FWidth, 640);
+  EXPECT_EQ(Second.FWidth, 300);
+  Widget.UndoStack()->redo();
+  EXPECT_EQ(Second.FWidth, 500);
+  EXPECT_FALSE(Widget.WriteValue("Width", "wide"));
+  EXPECT_EQ(First.FWidth, 500);
+  EXPECT_EQ(Second.FWidth, 500);
+}
+
+TEST_F(InspectorOfSeveral, OnlyTheItemsEveryObjectHasShow) {
+  viewfixtures::TGauge gauge(nullptr);
+  Widget.SetObjects(&First, {&gauge, &First});
+  EXPECT_EQ(viewfixtures::Paths(*Widget.FilterModel()), QStringList({"Name", "Tag", "Width"}));
+  Widget.SetFilterText("wid");
+  EXPECT_EQ(viewfixtures::Paths(*Widget.FilterModel()), QStringList({"Width"}));
+  Widget.SetObject(&gauge, &gauge);
+  EXPECT_EQ(Widget.Instances(), std::vector<platform::TObject*>{&gauge});
+  EXPECT_EQ(viewfixtures::Paths(*Widget.FilterModel()), QStringList({"ClientWidth", "Width"})) << "one object: all";
 }
 
 } // namespace

@@ -76,4 +76,18 @@ TEST_F(Components, AComponentOwnsItsOwnNames) {
   EXPECT_EQ(loose.FindComponent(u"Shared"), nullptr);
 }
 
+TEST_F(Components, SetName_RefusesTheNameOfItsOwnerOrOfItsOwnComponents) {
+  FOwner.SetName(u"Form1");
+  Make({u"Edit1", u"Label1"});
+  EXPECT_THROW(FOwner.SetName(u"edit1"), EComponentError) << "the owner takes a name of its own component";
+  EXPECT_EQ(FOwner.Name(), u"Form1");
+  EXPECT_THROW(FMade[1]->SetName(u"FORM1"), EComponentError) << "a component takes its owner's name";
+  EXPECT_EQ(FOwner.FindComponent(u"Label1"), FMade[1]);
+  FOwner.SetName(u"FORM1"); // letter case only
+  FMade[0]->SetName(u"EDIT1");
+  FOwner.SetName(u"Form2");
+  FMade[1]->SetName(u"Form1"); // a name the owner gave up
+  EXPECT_EQ(FOwner.FindComponent(u"form1"), FMade[1]);
+}
+
 } // namespace componenttest

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -130,6 +132,15 @@ TEST_F(ComboEdit, Items_WriteThroughUnsortedAndLeaveTheText) {
   Combo->Items()->Clear();
   EXPECT_EQ(box->count(), 0);
   EXPECT_EQ(Combo->Text(), u"typed");
+}
+
+TEST_F(ComboEdit, AnItemPickedThroughAccessibilityIsChosen) {
+  for (const char16_t* item : {u"b", u"a", u"C"}) Combo->Items()->Add(item);
+  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(Combo->ComboBox()->view());
+  ASSERT_TRUE(list && list->tableInterface());
+  ASSERT_TRUE(list->tableInterface()->selectRow(1));
+  EXPECT_EQ(Combo->ItemIndex(), 1);
+  EXPECT_EQ(Combo->Text(), u"a");
 }
 
 TEST_F(ComboEdit, ItemIndex_SelectsAnItemAndRefusesOutOfRange) {

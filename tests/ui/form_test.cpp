@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QCursor>
 #include <QScreen>
 #include <QWidget>
@@ -91,6 +93,14 @@ TEST_F(Form, PublishesTheWindowProperties) {
   EXPECT_EQ(GetPropInfo(TBounds::StaticClass()->ClassInfo(), u"Left")->PropType, TypeInfo<float>());
   EXPECT_EQ(GetTypeData(TypeInfo<TCloseQueryEvent>())->Params[1].ParamName, u"CanClose");
   EXPECT_TRUE(GetTypeData(TypeInfo<TCloseQueryEvent>())->Params[1].Flags.Contains(pfVar));
+}
+
+TEST_F(Form, Window_IsAFrameToAssistiveTools) {
+  SetStrProp(Window, Prop(u"Caption"), u"Titled");
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(Qt());
+  ASSERT_TRUE(window);
+  EXPECT_EQ(window->role(), QAccessible::Window);
+  EXPECT_EQ(window->text(QAccessible::Name), "Titled");
 }
 
 TEST_F(Form, CaptionAndHint_WriteThroughToTheWindow) {
