@@ -2,6 +2,7 @@
 // The object model's root classes: TObject with its class record and object number,
 // TPersistent, and TInterfacedObject. PLATFORM_CLASS declares a class's place in it.
 
+#include <atomic>
 #include <cstdint>
 #include <type_traits>
 
@@ -90,12 +91,12 @@ public:
 class TInterfacedObject : public TObject, public virtual IInterface {
   PLATFORM_CLASS(TInterfacedObject, TObject)
 public:
-  int32_t _AddRef() noexcept override { return ++FRefCount; }
+  int32_t _AddRef() noexcept override { return FRefCount.fetch_add(1, std::memory_order_relaxed) + 1; }
   int32_t _Release() noexcept override;
-  [[nodiscard]] int32_t RefCount() const noexcept { return FRefCount; }
+  [[nodiscard]] int32_t RefCount() const noexcept { return FRefCount.load(std::memory_order_relaxed); }
 
 private:
-  int32_t FRefCount = 0;
+  std::atomic<int32_t> FRefCount{0}; // atomic: a shared service is held from several threads
 };
 
 namespace detail {
