@@ -40,20 +40,20 @@ std::array<TShard, Shards>& LiveObjects() {
 }
 
 thread_local TShard* OwnShard = nullptr;
-thread_local bool ThreadEnded = false;
+thread_local bool SharesShard = false; // ended, or found no table free
 
 // Gives the thread's table back when the thread ends.
 struct TShardOwnership {
   ~TShardOwnership() {
     if (OwnShard) OwnShard->Owned.store(false, std::memory_order_release);
     OwnShard = nullptr;
-    ThreadEnded = true;
+    SharesShard = true;
   }
 };
 
 // The calling thread's table, taken on first use; null when it must share shard 0.
 TShard* ThreadShard() {
-  if (OwnShard || ThreadEnded) return OwnShard;
+  if (OwnShard || SharesShard) return OwnShard;
   auto& shards = LiveObjects();
   for (uint32_t i = 1; i < Shards; ++i) {
     bool owned = false;
@@ -61,10 +61,11 @@ TShard* ThreadShard() {
         shards[i].Owned.compare_exchange_strong(owned, true, std::memory_order_acquire)) {
       thread_local TShardOwnership ownership;
       OwnShard = &shards[i];
-      break;
+      return OwnShard;
     }
   }
-  return OwnShard;
+  SharesShard = true;
+  return nullptr;
 }
 
 // Enters the object in Shard and returns its number.
