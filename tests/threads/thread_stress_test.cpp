@@ -85,13 +85,13 @@ PLATFORM_PUBLISH(TBoard,
 // Classes that nothing touches before the threads start, so that their registration (and
 // their enumeration's) first runs on several threads at once; the last one is refused.
 PLATFORM_DEFINE_ENUM(TRaceShade, uint8_t, rsPale, rsDeep)
-#define THREADSTRESS_RACER(Name)          \
-  class Name : public TPersistent {       \
-    PLATFORM_CLASS(Name, TPersistent)     \
-  public:                                 \
-    int32_t FLeft = 1;                    \
-    TRaceShade FShade = rsDeep;           \
-  };                                      \
+#define THREADSTRESS_RACER(Name)      \
+  class Name : public TPersistent {   \
+    PLATFORM_CLASS(Name, TPersistent) \
+  public:                             \
+    int32_t FLeft = 1;                \
+    TRaceShade FShade = rsDeep;       \
+  };                                  \
   PLATFORM_PUBLISH(Name,                  \
     .Property<&Name::FLeft>(u"Left")      \
     .Property<&Name::FShade>(u"Shade"))
@@ -287,11 +287,14 @@ TEST_F(ThreadStress, ThreadsWithObjectsOfTheirOwnAndReadersOfOneShared_AllSeeWha
     while (running()) {
       const int k = static_cast<int>(random() % Scripts);
       std::unique_ptr<TBoard> board = MakeBoard(k);
-      if (Outcome(*board) != expected[static_cast<std::size_t>(k)]) faults.Add("a board built by script " + std::to_string(k) + " differs");
+      if (Outcome(*board) != expected[static_cast<std::size_t>(k)])
+        faults.Add("a board built by script " + std::to_string(k) + " differs");
       auto copy = std::make_unique<TBoard>();
       ReadForm(*copy, expected[static_cast<std::size_t>(k)].Form);
-      if (Outcome(*copy) != expected[static_cast<std::size_t>(k)]) faults.Add("a board read back from its form differs");
-      if (TObject::FindObject(copy->gadB->ObjectNumber()) != copy->gadB) faults.Add("a live gadget is not found by its number");
+      if (Outcome(*copy) != expected[static_cast<std::size_t>(k)])
+        faults.Add("a board read back from its form differs");
+      if (TObject::FindObject(copy->gadB->ObjectNumber()) != copy->gadB)
+        faults.Add("a live gadget is not found by its number");
       TParcel parcel;
       parcel.List = std::make_unique<TPropertyList>(nullptr);
       parcel.List->SetRoot(board.get());
@@ -311,7 +314,8 @@ TEST_F(ThreadStress, ThreadsWithObjectsOfTheirOwnAndReadersOfOneShared_AllSeeWha
       if (leaves != sharedLeaves) faults.Add("a reader of the shared object saw other texts");
       const TProperty* flag = sharedList.FindProperty(u"Flags.flAlpha");
       if (!flag || flag->GetStringValue() != u"True") faults.Add("a reader did not find the shared set element");
-      if (TObject::FindObject(shared->gadA->ObjectNumber()) != shared->gadA) faults.Add("the shared gadget is not found");
+      if (TObject::FindObject(shared->gadA->ObjectNumber()) != shared->gadA)
+        faults.Add("the shared gadget is not found");
       if (WriteForm(*shared) != WriteForm(*shared)) faults.Add("the shared board's form description changed");
     }
   };
