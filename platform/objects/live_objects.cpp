@@ -42,7 +42,11 @@ void TLiveObjects::Place(Array& array, int32_t Number, TObject* Object) {
 void TLiveObjects::Reserve() {
   Array* current = FArray.load(std::memory_order_relaxed);
   const std::size_t capacity = current ? current->Mask + 1 : 0;
-  if ((Count() + 1) * 4 <= capacity * 3) return;
+  const std::size_t count = Count();
+  if ((count + 1) * 4 <= capacity * 3) {
+    FGrowAt = FEntered.load(std::memory_order_relaxed) + capacity * 3 / 4 - count;
+    return;
+  }
   const std::size_t grown = capacity == 0 ? FirstCapacity : capacity * 2;
   auto array = std::make_unique<Array>(Array{grown - 1, std::make_unique<Slot[]>(grown)});
   FArrays.reserve(FArrays.size() + 1);
@@ -66,6 +70,7 @@ void TLiveObjects::Reserve() {
   FArray.store(array.get(), std::memory_order_release);
   FArrays.push_back(std::move(array));
   FGrowth.store(growth + 2, std::memory_order_release);
+  FGrowAt = FEntered.load(std::memory_order_relaxed) + grown * 3 / 4 - count;
 }
 
 void TLiveObjects::Insert(int32_t Number, TObject* Object) {
@@ -78,7 +83,7 @@ void TLiveObjects::Insert(int32_t Number, TObject* Object) {
 }
 
 int32_t TLiveObjects::Enter(TObject* Object, int32_t Limit) {
-  Reserve();
+  if (FEntered.load(std::memory_order_relaxed) >= FGrowAt) Reserve();
   const Array& array = *FArray.load(std::memory_order_relaxed);
   const bool aside = FAsideCount.load(std::memory_order_acquire) != 0;
   for (;;) {

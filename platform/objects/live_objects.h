@@ -70,6 +70,7 @@ private:
   std::atomic<std::size_t> FAsideCount{0};
   std::atomic<std::size_t> FEntered{0};      // written by the owner only
   std::atomic<std::size_t> FErasedRemote{0}; // by other threads
+  std::size_t FGrowAt = 0;                   // Reserve looks again when FEntered reaches it
   int32_t FNext = 1;
 };
 

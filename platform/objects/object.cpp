@@ -23,6 +23,7 @@ constexpr uint32_t Counts = 1u << (31 - ShardBits);
 
 struct alignas(64) TShard {
   detail::TLiveObjects Table;
+  uint32_t Index = 0;
   std::atomic<bool> Owned{false};
   std::atomic<bool> Locked{false}; // shard 0 only
 
@@ -35,7 +36,11 @@ struct alignas(64) TShard {
 
 // Never destroyed, so that objects outliving static destruction can still leave them.
 std::array<TShard, Shards>& LiveObjects() {
-  static auto* shards = new std::array<TShard, Shards>();
+  static auto* shards = [] {
+    auto* made = new std::array<TShard, Shards>();
+    for (uint32_t i = 0; i < Shards; ++i) (*made)[i].Index = i;
+    return made;
+  }();
   return *shards;
 }
 
@@ -69,19 +74,19 @@ TShard* ThreadShard() {
 }
 
 // Enters the object in Shard and returns its number.
-int32_t EnterIn(TShard& shard, uint32_t index, TObject* object) {
+int32_t EnterIn(TShard& shard, TObject* object) {
   const auto count = static_cast<uint32_t>(shard.Table.Enter(object, static_cast<int32_t>(Counts)));
-  return static_cast<int32_t>(count << ShardBits | index);
+  return static_cast<int32_t>(count << ShardBits | shard.Index);
 }
 
 // Enters the object under a number that no live object has, and returns the number.
 int32_t EnterObject(TObject* object) {
-  auto& shards = LiveObjects();
-  if (TShard* own = ThreadShard()) return EnterIn(*own, static_cast<uint32_t>(own - shards.data()), object);
-  TShard& shared = shards[0];
+  if (TShard* own = OwnShard) return EnterIn(*own, object);
+  if (TShard* own = ThreadShard()) return EnterIn(*own, object);
+  TShard& shared = LiveObjects()[0];
   shared.Lock();
   try {
-    const int32_t number = EnterIn(shared, 0, object);
+    const int32_t number = EnterIn(shared, object);
     shared.Unlock();
     return number;
   } catch (...) {
@@ -100,11 +105,15 @@ TClass TObject::StaticClass() {
 TObject::TObject() : FObjectNumber(EnterObject(this)) {}
 
 TObject::~TObject() {
-  const auto count = static_cast<int32_t>(static_cast<uint32_t>(FObjectNumber) >> ShardBits);
-  TShard& shard = LiveObjects()[static_cast<uint32_t>(FObjectNumber) & (Shards - 1)];
-  if (&shard == OwnShard) {
-    shard.Table.Erase(count);
-  } else if (&shard == &LiveObjects()[0]) {
+  const auto number = static_cast<uint32_t>(FObjectNumber);
+  const auto count = static_cast<int32_t>(number >> ShardBits);
+  TShard* own = OwnShard;
+  if (own && own->Index == (number & (Shards - 1))) {
+    own->Table.Erase(count);
+    return;
+  }
+  TShard& shard = LiveObjects()[number & (Shards - 1)];
+  if (shard.Index == 0) {
     shard.Lock();
     shard.Table.Erase(count);
     shard.Unlock();
