@@ -34,33 +34,58 @@ struct Registry {
 } // namespace
 
 TCustomPropData* TCustomPropertiesList::Items(int32_t index) const noexcept {
-  return index >= 0 && index < Count() ? FItems[static_cast<std::size_t>(index)].get() : nullptr;
+  const TRecords& records = Records();
+  return index >= 0 && static_cast<std::size_t>(index) < records.size() ? records[static_cast<std::size_t>(index)]
+                                                                        : nullptr;
+}
+
+int32_t TCustomPropertiesList::Publish(std::unique_ptr<TCustomPropData> record) {
+  auto list = std::make_unique<TRecords>(Records());
+  list->push_back(record.get());
+  FItems.reserve(FItems.size() + 1);
+  FLists.reserve(FLists.size() + 1);
+  FItems.push_back(std::move(record));
+  FCurrent.store(list.get(), std::memory_order_release);
+  FLists.push_back(std::move(list));
+  return static_cast<int32_t>(FLists.back()->size()) - 1;
 }
 
 int32_t TCustomPropertiesList::Add(std::unique_ptr<TCustomPropData> record) {
-  FItems.push_back(std::move(record));
-  return Count() - 1;
+  const std::lock_guard lock(FLock);
+  return Publish(std::move(record));
+}
+
+TCustomPropData* TCustomPropertiesList::AddNew(std::unique_ptr<TCustomPropData> record) {
+  const std::lock_guard lock(FLock);
+  if (FindProperty(record->InstanceType, record->PropName)) return nullptr;
+  TCustomPropData* added = record.get();
+  Publish(std::move(record));
+  return added;
 }
 
 void TCustomPropertiesList::Clear() noexcept {
+  const std::lock_guard lock(FLock);
+  FCurrent.store(nullptr, std::memory_order_release);
   for (auto& record : FItems) record.reset();
   FItems.clear();
+  FLists.clear();
 }
 
 TCustomPropData* TCustomPropertiesList::GetPropertyData(TClass AInstanceType, StringView APropName) const {
+  const TRecords& records = Records();
   for (TClass type = AInstanceType; type; type = type->ClassParent()) {
-    for (const auto& record : FItems) {
+    for (TCustomPropData* record : records) {
       if (record->InstanceType == type && SameName(*record, APropName) &&
           (type == AInstanceType || record->Descendants))
-        return record.get();
+        return record;
     }
   }
   return nullptr;
 }
 
 TCustomPropData* TCustomPropertiesList::FindProperty(TClass AInstanceType, StringView APropName) const {
-  for (const auto& record : FItems)
-    if (record->InstanceType == AInstanceType && SameName(*record, APropName)) return record.get();
+  for (TCustomPropData* record : Records())
+    if (record->InstanceType == AInstanceType && SameName(*record, APropName)) return record;
   return nullptr;
 }
 
@@ -78,13 +103,11 @@ TCustomPropData* RegisterCustomProperty(TClass AInstanceType, const ShortString&
   if (APropName.empty()) throw Exception(u"A custom property of " + AInstanceType->ClassName().str() + u" has no name");
   if (!APropType) throw Exception(u"The custom property " + name + u" has no type information");
   if (!AGetProc || !ASetProc) throw Exception(u"The custom property " + name + u" needs a reader and a writer");
-  detail::TCustomPropertiesList& registry = detail::CustomProperties();
-  if (registry.FindProperty(AInstanceType, APropName))
-    throw Exception(u"The class " + AInstanceType->ClassName().str() + u" already has a custom property " + name);
   auto record =
       std::make_unique<TCustomPropData>(AInstanceType, APropName, APropType, ADescendants, AGetProc, ASetProc);
-  TCustomPropData* result = record.get();
-  registry.Add(std::move(record));
+  TCustomPropData* result = detail::CustomProperties().AddNew(std::move(record));
+  if (!result)
+    throw Exception(u"The class " + AInstanceType->ClassName().str() + u" already has a custom property " + name);
   return result;
 }
 

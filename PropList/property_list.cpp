@@ -160,41 +160,50 @@ int32_t TPropertyList::ScanForName(StringView Name) const noexcept {
 }
 
 void TPropertyList::NamesChanged() noexcept {
-  FNameOrder = TNameOrder::Unknown;
-  FByName.clear();
+  FNameOrder.store(TNameOrder::Unknown, std::memory_order_relaxed);
+  if (int32_t* positions = FByName.load(std::memory_order_relaxed)) {
+    FByName.store(nullptr, std::memory_order_relaxed);
+    delete[] positions;
+  }
 }
 
 // Items in ascending name order (equal names side by side) are searched as they stand, and
 // the first of equal names is the one at the lowest position. Otherwise the positions are
-// sorted by name once, equal names by position, which gives the same first match.
+// sorted by name once, equal names by position, which gives the same first match. Readers
+// that learn at the same time reach the same answer; the first index published is kept.
 void TPropertyList::LearnNameOrder() const noexcept {
   const std::size_t count = FProperties.size();
   bool inOrder = true;
   for (std::size_t i = 0; inOrder && i < count; ++i)
     inOrder = FProperties[i] && (i == 0 || CompareStr(NameAt(i - 1), NameAt(i)) <= 0);
   if (inOrder) {
-    FNameOrder = TNameOrder::Items;
+    FNameOrder.store(TNameOrder::Items, std::memory_order_release);
     return;
   }
   try {
-    FByName.resize(count);
-    for (std::size_t i = 0; i < count; ++i) FByName[i] = static_cast<int32_t>(i);
+    std::unique_ptr<int32_t[]> positions(new int32_t[count]);
+    for (std::size_t i = 0; i < count; ++i) positions[i] = static_cast<int32_t>(i);
     std::vector<StringView> names(count);
     for (std::size_t i = 0; i < count; ++i) names[i] = NameAt(i);
-    std::stable_sort(FByName.begin(), FByName.end(), [&names](int32_t a, int32_t b) {
+    std::stable_sort(positions.get(), positions.get() + count, [&names](int32_t a, int32_t b) {
       return CompareStr(names[static_cast<std::size_t>(a)], names[static_cast<std::size_t>(b)]) < 0;
     });
-    FNameOrder = TNameOrder::Index;
+    int32_t* none = nullptr;
+    if (FByName.compare_exchange_strong(none, positions.get(), std::memory_order_acq_rel)) positions.release();
+    FNameOrder.store(TNameOrder::Index, std::memory_order_release);
   } catch (const std::bad_alloc&) {
-    FByName.clear();
-    FNameOrder = TNameOrder::Scan;
+    if (!FByName.load(std::memory_order_acquire)) FNameOrder.store(TNameOrder::Scan, std::memory_order_release);
   }
 }
 
 int32_t TPropertyList::IndexOfName(StringView Name) const noexcept {
-  if (FNameOrder == TNameOrder::Unknown) LearnNameOrder();
+  TNameOrder order = FNameOrder.load(std::memory_order_acquire);
+  if (order == TNameOrder::Unknown) {
+    LearnNameOrder();
+    order = FNameOrder.load(std::memory_order_acquire);
+  }
   const auto count = FProperties.size();
-  switch (FNameOrder) {
+  switch (order) {
   case TNameOrder::Items: {
     std::size_t low = 0, high = count;
     while (low < high) {
@@ -205,10 +214,11 @@ int32_t TPropertyList::IndexOfName(StringView Name) const noexcept {
     return low < count && NameAt(low) == Name ? static_cast<int32_t>(low) : -1;
   }
   case TNameOrder::Index: {
-    const auto found = std::partition_point(FByName.begin(), FByName.end(), [this, Name](int32_t position) {
+    const int32_t* positions = FByName.load(std::memory_order_acquire);
+    const int32_t* found = std::partition_point(positions, positions + count, [this, Name](int32_t position) {
       return NameAt(static_cast<std::size_t>(position)).compare(Name) < 0;
     });
-    return found != FByName.end() && NameAt(static_cast<std::size_t>(*found)) == Name ? *found : -1;
+    return found != positions + count && NameAt(static_cast<std::size_t>(*found)) == Name ? *found : -1;
   }
   default:
     return ScanForName(Name);

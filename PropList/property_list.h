@@ -1,6 +1,7 @@
 #pragma once
 // TPropertyList: the ordered property objects of one object, the node type of the tree.
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -91,10 +92,12 @@ private:
   std::vector<std::unique_ptr<TProperty>> FProperties;
   platform::TComponent* FRoot = nullptr;
   platform::TObject* FInstance = nullptr;
-  mutable TNameOrder FNameOrder = TNameOrder::Unknown;
-  // Positions of the items in name order, equal names by position; made only when the
-  // items do not stand in name order (a descendant's Compare, set element items).
-  mutable std::vector<int32_t> FByName;
+  // Learned by the first look-up; several threads may look up in a list that none changes,
+  // so the order and the index are published atomically, the index by the first to make it.
+  mutable std::atomic<TNameOrder> FNameOrder{TNameOrder::Unknown};
+  // Positions of the items in name order, equal names by position, one per item; made only
+  // when the items do not stand in name order (a descendant's Compare, set element items).
+  mutable std::atomic<int32_t*> FByName{nullptr};
 };
 
 } // namespace proplist

@@ -4,11 +4,20 @@
 // 224 blocks: a tree of some hundred items), so that large trees hold memory only while
 // they exist. Under AddressSanitizer a free block is poisoned, so that a use after
 // release is still reported.
+//
+// Each thread has a pool of its own, so that no lock is taken. A block released on another
+// thread than the one that made it joins the releasing thread's free list; a pool can then no
+// longer tell from its count that all its blocks came back, so once a second pool exists no
+// pool gives chunks back any more. A thread's pool outlives the thread and goes to the next
+// thread that needs one; a release after its thread's end goes to one shared pool, under a lock.
 #include "PropList/property_pool.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <new>
+#include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
@@ -47,10 +56,55 @@ struct SizeClass {
   std::size_t Live = 0;
 };
 
-// Never destroyed: objects released during static destruction still find it.
-std::array<SizeClass, Classes>& SizeClasses() {
-  static auto* classes = new std::array<SizeClass, Classes>();
-  return *classes;
+using TPool = std::array<SizeClass, Classes>;
+
+// Set once a second pool exists: from then on chunks stay until the process ends.
+std::atomic<bool> KeepChunks{false};
+
+// The pools of ended threads, waiting for a new thread, and the count of pools made. Never
+// destroyed: objects released during static destruction still find them.
+struct TPools {
+  std::mutex Lock;
+  std::vector<TPool*> Idle;
+  std::size_t Made = 0;
+  TPool Late; // for releases after a thread's end, under Lock
+};
+TPools& Pools() {
+  static auto* pools = new TPools();
+  return *pools;
+}
+
+thread_local TPool* OwnPool = nullptr;
+thread_local bool ThreadEnded = false;
+
+// Hands the thread's pool on when the thread ends.
+struct TPoolOwnership {
+  ~TPoolOwnership() {
+    TPools& pools = Pools();
+    const std::lock_guard lock(pools.Lock);
+    pools.Idle.push_back(OwnPool);
+    OwnPool = nullptr;
+    ThreadEnded = true;
+  }
+};
+
+// The calling thread's pool, taken on first use; null after the thread's end.
+TPool* ThreadPool() {
+  if (OwnPool || ThreadEnded) return OwnPool;
+  TPools& pools = Pools();
+  {
+    const std::lock_guard lock(pools.Lock);
+    pools.Idle.reserve(pools.Made + 1);
+    if (!pools.Idle.empty()) {
+      OwnPool = pools.Idle.back();
+      pools.Idle.pop_back();
+    } else {
+      OwnPool = new TPool();
+      if (++pools.Made > 1) KeepChunks.store(true, std::memory_order_relaxed);
+    }
+  }
+  thread_local TPoolOwnership ownership;
+  return OwnPool;
 }
 
 std::size_t ClassOf(std::size_t size) noexcept { return size == 0 ? 0 : (size - 1) / Granule; }
@@ -81,10 +135,10 @@ void ReleaseChunks(SizeClass& sizeClass) noexcept {
 
 } // namespace
 
-void* PoolAllocate(std::size_t Size) {
-  const std::size_t index = ClassOf(Size);
-  if (index >= Classes) return ::operator new(Size);
-  SizeClass& sizeClass = SizeClasses()[index];
+namespace {
+
+void* Allocate(TPool& pool, std::size_t index) {
+  SizeClass& sizeClass = pool[index];
   const std::size_t blockSize = (index + 1) * Granule;
   if (!sizeClass.Free) Grow(sizeClass, blockSize);
   FreeBlock* block = sizeClass.Free;
@@ -94,15 +148,10 @@ void* PoolAllocate(std::size_t Size) {
   return block;
 }
 
-void PoolRelease(void* Block, std::size_t Size) noexcept {
-  if (!Block) return;
-  const std::size_t index = ClassOf(Size);
-  if (index >= Classes) {
-    ::operator delete(Block);
-    return;
-  }
-  SizeClass& sizeClass = SizeClasses()[index];
-  if (--sizeClass.Live == 0 && sizeClass.NextChunkBlocks > KeptChunkBlocks) {
+void Release(TPool& pool, std::size_t index, void* Block) noexcept {
+  SizeClass& sizeClass = pool[index];
+  if (--sizeClass.Live == 0 && sizeClass.NextChunkBlocks > KeptChunkBlocks &&
+      !KeepChunks.load(std::memory_order_relaxed)) {
     ReleaseChunks(sizeClass);
     return;
   }
@@ -110,6 +159,39 @@ void PoolRelease(void* Block, std::size_t Size) noexcept {
   block->Next = sizeClass.Free;
   sizeClass.Free = block;
   PROPLIST_POISON(block, (index + 1) * Granule);
+}
+
+} // namespace
+
+void* PoolAllocate(std::size_t Size) {
+  const std::size_t index = ClassOf(Size);
+  if (index >= Classes) return ::operator new(Size);
+  if (TPool* pool = ThreadPool()) return Allocate(*pool, index);
+  TPools& pools = Pools();
+  const std::lock_guard lock(pools.Lock);
+  KeepChunks.store(true, std::memory_order_relaxed);
+  return Allocate(pools.Late, index);
+}
+
+void PoolRelease(void* Block, std::size_t Size) noexcept {
+  if (!Block) return;
+  const std::size_t index = ClassOf(Size);
+  if (index >= Classes) {
+    ::operator delete(Block);
+    return;
+  }
+  if (TPool* pool = OwnPool) return Release(*pool, index, Block);
+  if (!ThreadEnded) {
+    // A thread that releases a block before it made any: it takes a pool now, or shares.
+    try {
+      if (TPool* pool = ThreadPool()) return Release(*pool, index, Block);
+    } catch (...) {
+    }
+  }
+  TPools& pools = Pools();
+  const std::lock_guard lock(pools.Lock);
+  KeepChunks.store(true, std::memory_order_relaxed);
+  Release(pools.Late, index, Block);
 }
 
 } // namespace proplist::detail

@@ -1,8 +1,8 @@
 #pragma once
 // The pool that property objects and lists are made from: blocks of one size are carved from
 // chunks and kept on a free list when released, so that building a tree of n items costs a
-// few chunk allocations instead of two allocations per item. Like the objects it serves, it
-// belongs to the thread that builds and reads the trees.
+// few chunk allocations instead of two allocations per item. Each thread allocates from a
+// pool of its own, without a lock; a block may be released on any thread.
 
 #include <cstddef>
 

@@ -1,6 +1,7 @@
 #pragma once
 // The class registry: the component classes that a form description may name. Classes are
-// registered by explicit calls, never during static initialisation.
+// registered by explicit calls, never during static initialisation. Every function may be
+// called from any thread; a look-up takes no lock.
 
 #include <initializer_list>
 

@@ -1,11 +1,18 @@
 #pragma once
-// The table of live objects by object number: an open-addressing hash table that stores its
-// entries in one array, so that entering and leaving it allocates nothing but the array's
-// occasional growth. Numbers come in sequence, so a number's home slot is the number itself
-// modulo the capacity: the objects of one tree sit side by side, which keeps a large tree's
-// entries in few cache lines.
+// A table of live objects by object number: a direct-mapped array whose slot for a number is
+// the number modulo the capacity, with a side map for the numbers whose slot was taken.
+// Enter chooses the numbers itself so that each lands in a free slot of its own:
+// entering, leaving and finding an object then touch one slot, whatever else is alive, and
+// objects made in a row sit side by side. Insert takes any number and is the general form.
+//
+// One thread at a time owns the table: it alone calls Insert, Enter and Erase, which take no
+// lock. Any thread may call Find, and EraseRemote for an object the owner did not free.
 
+#include <atomic>
 #include <cstdint>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -16,32 +23,55 @@ namespace detail {
 
 class TLiveObjects {
 public:
+  TLiveObjects();
+  ~TLiveObjects();
+  TLiveObjects(const TLiveObjects&) = delete;
+  TLiveObjects& operator=(const TLiveObjects&) = delete;
+
   // Enters Object under Number, which must be positive and not in the table. Raises
   // std::bad_alloc when the table cannot grow, leaving it as it was.
   void Insert(int32_t Number, TObject* Object);
+  // Enters Object under the next number, counting up from the last one Enter gave and from 1
+  // again after Limit - 1, whose slot is free and which is not in the table; returns it.
+  // Raises std::bad_alloc when the table cannot grow.
+  int32_t Enter(TObject* Object, int32_t Limit);
   // Removes the entry of Number; a number not in the table does nothing.
   void Erase(int32_t Number) noexcept;
-  // The object entered under Number, or null.
+  // Erase for a thread that does not own the table, while the owner may be working.
+  void EraseRemote(int32_t Number) noexcept;
+  // The object entered under Number, or null. From any thread: an entry made or removed
+  // while it runs is found or not.
   TObject* Find(int32_t Number) const noexcept;
   // How many objects are entered.
-  std::size_t Count() const noexcept { return FCount; }
+  std::size_t Count() const noexcept;
 
 private:
-  static constexpr int32_t Empty = 0;
-  static constexpr int32_t Removed = -1; // a slot left by Erase, which look-ups step over
-
   struct Slot {
-    int32_t Number = Empty;
-    TObject* Object = nullptr;
+    std::atomic<int32_t> Number{0}; // 0: empty
+    std::atomic<TObject*> Object{nullptr};
+  };
+  struct Array {
+    std::size_t Mask;
+    std::unique_ptr<Slot[]> Slots;
+    Slot& Home(int32_t Number) const noexcept { return Slots[static_cast<uint32_t>(Number) & Mask]; }
   };
 
-  std::size_t Home(int32_t Number) const noexcept { return static_cast<uint32_t>(Number) & FMask; }
-  void Rehash(std::size_t Capacity);
+  void Reserve();
+  void Place(Array& array, int32_t Number, TObject* Object);
+  bool EraseAside(int32_t Number) noexcept;
 
-  std::vector<Slot> FSlots;
-  std::size_t FMask = 0;
-  std::size_t FCount = 0;
-  std::size_t FRemoved = 0;
+  std::atomic<Array*> FArray{nullptr};
+  // Odd while the owner copies the entries into a larger array.
+  std::atomic<uint32_t> FGrowth{0};
+  // Arrays replaced by a larger one stay until the table goes, for readers still on them.
+  std::vector<std::unique_ptr<Array>> FArrays;
+  mutable std::mutex FAsideLock;
+  std::unordered_map<int32_t, TObject*> FAside;
+  std::atomic<std::size_t> FAsideCount{0};
+  std::atomic<std::size_t> FEntered{0};      // written by the owner only
+  std::atomic<std::size_t> FErasedRemote{0}; // by other threads
+  std::size_t FGrowAt = 0;                   // Reserve looks again when FEntered reaches it
+  int32_t FNext = 1;
 };
 
 } // namespace detail

@@ -1,6 +1,8 @@
 #include "platform/objects/object.h"
 
-#include <limits>
+#include <array>
+#include <atomic>
+#include <thread>
 
 #include "platform/objects/live_objects.h"
 #include "platform/rtti/registration.h"
@@ -8,28 +10,89 @@
 namespace platform {
 namespace {
 
-// The live objects by number. Never destroyed, so that objects outliving static
-// destruction can still leave it.
-detail::TLiveObjects& LiveObjects() {
-  static auto* table = new detail::TLiveObjects();
-  return *table;
+// The live objects are kept in Shards tables. A thread that makes objects takes one table for
+// its own (until it ends) and enters them there without a lock; shard 0 is shared, under a
+// spin lock, by threads that found none free and by a thread past its end. An object's
+// number is a count within its table times Shards plus the table's index, so that objects
+// made in a row by one thread sit side by side in their table. The count wraps past the
+// largest number; Enter passes over one whose slot is taken, so no number is given twice
+// while its object lives.
+constexpr uint32_t ShardBits = 6;
+constexpr uint32_t Shards = 1u << ShardBits;
+constexpr uint32_t Counts = 1u << (31 - ShardBits);
+
+struct alignas(64) TShard {
+  detail::TLiveObjects Table;
+  uint32_t Index = 0;
+  std::atomic<bool> Owned{false};
+  std::atomic<bool> Locked{false}; // shard 0 only
+
+  void Lock() noexcept {
+    while (Locked.exchange(true, std::memory_order_acquire))
+      while (Locked.load(std::memory_order_relaxed)) std::this_thread::yield();
+  }
+  void Unlock() noexcept { Locked.store(false, std::memory_order_release); }
+};
+
+// Never destroyed, so that objects outliving static destruction can still leave them.
+std::array<TShard, Shards>& LiveObjects() {
+  static auto* shards = [] {
+    auto* made = new std::array<TShard, Shards>();
+    for (uint32_t i = 0; i < Shards; ++i) (*made)[i].Index = i;
+    return made;
+  }();
+  return *shards;
 }
 
-// Enters the object under the next number that no live object has, and returns the number.
-// Numbers rise from 1; only once they have wrapped past the largest can one still be taken.
-int32_t EnterObject(TObject* object) {
-  static int32_t last = 0;
-  static bool wrapped = false;
-  auto& table = LiveObjects();
-  do {
-    if (last == std::numeric_limits<int32_t>::max()) {
-      last = 0;
-      wrapped = true;
+thread_local TShard* OwnShard = nullptr;
+thread_local bool SharesShard = false; // ended, or found no table free
+
+// Gives the thread's table back when the thread ends.
+struct TShardOwnership {
+  ~TShardOwnership() {
+    if (OwnShard) OwnShard->Owned.store(false, std::memory_order_release);
+    OwnShard = nullptr;
+    SharesShard = true;
+  }
+};
+
+// The calling thread's table, taken on first use; null when it must share shard 0.
+TShard* ThreadShard() {
+  if (OwnShard || SharesShard) return OwnShard;
+  auto& shards = LiveObjects();
+  for (uint32_t i = 1; i < Shards; ++i) {
+    bool owned = false;
+    if (!shards[i].Owned.load(std::memory_order_relaxed) &&
+        shards[i].Owned.compare_exchange_strong(owned, true, std::memory_order_acquire)) {
+      thread_local TShardOwnership ownership;
+      OwnShard = &shards[i];
+      return OwnShard;
     }
-    ++last;
-  } while (wrapped && table.Find(last));
-  table.Insert(last, object);
-  return last;
+  }
+  SharesShard = true;
+  return nullptr;
+}
+
+// Enters the object in Shard and returns its number.
+int32_t EnterIn(TShard& shard, TObject* object) {
+  const auto count = static_cast<uint32_t>(shard.Table.Enter(object, static_cast<int32_t>(Counts)));
+  return static_cast<int32_t>(count << ShardBits | shard.Index);
+}
+
+// Enters the object under a number that no live object has, and returns the number.
+int32_t EnterObject(TObject* object) {
+  if (TShard* own = OwnShard) return EnterIn(*own, object);
+  if (TShard* own = ThreadShard()) return EnterIn(*own, object);
+  TShard& shared = LiveObjects()[0];
+  shared.Lock();
+  try {
+    const int32_t number = EnterIn(shared, object);
+    shared.Unlock();
+    return number;
+  } catch (...) {
+    shared.Unlock();
+    throw;
+  }
 }
 
 } // namespace
@@ -41,9 +104,29 @@ TClass TObject::StaticClass() {
 
 TObject::TObject() : FObjectNumber(EnterObject(this)) {}
 
-TObject::~TObject() { LiveObjects().Erase(FObjectNumber); }
+TObject::~TObject() {
+  const auto number = static_cast<uint32_t>(FObjectNumber);
+  const auto count = static_cast<int32_t>(number >> ShardBits);
+  TShard* own = OwnShard;
+  if (own && own->Index == (number & (Shards - 1))) {
+    own->Table.Erase(count);
+    return;
+  }
+  TShard& shard = LiveObjects()[number & (Shards - 1)];
+  if (shard.Index == 0) {
+    shard.Lock();
+    shard.Table.Erase(count);
+    shard.Unlock();
+  } else {
+    shard.Table.EraseRemote(count);
+  }
+}
 
-TObject* TObject::FindObject(int32_t number) noexcept { return LiveObjects().Find(number); }
+TObject* TObject::FindObject(int32_t number) noexcept {
+  if (number <= 0) return nullptr;
+  const auto n = static_cast<uint32_t>(number);
+  return LiveObjects()[n & (Shards - 1)].Table.Find(static_cast<int32_t>(n >> ShardBits));
+}
 
 bool TObject::GetInterface(const TGUID& iid, IInterfacePtr& out) {
   if (const TInterfaceEntry* entry = ClassType()->FindInterface(iid)) {
@@ -64,7 +147,7 @@ void TPersistent::Assign(TPersistent* source) {
 }
 
 int32_t TInterfacedObject::_Release() noexcept {
-  const int32_t count = --FRefCount;
+  const int32_t count = FRefCount.fetch_sub(1, std::memory_order_acq_rel) - 1;
   if (count == 0) delete this;
   return count;
 }

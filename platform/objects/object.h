@@ -2,6 +2,7 @@
 // The object model's root classes: TObject with its class record and object number,
 // TPersistent, and TInterfacedObject. PLATFORM_CLASS declares a class's place in it.
 
+#include <atomic>
 #include <cstdint>
 #include <type_traits>
 
@@ -18,15 +19,15 @@ TClassInfo& ClassRecord();
 // Declares a class with published type information, derived from Parent. Put it first in the
 // class body and write the class's PLATFORM_PUBLISH block next to its definition. It ends in
 // a private section.
-#define PLATFORM_CLASS(Class, Parent)                                              \
-public:                                                                            \
-  using inherited = Parent;                                                        \
-  using ThisClass = Class;                                                         \
-  static constexpr ::platform::StringView StaticClassName = u"" #Class;            \
-  static constexpr bool StaticHasTypeInfo = true;                                  \
-  static ::platform::TClass StaticClass();                                         \
-  ::platform::TClass ClassType() const noexcept override { return StaticClass(); } \
-                                                                                   \
+#define PLATFORM_CLASS(Class, Parent)                                                                          \
+public:                                                                                                        \
+  using inherited = Parent;                                                                                    \
+  using ThisClass = Class;                                                                                     \
+  static constexpr ::platform::StringView StaticClassName = u"" #Class;                                        \
+  static constexpr bool StaticHasTypeInfo = true;                                                              \
+  static ::platform::TClass StaticClass();                                                                     \
+  ::platform::TClass ClassType() const noexcept override { return &::platform::detail::ClassRecord<Class>(); } \
+                                                                                                               \
 private:
 
 // Declares a class that takes part in the object model but publishes no type information.
@@ -56,7 +57,9 @@ public:
   TObject& operator=(const TObject&) = delete;
   virtual ~TObject();
 
-  // The object's class record.
+  // The object's class record. Its published members are registered on their first use
+  // (Properties, FindProperty, GetTypeData, ...), which raises Exception for a registration
+  // error; the record itself, its name and its ancestry never fail.
   [[nodiscard]] virtual TClass ClassType() const noexcept { return StaticClass(); }
   [[nodiscard]] const ShortString& ClassName() const noexcept { return ClassType()->ClassName(); }
   [[nodiscard]] TClass ClassParent() const noexcept { return ClassType()->ClassParent(); }
@@ -90,12 +93,12 @@ public:
 class TInterfacedObject : public TObject, public virtual IInterface {
   PLATFORM_CLASS(TInterfacedObject, TObject)
 public:
-  int32_t _AddRef() noexcept override { return ++FRefCount; }
+  int32_t _AddRef() noexcept override { return FRefCount.fetch_add(1, std::memory_order_relaxed) + 1; }
   int32_t _Release() noexcept override;
-  [[nodiscard]] int32_t RefCount() const noexcept { return FRefCount; }
+  [[nodiscard]] int32_t RefCount() const noexcept { return FRefCount.load(std::memory_order_relaxed); }
 
 private:
-  int32_t FRefCount = 0;
+  std::atomic<int32_t> FRefCount{0}; // atomic: a shared service is held from several threads
 };
 
 namespace detail {

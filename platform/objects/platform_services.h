@@ -12,7 +12,8 @@ namespace platform {
 class TPlatformServices {
 public:
   // The process's services; made on first use with the default menu service registered.
-  // Used from one thread only.
+  // Register and remove services while no other thread uses them (at start-up); once
+  // registered, they may be looked up from any thread.
   [[nodiscard]] static TPlatformServices& Current();
 
   TPlatformServices(const TPlatformServices&) = delete;

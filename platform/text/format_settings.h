@@ -18,7 +18,8 @@ struct TFormatSettings {
   String LongTimeFormat = u"hh:nn:ss";
 };
 
-// The settings every conversion uses unless it is given others. Runs on one thread only.
+// The settings every conversion uses unless it is given others. Read by every thread: change
+// it only while no other thread converts.
 extern TFormatSettings FormatSettings;
 
 // False for a character that a number itself contains (a digit, "+", "-", "e", "E") and for

@@ -1,6 +1,7 @@
 #include "platform/values/menu_service.h"
 
 #include <array>
+#include <atomic>
 #include <charconv>
 #include <string>
 
@@ -73,9 +74,9 @@ int KeyCode(StringView name) {
 
 class TDefaultMenuService final : public IMenuService {
 public:
-  int32_t _AddRef() noexcept override { return ++FRefCount; }
+  int32_t _AddRef() noexcept override { return FRefCount.fetch_add(1, std::memory_order_relaxed) + 1; }
   int32_t _Release() noexcept override {
-    const int32_t count = --FRefCount;
+    const int32_t count = FRefCount.fetch_sub(1, std::memory_order_acq_rel) - 1;
     if (count == 0) delete this;
     return count;
   }
@@ -107,7 +108,7 @@ public:
   }
 
 private:
-  int32_t FRefCount = 0;
+  std::atomic<int32_t> FRefCount{0}; // the process's one service is held from any thread
 };
 
 } // namespace
