@@ -2,16 +2,16 @@
 // enumeration and a set.
 #include <benchmark/benchmark.h>
 
-#include "PropList/text_fixtures.h"
+#include "support/kinds_host.h"
 
 namespace {
 
 using namespace platform;
-using texttest::TTextWorld;
+using fixtures::TTextWorld;
 
 void BM_GetAsStringOfEveryProperty(benchmark::State& state) {
   TTextWorld world;
-  const auto properties = texttest::AllProperties(*world.List);
+  const auto properties = fixtures::AllProperties(*world.List);
   for (auto _ : state)
     for (const proplist::TProperty* p : properties) benchmark::DoNotOptimize(p->GetAsString());
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(properties.size()));

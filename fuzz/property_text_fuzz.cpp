@@ -1,4 +1,4 @@
-// Fuzz target: property text over a tree with a property of every kind (property_fixture.h),
+// Fuzz target: property text over a tree with a property of every kind (property_world.h),
 // driven by a sequence of operations: write a text, write an offered choice, write an object
 // number, look a path up, rebuild the tree, write a property's own text back.
 // Oracles: a rejected text raises EPropertyException and changes no property of the tree; an
@@ -14,12 +14,13 @@
 #include "platform/objects/strings.h"
 #include "platform/text/exception.h"
 #include "platform/text/numbers.h"
-#include "property_fixture.h"
+#include "property_world.h"
 
 namespace {
 
 using namespace platform;
 using namespace fuzzprop;
+using fixtures::AllProperties;
 using fuzzing::Check;
 using fuzzing::Fail;
 using proplist::EPropertyException;

@@ -8,6 +8,7 @@
 #include "Inspector/form_document.h"
 #include "Inspector/inspector_window.h"
 #include "PropView/property_model.h"
+#include "support/string_printer.h"
 
 namespace {
 

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "PropList/property_exception.h"
-#include "PropList/text_fixtures.h"
+#include "support/kinds_host.h"
+#include "support/string_printer.h"
 
 namespace texttest {
 namespace {
 
+using namespace fixtures;
 using namespace platform;
 using proplist::EPropertyException;
 using proplist::TProperty;

@@ -2,11 +2,14 @@
 // custom properties, and emulated items that belong to neither.
 #include <gtest/gtest.h>
 
-#include "PropList/text_fixtures.h"
+#include "PropList/custom_host.h"
+#include "support/kinds_host.h"
+#include "support/string_printer.h"
 
 namespace texttest {
 namespace {
 
+using namespace fixtures;
 using namespace platform;
 using proplist::EPropertyException;
 using proplist::TProperty;

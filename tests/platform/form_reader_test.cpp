@@ -7,6 +7,7 @@
 #include "platform/rtti/registration.h"
 #include "platform/rtti/type_service.h"
 #include "platform/text/numbers.h"
+#include "support/string_printer.h"
 
 namespace formreadertest {
 
