@@ -9,7 +9,7 @@ namespace {
 using namespace platform;
 
 void ListChoices(benchmark::State& state, StringView name) {
-  fixtures::TTextWorld world;
+  texttest::TTextWorld world;
   const proplist::TProperty* property = world.List->FindProperty(name);
   if (!property) {
     state.SkipWithError("property not found");

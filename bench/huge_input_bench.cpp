@@ -13,7 +13,7 @@
 namespace {
 
 using namespace platform;
-using fixtures::TTextWorld;
+using texttest::TTextWorld;
 
 class TBenchForm : public TComponent {
   PLATFORM_CLASS(TBenchForm, TComponent)

@@ -7,11 +7,11 @@
 namespace {
 
 using namespace platform;
-using fixtures::TTextWorld;
+using texttest::TTextWorld;
 
 void BM_GetAsStringOfEveryProperty(benchmark::State& state) {
   TTextWorld world;
-  const auto properties = fixtures::AllProperties(*world.List);
+  const auto properties = texttest::AllProperties(*world.List);
   for (auto _ : state)
     for (const proplist::TProperty* p : properties) benchmark::DoNotOptimize(p->GetAsString());
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(properties.size()));

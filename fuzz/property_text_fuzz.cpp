@@ -20,12 +20,12 @@ namespace {
 
 using namespace platform;
 using namespace fuzzprop;
-using fixtures::AllProperties;
 using fuzzing::Check;
 using fuzzing::Fail;
 using proplist::EPropertyException;
 using proplist::TProperty;
 using proplist::TPropertyList;
+using texttest::AllProperties;
 
 // Operations per input and bytes per text: enough for every interplay of a few writes, few
 // enough that an input runs in about a millisecond under the sanitizers.

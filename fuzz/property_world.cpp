@@ -12,8 +12,8 @@ namespace fuzzprop {
 using namespace platform;
 using fixtures::TBorderIcon;
 using fixtures::TBorderIcons;
-using fixtures::TTextHost;
 using proplist::TProperty;
+using texttest::TTextHost;
 using enum fixtures::TBorderIcon;
 
 namespace {

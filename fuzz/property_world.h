@@ -18,7 +18,7 @@ struct TPropWorld {
   TPropWorld(const TPropWorld&) = delete;
   TPropWorld& operator=(const TPropWorld&) = delete;
 
-  fixtures::TTextWorld Text;
+  texttest::TTextWorld Text;
   proplist::TPropertyList* List = Text.List.get();
   std::vector<platform::TObject*> Objects; // every object a reference may name
 };

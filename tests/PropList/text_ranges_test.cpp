@@ -113,11 +113,11 @@ TEST(RangeTypes, WritesOutsideTheBoundsAreRefusedByTheService) {
   EXPECT_EQ(world.Host->FMonth, TMonth{12});
 }
 
-using RangeRow = fixtures::TextWriteRow;
+using RangeRow = texttest::TextWriteRow;
 
 class RangeText : public ::testing::TestWithParam<RangeRow> {};
 
-TEST_P(RangeText, ReadsBackOrIsRefused) { fixtures::ExpectTextWrite<RangeWorld>(GetParam()); }
+TEST_P(RangeText, ReadsBackOrIsRefused) { texttest::ExpectTextWrite<RangeWorld>(GetParam()); }
 
 const RangeRow RangeRows[] = {
     {"CardinalTop", u"Cardinal", u"4294967295", u"4294967295"},

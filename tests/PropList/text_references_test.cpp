@@ -9,7 +9,6 @@
 namespace texttest {
 namespace {
 
-using namespace fixtures;
 using namespace platform;
 using proplist::EPropertyException;
 using proplist::TProperty;

@@ -1,8 +1,9 @@
 #include "support/kinds_host.h"
 
-namespace fixtures {
+namespace texttest {
 
 using namespace platform;
+using fixtures::OwnNamed;
 using proplist::TProperty;
 using proplist::TPropertyList;
 
@@ -57,7 +58,7 @@ PLATFORM_PUBLISH(TTextHost,
 TClass TDelegator::StaticClass() {
   static const TClass cls = [] {
     TClassInfo::Members members;
-    members.UnitName = u"fixtures";
+    members.UnitName = u"kinds_host";
     members.Interfaces.push_back(
         TInterfaceEntry{detail::InterfaceTypeInfo<ICounter>(),
                         [](TObject& self) -> IInterface* { return static_cast<TDelegator&>(self).Target.get(); }});
@@ -100,4 +101,4 @@ std::vector<TProperty*> AllProperties(const TPropertyList& AList) {
   return out;
 }
 
-} // namespace fixtures
+} // namespace texttest

@@ -16,7 +16,17 @@
 #include "support/test_types.h"
 #include "support/tree_access.h"
 
-namespace fixtures {
+namespace texttest {
+
+using fixtures::ICounter;
+using fixtures::TBorderIcon;
+using fixtures::TBorderIcons;
+using fixtures::TButton;
+using fixtures::TCloseQueryEvent;
+using fixtures::TCounter;
+using fixtures::TLink;
+using fixtures::TNotifyEvent;
+using enum fixtures::TBorderIcon;
 
 PLATFORM_DEFINE_ENUM(TAlign, uint8_t, alNone, alTop, alBottom, alClient)
 
@@ -112,7 +122,7 @@ struct TTextWorld {
   TTextWorld& operator=(const TTextWorld&) = delete;
 
   // The property at a dotted path; raises platform::Exception when there is none.
-  proplist::TProperty& At(platform::StringView Path) const { return PropertyAt(*List, Path); }
+  proplist::TProperty& At(platform::StringView Path) const { return fixtures::PropertyAt(*List, Path); }
 
   std::unique_ptr<TTextHost> Host;
   TButton* Button1;
@@ -127,4 +137,4 @@ struct TTextWorld {
 // Every property of a list and of the lists beneath it, depth first.
 std::vector<proplist::TProperty*> AllProperties(const proplist::TPropertyList& AList);
 
-} // namespace fixtures
+} // namespace texttest

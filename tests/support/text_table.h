@@ -12,7 +12,7 @@
 #include "PropList/property_exception.h"
 #include "support/string_printer.h"
 
-namespace fixtures {
+namespace texttest {
 
 // A text written to a property: what it reads afterwards, or nullptr when the write is
 // refused with EPropertyException and the text stays as it was.
@@ -41,4 +41,4 @@ void ExpectTextWrite(const TextWriteRow& row) {
   }
 }
 
-} // namespace fixtures
+} // namespace texttest
