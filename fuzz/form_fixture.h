@@ -16,7 +16,6 @@ namespace fuzzform {
 
 using fixtures::TClickEvent;
 using fixtures::TFaultyWidget;
-using fixtures::TOption;
 using fixtures::TOptions;
 using fixtures::TOtherWidget;
 using fixtures::TQueryEvent;
