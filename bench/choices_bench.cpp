@@ -1,32 +1,16 @@
-// The cost of listing the choices of the integer properties with the longest lists.
+// The cost of listing the choices of the integer properties with the longest lists, on the
+// host with a property of every kind.
 #include <benchmark/benchmark.h>
 
-#include "PropList/property.h"
-#include "PropList/property_list.h"
-#include "platform/rtti/registration.h"
+#include "support/kinds_host.h"
 
 namespace {
 
 using namespace platform;
 
-class TChoicesBenchHost : public TComponent {
-  PLATFORM_CLASS(TChoicesBenchHost, TComponent)
-public:
-  using TComponent::TComponent;
-  TShortCut FShortCut{};
-  TColor FColor{};
-};
-
-PLATFORM_PUBLISH(TChoicesBenchHost,
-  .Property<&TChoicesBenchHost::FShortCut>(u"ShortCut")
-  .Property<&TChoicesBenchHost::FColor>(u"Color"))
-
 void ListChoices(benchmark::State& state, StringView name) {
-  TChoicesBenchHost host(nullptr);
-  proplist::TPropertyList list(nullptr);
-  list.SetRoot(&host);
-  list.SetInstance(&host);
-  const proplist::TProperty* property = list.FindProperty(name);
+  texttest::TTextWorld world;
+  const proplist::TProperty* property = world.List->FindProperty(name);
   if (!property) {
     state.SkipWithError("property not found");
     return;

@@ -2,11 +2,11 @@
 // freeing them all), and the peak memory a large description costs per byte of its text.
 #include <benchmark/benchmark.h>
 
-#include "PropList/allocation_counter.h"
 #include "platform/forms/form_reader.h"
 #include "platform/objects/class_registry.h"
 #include "platform/rtti/registration.h"
 #include "platform/text/numbers.h"
+#include "support/allocation_counter.h"
 
 namespace formreaderbench {
 

@@ -3,12 +3,12 @@
 // N units, a set text of N elements, a path of N dots and a form of N sibling components.
 #include <benchmark/benchmark.h>
 
-#include "PropList/text_fixtures.h"
 #include "platform/forms/form_reader.h"
 #include "platform/objects/class_registry.h"
 #include "platform/text/exception.h"
 #include "platform/text/float_text.h"
 #include "platform/text/numbers.h"
+#include "support/kinds_host.h"
 
 namespace {
 

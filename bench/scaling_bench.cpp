@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "PropList/allocation_counter.h"
 #include "PropList/property_list.h"
 #include "platform/rtti/registration.h"
+#include "support/allocation_counter.h"
 
 namespace {
 

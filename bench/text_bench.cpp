@@ -2,7 +2,7 @@
 // enumeration and a set.
 #include <benchmark/benchmark.h>
 
-#include "PropList/text_fixtures.h"
+#include "support/kinds_host.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // allocations per iteration (allocation_counter.cpp counts them): the look-ups report 0.
 #include <benchmark/benchmark.h>
 
-#include "PropList/allocation_counter.h"
-#include "PropList/fixtures.h"
+#include "support/allocation_counter.h"
+#include "support/fixtures.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-// Fuzz target: property text over a tree with a property of every kind (property_fixture.h),
+// Fuzz target: property text over a tree with a property of every kind (property_world.h),
 // driven by a sequence of operations: write a text, write an offered choice, write an object
 // number, look a path up, rebuild the tree, write a property's own text back.
 // Oracles: a rejected text raises EPropertyException and changes no property of the tree; an
@@ -14,7 +14,7 @@
 #include "platform/objects/strings.h"
 #include "platform/text/exception.h"
 #include "platform/text/numbers.h"
-#include "property_fixture.h"
+#include "property_world.h"
 
 namespace {
 
@@ -25,6 +25,7 @@ using fuzzing::Fail;
 using proplist::EPropertyException;
 using proplist::TProperty;
 using proplist::TPropertyList;
+using texttest::AllProperties;
 
 // Operations per input and bytes per text: enough for every interplay of a few writes, few
 // enough that an input runs in about a millisecond under the sanitizers.

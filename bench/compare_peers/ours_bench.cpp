@@ -2,10 +2,10 @@
 // 40-property class.
 #include <benchmark/benchmark.h>
 
-#include "PropList/allocation_counter.h"
 #include "PropList/property_list.h"
 #include "names.h"
 #include "ours_class.h"
+#include "support/allocation_counter.h"
 
 namespace {
 

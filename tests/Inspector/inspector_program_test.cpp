@@ -19,6 +19,7 @@
 #include "Main/main_form.h"
 #include "PropView/property_model.h"
 #include "platform/ui/control.h"
+#include "support/string_printer.h"
 #include "ui/message_recorder.h"
 
 namespace {

@@ -2,8 +2,9 @@
 
 #include "PropIntf/property_interface.h"
 #include "PropList/custom_property_data.h"
-#include "PropList/fixtures.h"
 #include "platform/objects/class_registry.h"
+#include "support/fixtures.h"
+#include "support/string_printer.h"
 
 namespace propintftest {
 

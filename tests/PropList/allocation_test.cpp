@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "PropList/allocation_counter.h"
-#include "PropList/fixtures.h"
+#include "support/allocation_counter.h"
+#include "support/fixtures.h"
+#include "support/string_printer.h"
 
 namespace {
 

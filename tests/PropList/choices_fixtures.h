@@ -6,11 +6,11 @@
 #include <memory>
 #include <vector>
 
-#include "PropList/fixtures.h"
 #include "PropList/property.h"
 #include "PropList/property_list.h"
-#include "PropList/tree_access.h"
 #include "platform/rtti/registration.h"
+#include "support/fixtures.h"
+#include "support/tree_access.h"
 
 namespace choicestest {
 

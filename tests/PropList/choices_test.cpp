@@ -9,6 +9,7 @@
 #include "platform/values/colors.h"
 #include "platform/values/cursors.h"
 #include "platform/values/menu_service.h"
+#include "support/string_printer.h"
 
 namespace choicestest {
 

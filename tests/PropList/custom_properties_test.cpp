@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "PropList/custom_properties.h"
-#include "PropList/fixtures.h"
+#include "support/fixtures.h"
+#include "support/string_printer.h"
 
 namespace {
 

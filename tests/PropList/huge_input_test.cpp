@@ -5,7 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "PropList/property_exception.h"
-#include "PropList/text_fixtures.h"
+#include "support/kinds_host.h"
+#include "support/string_printer.h"
 
 namespace texttest {
 namespace {

@@ -5,6 +5,7 @@
 #include "PropList/ident_tables.h"
 #include "platform/text/exception.h"
 #include "platform/values/variant.h"
+#include "support/string_printer.h"
 
 namespace valuestest {
 namespace {

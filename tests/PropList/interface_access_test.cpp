@@ -2,6 +2,7 @@
 
 #include "PropList/interface_access.h"
 #include "PropList/values_fixtures.h"
+#include "support/string_printer.h"
 
 namespace valuestest {
 namespace {

@@ -3,7 +3,8 @@
 #include <functional>
 #include <vector>
 
-#include "PropList/fixtures.h"
+#include "support/fixtures.h"
+#include "support/string_printer.h"
 
 namespace {
 

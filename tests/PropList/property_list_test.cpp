@@ -4,7 +4,8 @@
 #include <array>
 #include <vector>
 
-#include "PropList/fixtures.h"
+#include "support/fixtures.h"
+#include "support/string_printer.h"
 
 namespace {
 

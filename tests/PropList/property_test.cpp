@@ -2,7 +2,8 @@
 
 #include <limits>
 
-#include "PropList/fixtures.h"
+#include "support/fixtures.h"
+#include "support/string_printer.h"
 
 namespace {
 

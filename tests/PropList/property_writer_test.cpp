@@ -3,9 +3,10 @@
 #include <cmath>
 #include <limits>
 
-#include "PropList/fixtures.h"
 #include "PropList/property_writer.h"
 #include "platform/forms/form_writer.h"
+#include "support/fixtures.h"
+#include "support/string_printer.h"
 
 namespace propertywritertest {
 

@@ -7,6 +7,7 @@
 #include "platform/forms/form_writer.h"
 #include "platform/rtti/registration.h"
 #include "platform/rtti/type_service.h"
+#include "support/string_printer.h"
 
 namespace registrationerrors {
 

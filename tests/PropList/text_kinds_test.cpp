@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "PropList/menu_service_scope.h"
-#include "PropList/text_fixtures.h"
 #include "platform/values/colors.h"
 #include "platform/values/cursors.h"
 #include "platform/values/menu_service.h"
+#include "support/kinds_host.h"
+#include "support/string_printer.h"
+#include "support/text_table.h"
 
 namespace texttest {
 namespace {
@@ -91,32 +93,11 @@ const RenderRow RenderRows[] = {
 INSTANTIATE_TEST_SUITE_P(Kinds, Render, ::testing::ValuesIn(RenderRows),
                          [](const auto& info) { return std::string(info.param.Label); });
 
-// A text written to a property: what it reads afterwards, or nullptr when the write is
-// refused with EPropertyException and the value stays as it was.
-struct WriteRow {
-  const char* Label;
-  const char16_t* Path;
-  const char16_t* Input;
-  const char16_t* Expected;
-};
-
-std::ostream& operator<<(std::ostream& os, const WriteRow& row) { return os << row.Label; }
+using WriteRow = TextWriteRow;
 
 class Write : public ::testing::TestWithParam<WriteRow> {};
 
-TEST_P(Write, ParsesOrRefusesTheText) {
-  const WriteRow& row = GetParam();
-  TTextWorld world;
-  TProperty& p = world.At(row.Path);
-  const String before = p.GetStringValue();
-  if (row.Expected) {
-    p.SetStringValue(row.Input);
-    EXPECT_EQ(p.GetStringValue(), String(row.Expected));
-  } else {
-    EXPECT_THROW(p.SetStringValue(row.Input), EPropertyException);
-    EXPECT_EQ(p.GetStringValue(), before);
-  }
-}
+TEST_P(Write, ParsesOrRefusesTheText) { ExpectTextWrite<TTextWorld>(GetParam()); }
 
 const WriteRow WriteRows[] = {
     {"IntRoundTrip", u"Int", u"-2147483648", u"-2147483648"},

@@ -10,9 +10,11 @@
 
 #include "PropList/property.h"
 #include "PropList/property_list.h"
-#include "PropList/tree_access.h"
 #include "platform/rtti/registration.h"
 #include "platform/rtti/subrange_types.h"
+#include "support/string_printer.h"
+#include "support/text_table.h"
+#include "support/tree_access.h"
 
 namespace rangestest {
 
@@ -111,32 +113,11 @@ TEST(RangeTypes, WritesOutsideTheBoundsAreRefusedByTheService) {
   EXPECT_EQ(world.Host->FMonth, TMonth{12});
 }
 
-// A text written to a property: what it reads afterwards, or nullptr when the write is
-// refused with EPropertyException and the text stays as it was.
-struct RangeRow {
-  const char* Label;
-  const char16_t* Path;
-  const char16_t* Input;
-  const char16_t* Expected;
-};
-
-std::ostream& operator<<(std::ostream& os, const RangeRow& row) { return os << row.Label; }
+using RangeRow = texttest::TextWriteRow;
 
 class RangeText : public ::testing::TestWithParam<RangeRow> {};
 
-TEST_P(RangeText, ReadsBackOrIsRefused) {
-  const RangeRow& row = GetParam();
-  RangeWorld world;
-  TProperty& p = world.At(row.Path);
-  const String before = p.GetStringValue();
-  if (row.Expected) {
-    p.SetStringValue(row.Input);
-    EXPECT_EQ(p.GetStringValue(), String(row.Expected));
-  } else {
-    EXPECT_THROW(p.SetStringValue(row.Input), EPropertyException);
-    EXPECT_EQ(p.GetStringValue(), before);
-  }
-}
+TEST_P(RangeText, ReadsBackOrIsRefused) { texttest::ExpectTextWrite<RangeWorld>(GetParam()); }
 
 const RangeRow RangeRows[] = {
     {"CardinalTop", u"Cardinal", u"4294967295", u"4294967295"},

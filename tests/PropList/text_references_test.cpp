@@ -2,8 +2,9 @@
 // the component that gives them, and the display forms of object-valued properties.
 #include <gtest/gtest.h>
 
-#include "PropList/text_fixtures.h"
 #include "platform/text/numbers.h"
+#include "support/kinds_host.h"
+#include "support/string_printer.h"
 
 namespace texttest {
 namespace {

@@ -2,7 +2,8 @@
 // closed set of names), and writes whose current text cannot be read.
 #include <gtest/gtest.h>
 
-#include "PropList/text_fixtures.h"
+#include "support/kinds_host.h"
+#include "support/string_printer.h"
 
 namespace texttest {
 namespace {

@@ -2,7 +2,9 @@
 // valid value or refused with EPropertyException, and a refused text changes nothing.
 #include <gtest/gtest.h>
 
-#include "PropList/text_fixtures.h"
+#include "PropList/custom_host.h"
+#include "support/kinds_host.h"
+#include "support/string_printer.h"
 
 namespace texttest {
 namespace {

@@ -3,6 +3,7 @@
 #include "PropList/custom_property_data.h"
 #include "PropList/values_fixtures.h"
 #include "platform/text/numbers.h"
+#include "support/string_printer.h"
 
 namespace valuestest {
 namespace {

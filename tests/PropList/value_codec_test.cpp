@@ -7,7 +7,6 @@
 
 #include "PropList/property.h"
 #include "PropList/property_list.h"
-#include "PropList/tree_access.h"
 #include "platform/forms/form_reader.h"
 #include "platform/forms/form_writer.h"
 #include "platform/objects/class_registry.h"
@@ -16,6 +15,8 @@
 #include "platform/text/numbers.h"
 #include "platform/values/value_codec.h"
 #include "platform/values/variant_conversions.h"
+#include "support/string_printer.h"
+#include "support/tree_access.h"
 
 namespace codectest {
 

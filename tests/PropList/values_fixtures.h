@@ -8,8 +8,8 @@
 
 #include "PropList/property.h"
 #include "PropList/property_list.h"
-#include "PropList/test_types.h"
 #include "platform/rtti/registration.h"
+#include "support/test_types.h"
 
 namespace valuestest {
 

@@ -12,10 +12,11 @@
 #include <QTreeView>
 #include <QUndoStack>
 
-#include "PropList/fixtures.h"
 #include "PropView/property_inspector.h"
 #include "PropView/property_model.h"
 #include "PropView/view_fixtures.h"
+#include "support/fixtures.h"
+#include "support/string_printer.h"
 
 namespace {
 

@@ -5,9 +5,10 @@
 
 #include <QSignalSpy>
 
-#include "PropList/fixtures.h"
 #include "PropView/property_model.h"
 #include "PropView/view_fixtures.h"
+#include "support/fixtures.h"
+#include "support/string_printer.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "PropView/property_inspector.h"
 #include "PropView/property_model.h"
 #include "platform/rtti/registration.h"
+#include "support/string_printer.h"
 
 namespace example {
 

@@ -2,6 +2,7 @@
 
 #include "platform/text/exception.h"
 #include "platform/values/colors.h"
+#include "support/string_printer.h"
 
 namespace platform {
 namespace {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/objects/component.h"
+#include "support/string_printer.h"
 
 namespace componenttest {
 

@@ -5,6 +5,7 @@
 
 #include "platform/text/date_time_text.h"
 #include "platform/text/exception.h"
+#include "support/string_printer.h"
 
 namespace platform {
 namespace {

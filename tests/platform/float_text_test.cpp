@@ -7,6 +7,7 @@
 
 #include "platform/text/exception.h"
 #include "platform/text/float_text.h"
+#include "support/string_printer.h"
 
 namespace platform {
 namespace {

@@ -7,54 +7,25 @@
 #include "platform/rtti/registration.h"
 #include "platform/rtti/type_service.h"
 #include "platform/text/numbers.h"
+#include "support/string_printer.h"
+#include "support/widgets.h"
 
 namespace formreadertest {
 
 using namespace platform;
+using fixtures::TFaultyWidget;
+using fixtures::TOtherWidget;
+using fixtures::TWidget;
 
 PLATFORM_DEFINE_ENUM(TShade, uint8_t, shLight, shDark)
 PLATFORM_DEFINE_ENUM(TOption, uint8_t, opBold, opItalic, opUnderline)
 PLATFORM_SET(TOptions, TOption)
-PLATFORM_EVENT(TClickEvent, void(TObject* Sender))
-PLATFORM_EVENT(TQueryEvent, void(TObject* Sender, bool& CanClose))
 
 class TSize : public TPersistent {
   PLATFORM_CLASS(TSize, TPersistent)
 public:
   int32_t FWidth = 0;
   float FScale = 1;
-};
-
-class TWidget : public TComponent {
-  PLATFORM_CLASS(TWidget, TComponent)
-public:
-  explicit TWidget(TComponent* AOwner) : TComponent(AOwner) { ++Live; }
-  ~TWidget() override { --Live; }
-  void SetParentComponent(TComponent* AParent) override { Parent = AParent; }
-  void Loaded() override { ++LoadedCalls; }
-
-  static inline int Live = 0;
-  String FCaption;
-  int32_t FLeft = 0;
-  char16_t FHotKey = 0;
-  TComponent* FBuddy = nullptr;
-  TClickEvent FOnClick;
-  TComponent* Parent = nullptr;
-  int LoadedCalls = 0;
-};
-
-class TOtherWidget : public TWidget {
-  PLATFORM_CLASS(TOtherWidget, TWidget)
-public:
-  using TWidget::TWidget;
-};
-
-// Raises while it is being made.
-class TFaultyWidget : public TWidget {
-  PLATFORM_CLASS(TFaultyWidget, TWidget)
-public:
-  using TWidget::TWidget;
-  void AfterConstruction() override { throw Exception(u"cannot be made"); }
 };
 
 class TTestForm : public TComponent {
@@ -93,14 +64,6 @@ public:
 PLATFORM_PUBLISH(TSize,
   .Property<&TSize::FWidth>(u"Width")
   .Property<&TSize::FScale>(u"Scale"))
-PLATFORM_PUBLISH(TWidget,
-  .Property<&TWidget::FCaption>(u"Caption")
-  .Property<&TWidget::FLeft>(u"Left")
-  .Property<&TWidget::FHotKey>(u"HotKey")
-  .Property<&TWidget::FBuddy>(u"Buddy")
-  .Property<&TWidget::FOnClick>(u"OnClick"))
-PLATFORM_PUBLISH(TOtherWidget)
-PLATFORM_PUBLISH(TFaultyWidget)
 PLATFORM_PUBLISH(TTestForm,
   .Property<&TTestForm::FCaption>(u"Caption")
   .Property<&TTestForm::FSmall>(u"Small")

@@ -17,6 +17,7 @@
 #include "platform/text/format_settings.h"
 #include "platform/values/colors.h"
 #include "platform/values/cursors.h"
+#include "support/string_printer.h"
 
 namespace formwritertest {
 

@@ -11,6 +11,7 @@
 #include "platform/values/cursors.h"
 #include "platform/values/menu_service.h"
 #include "platform/values/variant_conversions.h"
+#include "support/string_printer.h"
 
 namespace platform {
 namespace {

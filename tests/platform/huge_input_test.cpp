@@ -18,6 +18,7 @@
 #include "platform/values/menu_service.h"
 #include "platform/values/variant.h"
 #include "platform/values/variant_conversions.h"
+#include "support/string_printer.h"
 
 namespace hugeinput {
 

@@ -6,6 +6,7 @@
 
 #include "platform/objects/live_objects.h"
 #include "platform/objects/object.h"
+#include "support/string_printer.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "platform/objects/platform_services.h"
 #include "platform/text/exception.h"
 #include "platform/values/menu_service.h"
+#include "support/string_printer.h"
 
 namespace platform {
 namespace {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/text/nearest_name.h"
+#include "support/string_printer.h"
 
 namespace platformtest {
 namespace {

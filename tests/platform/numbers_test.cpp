@@ -3,6 +3,7 @@
 #include "platform/text/exception.h"
 #include "platform/text/numbers.h"
 #include "platform/values/ident_map.h"
+#include "support/string_printer.h"
 
 namespace platform {
 namespace {

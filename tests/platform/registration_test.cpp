@@ -2,6 +2,7 @@
 
 #include "platform/rtti/registration.h"
 #include "platform/rtti/type_service.h"
+#include "support/string_printer.h"
 
 namespace regtest {
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/text/text.h"
+#include "support/string_printer.h"
 
 namespace platform {
 namespace {

@@ -6,6 +6,7 @@
 #include "platform/objects/strings.h"
 #include "platform/rtti/registration.h"
 #include "platform/rtti/type_service.h"
+#include "support/string_printer.h"
 
 namespace typinfotest {
 

@@ -5,6 +5,7 @@
 
 #include "platform/text/exception.h"
 #include "platform/values/variant_conversions.h"
+#include "support/string_printer.h"
 
 namespace platform {
 namespace {

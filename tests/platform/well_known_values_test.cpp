@@ -6,6 +6,7 @@
 #include "platform/values/menu_service.h"
 #include "platform/values/modal_results.h"
 #include "platform/values/well_known_values.h"
+#include "support/string_printer.h"
 
 namespace platformtest {
 namespace {

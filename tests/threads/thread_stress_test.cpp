@@ -20,6 +20,7 @@
 #include "platform/objects/class_registry.h"
 #include "platform/rtti/registration.h"
 #include "platform/text/numbers.h"
+#include "support/string_printer.h"
 
 namespace threadstress {
 

@@ -13,6 +13,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/combo_edit.h"
 #include "platform/ui/std_controls.h"
+#include "support/string_printer.h"
 
 namespace controlstest {
 

@@ -8,6 +8,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/event_guard.h"
 #include "platform/ui/std_controls.h"
+#include "support/string_printer.h"
 #include "ui/message_recorder.h"
 
 namespace eventguardtest {

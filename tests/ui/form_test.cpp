@@ -13,6 +13,7 @@
 #include "platform/rtti/type_service.h"
 #include "platform/ui/application.h"
 #include "platform/ui/std_controls.h"
+#include "support/string_printer.h"
 #include "ui/message_recorder.h"
 
 namespace formtest {

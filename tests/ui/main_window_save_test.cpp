@@ -8,6 +8,7 @@
 #include "PropList/property_list.h"
 #include "platform/forms/form_reader.h"
 #include "platform/forms/form_writer.h"
+#include "support/string_printer.h"
 #include "ui/main_window_fixture.h"
 
 namespace mainwindowsavetest {

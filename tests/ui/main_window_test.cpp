@@ -10,6 +10,7 @@
 #include "platform/objects/class_registry.h"
 #include "platform/rtti/registration.h"
 #include "platform/ui/application.h"
+#include "support/string_printer.h"
 #include "ui/main_window_fixture.h"
 
 namespace mainwindowtest {

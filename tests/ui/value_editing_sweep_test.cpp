@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "platform/text/text.h"
+#include "support/string_printer.h"
 #include "ui/main_window_fixture.h"
 
 namespace valueeditingsweeptest {

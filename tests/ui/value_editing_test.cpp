@@ -8,6 +8,7 @@
 #include "PropList/custom_property_data.h"
 #include "platform/rtti/registration.h"
 #include "platform/values/cursors.h"
+#include "support/string_printer.h"
 #include "ui/main_window_fixture.h"
 
 namespace valueeditingtest {

@@ -1,4 +1,4 @@
-#include "PropList/fixtures.h"
+#include "support/fixtures.h"
 
 namespace fixtures {
 

@@ -1,4 +1,4 @@
-#include "PropList/allocation_counter.h"
+#include "support/allocation_counter.h"
 
 #include <malloc.h>
 

@@ -1,7 +1,9 @@
 #pragma once
-// Test classes for the property model: between them they publish every kind of property the
-// model tells apart. Tests, benchmarks and examples share them; each class says what it is
-// for, and fixtures.cpp holds their registration blocks.
+// The sample form: a tree of fixed shape for the tests of the property tree, its look-ups
+// and the inspector, which count on its names, sub-objects and nested items; the host of the
+// text form with a property of every kind is in kinds_host.h. Tests and benchmarks share
+// them; each class says what it is for, and fixtures.cpp holds their registration blocks.
+// The classes' unit name is the name of these files, "fixtures", which the tests check.
 //
 //   TSampleForm   the everything-fixture: sets, enumerations, numbers of every width,
 //                 characters, floats, dates, texts, a variant, an interface, events of four
@@ -21,9 +23,9 @@
 #include <utility>
 
 #include "PropList/property_list.h"
-#include "PropList/test_types.h"
-#include "PropList/tree_access.h"
 #include "platform/rtti/registration.h"
+#include "support/test_types.h"
+#include "support/tree_access.h"
 
 namespace fixtures {
 

@@ -1,7 +1,4 @@
-#include "PropList/text_fixtures.h"
-
-#include "PropList/custom_property_data.h"
-#include "platform/text/numbers.h"
+#include "support/kinds_host.h"
 
 namespace texttest {
 
@@ -11,16 +8,17 @@ using proplist::TProperty;
 using proplist::TPropertyList;
 
 PLATFORM_PUBLISH(TCounterComponent, .Implements<ICounter>())
-PLATFORM_PUBLISH(TButton)
 PLATFORM_PUBLISH(TPadding,
   .Property<&TPadding::FLeft>(u"Left")
   .Property<&TPadding::FSide>(u"Side")
   .Property<&TPadding::FEdges>(u"Edges")
   .Property<&TPadding::FNote>(u"Note"))
 PLATFORM_PUBLISH(TTextHost,
-  .Property<&TTextHost::FInt>(u"Int")
+  .Property<&TTextHost::FTiny>(u"Tiny")
   .Property<&TTextHost::FByte>(u"Byte")
   .Property<&TTextHost::FSmall>(u"Small")
+  .Property<&TTextHost::FWord>(u"Word")
+  .Property<&TTextHost::FInt>(u"Int")
   .Property<&TTextHost::FCardinal>(u"Cardinal")
   .Property<&TTextHost::FColor>(u"Color")
   .Property<&TTextHost::FCursor>(u"Cursor")
@@ -45,6 +43,8 @@ PLATFORM_PUBLISH(TTextHost,
   .Property<&TTextHost::FOnClick>(u"OnClick")
   .Property<&TTextHost::FOnCloseQuery>(u"OnCloseQuery")
   .Property<&TTextHost::FPadding>(u"Padding")
+  .Property<&TTextHost::FFirst>(u"First")
+  .Property<&TTextHost::FSecond>(u"Second")
   .Property<&TTextHost::FLink>(u"Link")
   .Property<&TTextHost::FButton>(u"Button")
   .Property<&TTextHost::FMenu>(u"Menu")
@@ -52,14 +52,13 @@ PLATFORM_PUBLISH(TTextHost,
   .Property<&TTextHost::FCounter>(u"Counter")
   .Method<&TTextHost::Clicked>(u"Clicked")
   .Method<&TTextHost::CloseQuery>(u"CloseQuery"))
-PLATFORM_PUBLISH(TCustomHost, .Property<&TCustomHost::FLevel>(u"Level"))
 
 // Written out by hand: the registration builder only knows interfaces a class implements
 // itself, and a delegator hands out the interface of its target.
 TClass TDelegator::StaticClass() {
   static const TClass cls = [] {
     TClassInfo::Members members;
-    members.UnitName = u"text_fixtures";
+    members.UnitName = u"kinds_host";
     members.Interfaces.push_back(
         TInterfaceEntry{detail::InterfaceTypeInfo<ICounter>(),
                         [](TObject& self) -> IInterface* { return static_cast<TDelegator&>(self).Target.get(); }});
@@ -70,39 +69,10 @@ TClass TDelegator::StaticClass() {
   return cls;
 }
 
-namespace {
-
-TProperty& Sibling(TProperty* Prop, StringView Name) {
-  TProperty* level = Prop->Owner()->FindProperty(Name);
-  if (!level) throw Exception(u"No property " + String(Name));
-  return *level;
-}
-
-String GetMirror(TObject*, TProperty* Prop) { return Sibling(Prop, u"Level").GetAsString(); }
-void SetMirror(TObject*, TProperty* Prop, const String& Value) { Sibling(Prop, u"Level").SetStringValue(Value); }
-
-String GetDoubled(TObject* Instance, TProperty*) {
-  return IntToStr(int64_t{static_cast<TCustomHost*>(Instance)->FLevel} * 2);
-}
-void SetDoubled(TObject* Instance, TProperty*, const String& Value) {
-  const int32_t value = StrToInt(Value);
-  if (value % 2 != 0) throw Exception(u"Doubled takes even numbers only");
-  static_cast<TCustomHost*>(Instance)->FLevel = value / 2;
-}
-
-} // namespace
-
-TCustomRegistration::TCustomRegistration() {
-  proplist::RegisterCustomProperty(TCustomHost::StaticClass(), u"Mirror", TypeInfo<int32_t>(), false, &GetMirror,
-                                   &SetMirror);
-  proplist::RegisterCustomProperty(TCustomHost::StaticClass(), u"Doubled", TypeInfo<int32_t>(), false, &GetDoubled,
-                                   &SetDoubled);
-}
-
-TCustomRegistration::~TCustomRegistration() { proplist::UnregisterCustomProperties(); }
-
 TTextWorld::TTextWorld() : Host(std::make_unique<TTextHost>(nullptr)) {
   Host->SetName(u"Form1");
+  Host->FFirstLink.FPartner = &Host->FSecondLink;
+  Host->FSecondLink.FPartner = &Host->FFirstLink;
   Button1 = OwnNamed<TButton>(Host.get(), u"Button1");
   Menu1 = OwnNamed<TMenuItem>(Host.get(), u"Menu1");
   Counter1 = OwnNamed<TCounterComponent>(Host.get(), u"Counter1");
@@ -119,15 +89,6 @@ TTextWorld::TTextWorld() : Host(std::make_unique<TTextHost>(nullptr)) {
 }
 
 TTextWorld::~TTextWorld() { List.reset(); }
-
-TCustomWorld::TCustomWorld() : Host(std::make_unique<TCustomHost>(nullptr)) {
-  Host->SetName(u"Custom1");
-  List = std::make_unique<TPropertyList>(nullptr);
-  List->SetRoot(Host.get());
-  List->SetInstance(Host.get());
-}
-
-TCustomWorld::~TCustomWorld() { List.reset(); }
 
 std::vector<TProperty*> AllProperties(const TPropertyList& AList) {
   std::vector<TProperty*> out;

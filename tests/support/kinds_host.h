@@ -1,26 +1,30 @@
 #pragma once
-// Published classes for the text-form tests: a form-like host component with a property of
-// every kind and well-known type, the components it owns, a sub-object that is no
-// component, and a component with custom properties. The counted interface and the set and
-// event types come from test_types.h.
+// The host with a property of every kind and well-known type that the property model tells
+// apart, for the text-form tests, the property-text fuzz target and the benchmarks: the host,
+// the components it owns, a sub-object that is no component and a cycle of sub-objects. The
+// component, link, counted interface, set and event types come from fixtures.h and
+// test_types.h; kinds_host.cpp registers the classes declared here.
 
 #include <memory>
 #include <vector>
 
 #include "PropList/property.h"
 #include "PropList/property_list.h"
-#include "PropList/test_types.h"
-#include "PropList/tree_access.h"
 #include "platform/rtti/registration.h"
 #include "platform/values/menu_item.h"
+#include "support/fixtures.h"
+#include "support/test_types.h"
+#include "support/tree_access.h"
 
 namespace texttest {
 
 using fixtures::ICounter;
 using fixtures::TBorderIcon;
 using fixtures::TBorderIcons;
+using fixtures::TButton;
 using fixtures::TCloseQueryEvent;
 using fixtures::TCounter;
+using fixtures::TLink;
 using fixtures::TNotifyEvent;
 using enum fixtures::TBorderIcon;
 
@@ -43,13 +47,7 @@ public:
   platform::TIntfPtr<ICounter> Target;
 };
 
-class TButton : public platform::TComponent {
-  PLATFORM_CLASS(TButton, platform::TComponent)
-public:
-  using TComponent::TComponent;
-};
-
-// A sub-object that is no component, with a set and a variant of its own.
+// A sub-object that is no component, with a float, an enumeration, a set and a variant.
 class TPadding : public platform::TPersistent {
   PLATFORM_CLASS(TPadding, platform::TPersistent)
 public:
@@ -59,16 +57,23 @@ public:
   platform::Variant FNote = platform::Variant::FromInteger(3);
 };
 
-// The host: a component whose properties cover every kind and well-known type.
+// The host: integers of every width and sign, characters, a boolean, an enumeration, a set,
+// floats of every width, the date types, the well-known integer types, strings of every
+// kind, a variant, events of two shapes, a sub-object (and a spare one of its class), two
+// sub-objects that refer to each other (First and Second), references to components of any
+// class, of one class and to a menu item, and an interface.
 class TTextHost : public platform::TComponent {
   PLATFORM_CLASS(TTextHost, platform::TComponent)
 public:
   using TComponent::TComponent;
 
-  int32_t FInt = 42;
+  int8_t FTiny = -5;
   uint8_t FByte = 200;
   int16_t FSmall = -300;
+  uint16_t FWord = 60000;
+  int32_t FInt = 42;
   uint32_t FCardinal = 7;
+  int64_t FBig = 64;
   platform::TColor FColor{};
   platform::TCursor FCursor{};
   platform::TModalResult FModalResult{};
@@ -94,39 +99,27 @@ public:
   TPadding FPaddingObject;
   TPadding FSparePadding;
   TPadding* FPadding = &FPaddingObject;
+  TLink FFirstLink;
+  TLink FSecondLink;
+  TLink* FFirst = &FFirstLink;
+  TLink* FSecond = &FSecondLink;
   platform::TComponent* FLink = nullptr;
   TButton* FButton = nullptr;
   platform::TMenuItem* FMenu = nullptr;
-  int64_t FBig = 64;
   platform::TIntfPtr<ICounter> FCounter;
 
   void Clicked(platform::TObject*) {}
   void CloseQuery(platform::TObject*, bool& CanClose) { CanClose = true; }
 };
 
-// A component whose property Mirror is a custom property that reads and writes the
-// published Level through its own property object, and Doubled one that keeps twice Level.
-class TCustomHost : public platform::TComponent {
-  PLATFORM_CLASS(TCustomHost, platform::TComponent)
-public:
-  using TComponent::TComponent;
-  int32_t FLevel = 3;
-};
-
-// Registers the custom properties of TCustomHost; the destructor empties the registry.
-class TCustomRegistration {
-public:
-  TCustomRegistration();
-  ~TCustomRegistration();
-  TCustomRegistration(const TCustomRegistration&) = delete;
-  TCustomRegistration& operator=(const TCustomRegistration&) = delete;
-};
-
-// The host as its own root, owning Button1, Menu1, Counter1, Shared1 and Shared2 (the
-// last two give the same ICounter), with its property tree built.
+// The host as its own root named Form1, owning Button1, Menu1, Counter1, Shared1 and Shared2
+// (the last two give the same ICounter), with First.Partner at Second and Second.Partner at
+// First, and its property tree built.
 struct TTextWorld {
   TTextWorld();
   ~TTextWorld();
+  TTextWorld(const TTextWorld&) = delete;
+  TTextWorld& operator=(const TTextWorld&) = delete;
 
   // The property at a dotted path; raises platform::Exception when there is none.
   proplist::TProperty& At(platform::StringView Path) const { return fixtures::PropertyAt(*List, Path); }
@@ -138,16 +131,6 @@ struct TTextWorld {
   TDelegator* Shared1;
   TDelegator* Shared2;
   platform::TIntfPtr<ICounter> SharedCounter;
-  std::unique_ptr<proplist::TPropertyList> List;
-};
-
-// The custom host as its own root, with its property tree built (after registration).
-struct TCustomWorld {
-  TCustomWorld();
-  ~TCustomWorld();
-  proplist::TProperty& At(platform::StringView Path) const { return fixtures::PropertyAt(*List, Path); }
-
-  std::unique_ptr<TCustomHost> Host;
   std::unique_ptr<proplist::TPropertyList> List;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 // Types that several fixture sets share: the border-icon enumeration and its set, the notify
 // and close-query event types, and a counted interface with an object that implements it.
-// fixtures.cpp registers TCounter, so a program that makes one links fixtures.cpp.
+// fixtures.cpp registers TCounter; the test-support library holds both.
 
 #include <cstdint>
 
