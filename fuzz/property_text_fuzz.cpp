@@ -153,6 +153,19 @@ bool Write(TRun& run, TProperty* p, const String& text) {
   return true;
 }
 
+// Whether two names of the root's components give the property the very same interface: the
+// text of such a property names the later of them, whichever was chosen.
+bool GiveTheSameInterface(const TProperty* p, const String& a, const String& b) {
+  const TComponent* root = p->Root();
+  if (!root || !p->GetAsInterface()) return false;
+  TComponent* first = root->FindComponent(a);
+  TComponent* second = root->FindComponent(b);
+  IInterfacePtr fromFirst;
+  IInterfacePtr fromSecond;
+  return first && second && first->GetInterface(p->GUID(), fromFirst) && second->GetInterface(p->GUID(), fromSecond) &&
+         fromFirst == fromSecond;
+}
+
 void WriteChoice(TRun& run, TProperty* p, uint16_t pick) {
   TStringList choices;
   p->ValuesList(&choices);
@@ -171,7 +184,7 @@ void WriteChoice(TRun& run, TProperty* p, uint16_t pick) {
   CheckUnchanged(run, p, "an accepted choice changed an unrelated property");
   if (ReadOnlyByDesign(p)) return;
   const String now = p->GetStringValue();
-  Check(SameText(now, choice), "an accepted choice did not take effect",
+  Check(SameText(now, choice) || GiveTheSameInterface(p, now, choice), "an accepted choice did not take effect",
         PathOf(p) + u" <- " + choice + u" reads " + now);
 }
 
