@@ -10,11 +10,13 @@
 // written anywhere else, or twice for one property, they do not compile.
 
 #include <cstring>
+#include <exception>
 #include <type_traits>
 #include <utility>
 
 #include "platform/objects/component.h"
 #include "platform/rtti/detail/value_traits.h"
+#include "platform/text/exception.h"
 
 namespace platform {
 namespace detail {
@@ -412,12 +414,32 @@ private:
   TClassBuilder<T>& FOwner;
 };
 
+namespace detail {
+
+// Runs a registration block; a refused one leaves its reason on the class record instead of
+// escaping the static initialiser, so that every use raises it and no thread waits on a guard
+// that an exception released.
+template <class T, class Block>
+TClass PublishOnce(Block block) noexcept {
+  try {
+    return block();
+  } catch (const Exception& e) {
+    ClassRecord<T>().Refuse(e.Message());
+  } catch (const std::exception& e) {
+    ClassRecord<T>().Refuse(FromUtf8(e.what()));
+  }
+  return &ClassRecord<T>();
+}
+
+} // namespace detail
+
 } // namespace platform
 
 // The registration block of Class, written in a .cpp file: the builder calls that follow
 // list what it publishes.
-#define PLATFORM_PUBLISH(Class, ...)                                                                      \
-  ::platform::TClass Class::StaticClass() {                                                               \
-    static const ::platform::TClass cls = ::platform::TClassBuilder<Class>(__FILE__) __VA_ARGS__.Build(); \
-    return cls;                                                                                           \
+#define PLATFORM_PUBLISH(Class, ...)                                                    \
+  ::platform::TClass Class::StaticClass() {                                             \
+    static const ::platform::TClass cls = ::platform::detail::PublishOnce<Class>(       \
+        [] { return ::platform::TClassBuilder<Class>(__FILE__) __VA_ARGS__.Build(); }); \
+    return cls;                                                                         \
   }

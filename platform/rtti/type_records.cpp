@@ -110,15 +110,26 @@ void TClassInfo::Publish(Members members) {
   }
 }
 
+void TClassInfo::Refuse(String reason) noexcept {
+  FRefusal = std::move(reason);
+  FRefused = true;
+}
+
+void TClassInfo::Ready() const {
+  FComplete(); // returns once the registration block has run, on whichever thread ran it
+  if (FRefused) [[unlikely]]
+    throw Exception(FRefusal);
+}
+
 std::span<const PPropInfo> TClassInfo::Properties() const {
-  FComplete();
+  Ready();
   return FAllProps;
 }
 
 // The wanted name is upper-cased into a buffer on the stack: a stored name has at most
 // ShortString::MaxLength characters, so a longer one matches nothing.
 PPropInfo TClassInfo::FindProperty(StringView name) const {
-  FComplete();
+  Ready();
   if (name.size() > ShortString::MaxLength || FFoldedSlots.empty()) return nullptr;
   char16_t buffer[ShortString::MaxLength];
   for (std::size_t i = 0; i < name.size(); ++i) {
@@ -137,7 +148,7 @@ PPropInfo TClassInfo::FindProperty(StringView name) const {
 
 const void* TClassInfo::MethodAddress(StringView name) const {
   for (TClass c = this; c; c = c->FParent) {
-    c->FComplete();
+    c->Ready();
     for (const TMethodEntry& m : c->FMembers.Methods)
       if (SameText(m.Name, name)) return &m;
   }
@@ -145,14 +156,14 @@ const void* TClassInfo::MethodAddress(StringView name) const {
 }
 
 std::span<const TMethodEntry> TClassInfo::Methods() const {
-  FComplete();
+  Ready();
   return FMembers.Methods;
 }
 
 ShortString TClassInfo::MethodName(const void* code) const {
   if (!code) return {};
   for (TClass c = this; c; c = c->FParent) {
-    c->FComplete();
+    c->Ready();
     for (const TMethodEntry& m : c->FMembers.Methods)
       if (&m == code) return m.Name;
   }
@@ -161,7 +172,7 @@ ShortString TClassInfo::MethodName(const void* code) const {
 
 const TFieldEntry* TClassInfo::FindField(StringView name) const {
   for (TClass c = this; c; c = c->FParent) {
-    c->FComplete();
+    c->Ready();
     for (const TFieldEntry& f : c->FMembers.Fields)
       if (SameText(f.Name, name)) return &f;
   }
@@ -170,7 +181,7 @@ const TFieldEntry* TClassInfo::FindField(StringView name) const {
 
 const TInterfaceEntry* TClassInfo::FindInterface(const TGUID& guid) const {
   for (TClass c = this; c; c = c->FParent) {
-    c->FComplete();
+    c->Ready();
     for (const TInterfaceEntry& e : c->FMembers.Interfaces)
       if (e.Interface->Data.Guid == guid) return &e;
   }
@@ -178,7 +189,7 @@ const TInterfaceEntry* TClassInfo::FindInterface(const TGUID& guid) const {
 }
 
 bool TClassInfo::CanCreate() const {
-  FComplete();
+  Ready();
   return FMembers.Create != nullptr;
 }
 

@@ -176,7 +176,8 @@ public:
 
   // Used by the registration block only. Publish raises Exception, and publishes nothing,
   // when two properties, two methods or two fields of the block have the same name without
-  // regard to letter case.
+  // regard to letter case; the block then calls Refuse, and every later use of the members
+  // raises Exception with that reason.
   struct Members {
     ShortString UnitName;
     std::vector<TPropInfo> Props;
@@ -186,7 +187,9 @@ public:
     TComponent* (*Create)(TComponent* owner) = nullptr;
   };
   void Publish(Members members);
-  const TClassInfo& Complete() const { return *FComplete(); }
+  void Refuse(String reason) noexcept;
+  // Registers the members if not yet done; raises Exception when the registration was refused.
+  void Ready() const;
 
 private:
   ShortString FName;
@@ -205,6 +208,8 @@ private:
   };
   std::vector<FoldedName> FFolded;
   std::vector<uint32_t> FFoldedSlots;
+  String FRefusal;
+  bool FRefused = false;
 };
 
 } // namespace platform

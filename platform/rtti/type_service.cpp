@@ -50,7 +50,7 @@ V As(const TPropValue& value, PPropInfo propInfo) {
 
 PTypeData GetTypeData(PTypeInfo typeInfo) {
   if (!typeInfo) return nullptr;
-  if (typeInfo->Kind == tkClass) typeInfo->Data.ClassType->Complete();
+  if (typeInfo->Kind == tkClass) typeInfo->Data.ClassType->Ready();
   return &typeInfo->Data;
 }
 
