@@ -2,6 +2,7 @@
 #include "PropList/property_list.h"
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 #include <vector>
 
@@ -159,70 +160,71 @@ int32_t TPropertyList::ScanForName(StringView Name) const noexcept {
   return -1;
 }
 
-void TPropertyList::NamesChanged() noexcept {
-  FNameOrder.store(TNameOrder::Unknown, std::memory_order_relaxed);
-  if (int32_t* positions = FByName.load(std::memory_order_relaxed)) {
-    FByName.store(nullptr, std::memory_order_relaxed);
-    delete[] positions;
+namespace {
+
+// FNV-1a over the code units of a name.
+uint32_t NameHash(StringView name) noexcept {
+  uint32_t hash = 2166136261u;
+  for (const char16_t c : name) hash = (hash ^ c) * 16777619u;
+  return hash;
+}
+
+// Lists of at most this many items are scanned: a scan of so few names costs less than
+// hashing the wanted one.
+constexpr std::size_t ScanLimit = 8;
+
+} // namespace
+
+// Open addressing over a power-of-two array at most half full; a slot holds the hash of an
+// item's name and its position plus one (0: empty). Equal names keep only the first position.
+struct TPropertyList::TNameIndex {
+  struct TSlot {
+    uint32_t Hash = 0;
+    uint32_t Position = 0;
+  };
+  std::vector<TSlot> Slots;
+};
+
+// Readers that make the index at the same time each build one; the first published is kept
+// and the others are freed, so every reader searches the same index.
+const TPropertyList::TNameIndex* TPropertyList::MakeNameIndex() const noexcept {
+  try {
+    const std::size_t count = FProperties.size();
+    auto index = std::make_unique<TNameIndex>();
+    index->Slots.resize(std::bit_ceil(count * 2));
+    const std::size_t mask = index->Slots.size() - 1;
+    for (std::size_t i = 0; i < count; ++i) {
+      if (!FProperties[i]) continue;
+      const StringView name = NameAt(i);
+      const uint32_t hash = NameHash(name);
+      std::size_t slot = hash & mask;
+      for (; index->Slots[slot].Position != 0; slot = (slot + 1) & mask) {
+        const TNameIndex::TSlot& taken = index->Slots[slot];
+        if (taken.Hash == hash && NameAt(taken.Position - 1) == name) break;
+      }
+      if (index->Slots[slot].Position == 0) index->Slots[slot] = {hash, static_cast<uint32_t>(i + 1)};
+    }
+    TNameIndex* none = nullptr;
+    if (FByName.compare_exchange_strong(none, index.get(), std::memory_order_acq_rel)) return index.release();
+    return none;
+  } catch (const std::bad_alloc&) {
+    return nullptr;
   }
 }
 
-// Items in ascending name order (equal names side by side) are searched as they stand, and
-// the first of equal names is the one at the lowest position. Otherwise the positions are
-// sorted by name once, equal names by position, which gives the same first match. Readers
-// that learn at the same time reach the same answer; the first index published is kept.
-void TPropertyList::LearnNameOrder() const noexcept {
-  const std::size_t count = FProperties.size();
-  bool inOrder = true;
-  for (std::size_t i = 0; inOrder && i < count; ++i)
-    inOrder = FProperties[i] && (i == 0 || CompareStr(NameAt(i - 1), NameAt(i)) <= 0);
-  if (inOrder) {
-    FNameOrder.store(TNameOrder::Items, std::memory_order_release);
-    return;
-  }
-  try {
-    std::unique_ptr<int32_t[]> positions(new int32_t[count]);
-    for (std::size_t i = 0; i < count; ++i) positions[i] = static_cast<int32_t>(i);
-    std::vector<StringView> names(count);
-    for (std::size_t i = 0; i < count; ++i) names[i] = NameAt(i);
-    std::stable_sort(positions.get(), positions.get() + count, [&names](int32_t a, int32_t b) {
-      return CompareStr(names[static_cast<std::size_t>(a)], names[static_cast<std::size_t>(b)]) < 0;
-    });
-    int32_t* none = nullptr;
-    if (FByName.compare_exchange_strong(none, positions.get(), std::memory_order_acq_rel)) positions.release();
-    FNameOrder.store(TNameOrder::Index, std::memory_order_release);
-  } catch (const std::bad_alloc&) {
-    if (!FByName.load(std::memory_order_acquire)) FNameOrder.store(TNameOrder::Scan, std::memory_order_release);
-  }
-}
+void TPropertyList::NamesChanged() noexcept { delete FByName.exchange(nullptr, std::memory_order_relaxed); }
 
 int32_t TPropertyList::IndexOfName(StringView Name) const noexcept {
-  TNameOrder order = FNameOrder.load(std::memory_order_acquire);
-  if (order == TNameOrder::Unknown) {
-    LearnNameOrder();
-    order = FNameOrder.load(std::memory_order_acquire);
+  if (FProperties.size() <= ScanLimit) return ScanForName(Name);
+  const TNameIndex* index = FByName.load(std::memory_order_acquire);
+  if (!index && !(index = MakeNameIndex())) return ScanForName(Name);
+  const uint32_t hash = NameHash(Name);
+  const std::size_t mask = index->Slots.size() - 1;
+  for (std::size_t slot = hash & mask; index->Slots[slot].Position != 0; slot = (slot + 1) & mask) {
+    const TNameIndex::TSlot& entry = index->Slots[slot];
+    if (entry.Hash == hash && NameAt(entry.Position - 1) == Name) return static_cast<int32_t>(entry.Position - 1);
   }
-  const auto count = FProperties.size();
-  switch (order) {
-  case TNameOrder::Items: {
-    std::size_t low = 0, high = count;
-    while (low < high) {
-      const std::size_t mid = low + (high - low) / 2;
-      if (NameAt(mid).compare(Name) < 0) low = mid + 1;
-      else high = mid;
-    }
-    return low < count && NameAt(low) == Name ? static_cast<int32_t>(low) : -1;
-  }
-  case TNameOrder::Index: {
-    const int32_t* positions = FByName.load(std::memory_order_acquire);
-    const int32_t* found = std::partition_point(positions, positions + count, [this, Name](int32_t position) {
-      return NameAt(static_cast<std::size_t>(position)).compare(Name) < 0;
-    });
-    return found != positions + count && NameAt(static_cast<std::size_t>(*found)) == Name ? *found : -1;
-  }
-  default:
-    return ScanForName(Name);
-  }
+  return -1;
 }
 
 // Walks the dotted path one segment at a time; a segment is a view into Name, so nothing is

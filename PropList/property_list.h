@@ -33,8 +33,8 @@ public:
 
   // Position of Item, or -1.
   [[nodiscard]] int32_t IndexOf(const TProperty* Item) const noexcept;
-  // Position of the first item with exactly that name, or -1; a binary search once the
-  // list's name order is known, with no allocation.
+  // Position of the first item with exactly that name, or -1; a hash look-up once the list
+  // has its name index, which the first look-up after a change makes.
   [[nodiscard]] int32_t IndexOfName(platform::StringView Name) const noexcept;
   // The property at a name or dotted path ("FormFactor.Width"), or null.
   [[nodiscard]] TProperty* FindProperty(platform::StringView Name) const noexcept;
@@ -71,18 +71,16 @@ protected:
 private:
   friend class TProperty; // sets the root of a nested list without a rebuild; reports renames
 
-  // How IndexOfName finds a name: unknown until the next look-up works it out, the items
-  // themselves when they stand in name order, the position index FByName otherwise, or a
-  // scan when the index could not be made.
-  enum class TNameOrder : uint8_t { Unknown, Items, Index, Scan };
+  struct TNameIndex;
 
   void EnumProperties(platform::TObject* Instance);
   // Appends P when Filter accepts it.
   void AddFiltered(std::unique_ptr<TProperty> P);
-  // Forgets the name order after the items or their names changed.
+  // Forgets the name index after the items or their names changed.
   void NamesChanged() noexcept;
-  // Works out the name order (and makes FByName when it is needed).
-  void LearnNameOrder() const noexcept;
+  // Makes and publishes FByName, or gives the one another reader published; null when there
+  // is no memory for it.
+  const TNameIndex* MakeNameIndex() const noexcept;
   // The name of the item at Position, without searching for its position.
   platform::StringView NameAt(std::size_t Position) const noexcept;
   // Position of the first item with exactly that name by a scan from position 0, or -1.
@@ -92,12 +90,10 @@ private:
   std::vector<std::unique_ptr<TProperty>> FProperties;
   platform::TComponent* FRoot = nullptr;
   platform::TObject* FInstance = nullptr;
-  // Learned by the first look-up; several threads may look up in a list that none changes,
-  // so the order and the index are published atomically, the index by the first to make it.
-  mutable std::atomic<TNameOrder> FNameOrder{TNameOrder::Unknown};
-  // Positions of the items in name order, equal names by position, one per item; made only
-  // when the items do not stand in name order (a descendant's Compare, set element items).
-  mutable std::atomic<int32_t*> FByName{nullptr};
+  // The items' positions by name, made by the first look-up after a change in a list of more
+  // than a few items; several threads may look up in a list that none changes, so the index is
+  // published atomically by the first to make it.
+  mutable std::atomic<TNameIndex*> FByName{nullptr};
 };
 
 } // namespace proplist

@@ -6,6 +6,8 @@ namespace compare {
 
 // The 39th of the 40 properties in declaration order, an integer.
 inline constexpr const char* LateIntName = "Int08";
+// The 2nd of the 40 in declaration order, where a scan in that order stops early.
+inline constexpr const char* FrontName = "Str01";
 // An enumeration-valued and a double-valued property.
 inline constexpr const char* EnumName = "Enm08";
 inline constexpr const char* DoubleName = "Dbl08";

@@ -14,6 +14,7 @@ using namespace proplist;
 using compare::TCompared;
 
 const String LateInt = FromUtf8(compare::LateIntName);
+const String Front = FromUtf8(compare::FrontName);
 
 struct Tree {
   TCompared Object;
@@ -33,6 +34,12 @@ void LookUp(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(tree.List.FindProperty(LateInt));
 }
 BENCHMARK(LookUp)->Name("LookUp/proptree");
+
+void LookUpFront(benchmark::State& state) {
+  Tree tree;
+  for (auto _ : state) benchmark::DoNotOptimize(tree.List.FindProperty(Front));
+}
+BENCHMARK(LookUpFront)->Name("LookUpFront/proptree");
 
 void ClassLookUp(benchmark::State& state) {
   TCompared object;

@@ -28,6 +28,11 @@ void LookUp(benchmark::State& state) {
 BENCHMARK(LookUp)->Name("LookUp/Qt");
 BENCHMARK(LookUp)->Name("ClassLookUp/Qt");
 
+void LookUpFront(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(Meta().indexOfProperty(compare::FrontName));
+}
+BENCHMARK(LookUpFront)->Name("LookUpFront/Qt");
+
 void ReadInt(benchmark::State& state) {
   QtCompared object;
   const QMetaProperty property = PropertyOf(compare::LateIntName);

@@ -29,6 +29,11 @@ void LookUp(benchmark::State& state) {
 BENCHMARK(LookUp)->Name("LookUp/RTTR");
 BENCHMARK(LookUp)->Name("ClassLookUp/RTTR");
 
+void LookUpFront(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(Type().get_property(compare::FrontName));
+}
+BENCHMARK(LookUpFront)->Name("LookUpFront/RTTR");
+
 void ReadInt(benchmark::State& state) {
   RttrCompared object;
   const rttr::property property = Type().get_property(compare::LateIntName);
