@@ -162,11 +162,20 @@ int32_t TPropertyList::ScanForName(StringView Name) const noexcept {
 
 namespace {
 
-// FNV-1a over the code units of a name.
+// A name's hash: a rotate and an exclusive or per code unit (the loop that also looks for a
+// path's dots runs at one unit per cycle or two), then one multiplication that spreads the
+// units over the bits the mask keeps.
+constexpr uint32_t HashStart = 0;
+constexpr uint32_t HashStep(uint32_t hash, char16_t c) noexcept { return std::rotl(hash, 5) ^ c; }
+constexpr uint32_t HashEnd(uint32_t hash) noexcept {
+  hash *= 0x9E3779B1u;
+  return hash ^ (hash >> 16);
+}
+
 uint32_t NameHash(StringView name) noexcept {
-  uint32_t hash = 2166136261u;
-  for (const char16_t c : name) hash = (hash ^ c) * 16777619u;
-  return hash;
+  uint32_t hash = HashStart;
+  for (const char16_t c : name) hash = HashStep(hash, c);
+  return HashEnd(hash);
 }
 
 // Lists of at most this many items are scanned: a scan of so few names costs less than
@@ -175,14 +184,21 @@ constexpr std::size_t ScanLimit = 8;
 
 } // namespace
 
-// Open addressing over a power-of-two array at most half full; a slot holds the hash of an
-// item's name and its position plus one (0: empty). Equal names keep only the first position.
+// Open addressing over a power-of-two array at most half full; a slot holds an item's name,
+// its hash and its position plus one (0: empty). Equal names keep only the first position.
+// The names are views of the items' own: any change to them drops the index first.
 struct TPropertyList::TNameIndex {
   struct TSlot {
+    const char16_t* Name = nullptr;
+    uint32_t Size = 0;
     uint32_t Hash = 0;
     uint32_t Position = 0;
+    [[nodiscard]] bool Holds(StringView name, uint32_t hash) const noexcept {
+      return Hash == hash && StringView(Name, Size) == name;
+    }
   };
   std::vector<TSlot> Slots;
+  std::size_t Mask = 0;
 };
 
 // Readers that make the index at the same time each build one; the first published is kept
@@ -192,17 +208,15 @@ const TPropertyList::TNameIndex* TPropertyList::MakeNameIndex() const noexcept {
     const std::size_t count = FProperties.size();
     auto index = std::make_unique<TNameIndex>();
     index->Slots.resize(std::bit_ceil(count * 2));
-    const std::size_t mask = index->Slots.size() - 1;
+    const std::size_t mask = index->Mask = index->Slots.size() - 1;
     for (std::size_t i = 0; i < count; ++i) {
       if (!FProperties[i]) continue;
       const StringView name = NameAt(i);
       const uint32_t hash = NameHash(name);
       std::size_t slot = hash & mask;
-      for (; index->Slots[slot].Position != 0; slot = (slot + 1) & mask) {
-        const TNameIndex::TSlot& taken = index->Slots[slot];
-        if (taken.Hash == hash && NameAt(taken.Position - 1) == name) break;
-      }
-      if (index->Slots[slot].Position == 0) index->Slots[slot] = {hash, static_cast<uint32_t>(i + 1)};
+      while (index->Slots[slot].Position != 0 && !index->Slots[slot].Holds(name, hash)) slot = (slot + 1) & mask;
+      if (index->Slots[slot].Position == 0)
+        index->Slots[slot] = {name.data(), static_cast<uint32_t>(name.size()), hash, static_cast<uint32_t>(i + 1)};
     }
     TNameIndex* none = nullptr;
     if (FByName.compare_exchange_strong(none, index.get(), std::memory_order_acq_rel)) return index.release();
@@ -214,30 +228,31 @@ const TPropertyList::TNameIndex* TPropertyList::MakeNameIndex() const noexcept {
 
 void TPropertyList::NamesChanged() noexcept { delete FByName.exchange(nullptr, std::memory_order_relaxed); }
 
-int32_t TPropertyList::IndexOfName(StringView Name) const noexcept {
+int32_t TPropertyList::IndexOfName(StringView Name) const noexcept { return IndexOfHashed(Name, NameHash(Name)); }
+
+int32_t TPropertyList::IndexOfHashed(StringView Name, uint32_t Hash) const noexcept {
   if (FProperties.size() <= ScanLimit) return ScanForName(Name);
   const TNameIndex* index = FByName.load(std::memory_order_acquire);
   if (!index && !(index = MakeNameIndex())) return ScanForName(Name);
-  const uint32_t hash = NameHash(Name);
-  const std::size_t mask = index->Slots.size() - 1;
-  for (std::size_t slot = hash & mask; index->Slots[slot].Position != 0; slot = (slot + 1) & mask) {
-    const TNameIndex::TSlot& entry = index->Slots[slot];
-    if (entry.Hash == hash && NameAt(entry.Position - 1) == Name) return static_cast<int32_t>(entry.Position - 1);
-  }
+  const std::size_t mask = index->Mask;
+  for (std::size_t slot = Hash & mask; index->Slots[slot].Position != 0; slot = (slot + 1) & mask)
+    if (index->Slots[slot].Holds(Name, Hash)) return static_cast<int32_t>(index->Slots[slot].Position - 1);
   return -1;
 }
 
-// Walks the dotted path one segment at a time; a segment is a view into Name, so nothing is
-// copied. An empty segment (an empty text, a leading, doubled or trailing dot) finds nothing
-// unless an item has the empty name.
+// Walks the dotted path one segment at a time, hashing each while looking for its end; a
+// segment is a view into Name, so nothing is copied. An empty segment (an empty text, a
+// leading, doubled or trailing dot) finds nothing.
 TProperty* TPropertyList::FindProperty(StringView Name) const noexcept {
   const TPropertyList* list = this;
   for (;;) {
-    if (Name.empty()) return nullptr;
-    const std::size_t dot = Name.find(u'.');
-    TProperty* result = list->GetProperty(list->IndexOfName(Name.substr(0, dot)));
-    if (!result || dot == StringView::npos) return result;
-    Name.remove_prefix(dot + 1);
+    uint32_t hash = HashStart;
+    std::size_t end = 0;
+    for (; end < Name.size() && Name[end] != u'.'; ++end) hash = HashStep(hash, Name[end]);
+    if (end == 0) return nullptr;
+    TProperty* result = list->GetProperty(list->IndexOfHashed(Name.substr(0, end), HashEnd(hash)));
+    if (!result || end == Name.size()) return result;
+    Name.remove_prefix(end + 1);
     list = result->Properties();
   }
 }

@@ -81,6 +81,8 @@ private:
   // Makes and publishes FByName, or gives the one another reader published; null when there
   // is no memory for it.
   const TNameIndex* MakeNameIndex() const noexcept;
+  // IndexOfName of a name whose hash is known.
+  int32_t IndexOfHashed(platform::StringView Name, uint32_t Hash) const noexcept;
   // The name of the item at Position, without searching for its position.
   platform::StringView NameAt(std::size_t Position) const noexcept;
   // Position of the first item with exactly that name by a scan from position 0, or -1.
