@@ -29,7 +29,8 @@ std::size_t TComponent::TNameHash::operator()(StringView name) const noexcept {
 
 void TComponent::SetName(const String& value) {
   if (value == FName) return;
-  if (!value.empty() && !IsValidIdent(value)) throw EComponentError(u"'" + value + u"' is not a valid component name");
+  if (!value.empty() && !IsValidIdent(value))
+    throw EComponentError(QuotedExcerpt(value) + u" is not a valid component name");
   if (FOwner && !value.empty()) {
     if (TComponent* other = FOwner->FindComponent(value); other && other != this)
       throw EComponentError(u"A component named " + value + u" already exists");
@@ -37,7 +38,7 @@ void TComponent::SetName(const String& value) {
   // Names are looked up in the owner and then among its components (a form description's
   // references), so a component takes neither its owner's name nor one of its own components'.
   if (!value.empty() && !SameText(value, FName) && (FindComponent(value) || (FOwner && SameText(value, FOwner->FName))))
-    throw EComponentError(u"A component named " + value + u" already exists");
+    throw EComponentError(u"A component named " + MessageExcerpt(value) + u" already exists");
   String name = value;
   if (FOwner) {
     // A rename that only changes letter case keeps the same key; every other one enters the

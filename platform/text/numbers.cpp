@@ -44,7 +44,7 @@ bool TryReadDecimal(StringView text, T& value) noexcept {
 }
 
 [[noreturn]] void NotAnInteger(StringView text) {
-  throw EConvertError(u"'" + String(text) + u"' is not a valid integer value");
+  throw EConvertError(QuotedExcerpt(text) + u" is not a valid integer value");
 }
 
 } // namespace

@@ -86,7 +86,8 @@ void ReadSetLiteral(const TValueSite& s, const TFormLiteral& literal) {
   uint32_t bits = 0;
   for (const String& name : literal.Elements) {
     const int32_t e = GetEnumValue(element, name);
-    if (e < 0 || e > 31) throw ELiteralExpected(u"elements of " + element->Name.str() + u" (" + name + u" is none)");
+    if (e < 0 || e > 31)
+      throw ELiteralExpected(u"elements of " + element->Name.str() + u" (" + MessageExcerpt(name) + u" is none)");
     bits |= 1u << e;
   }
   SetOrdProp(s.Instance, s.Prop, static_cast<int32_t>(bits));

@@ -99,7 +99,7 @@ TFormToken TFormLexer::Number() {
     }
   }
   if (FPos < FText.size() && (IsLetter(FText[FPos]) || IsDigit(FText[FPos])))
-    throw EFormError(FLine, u"Malformed number '" + String(FText.substr(start, FPos - start + 1)) + u"'");
+    throw EFormError(FLine, u"Malformed number " + QuotedExcerpt(FText.substr(start, FPos - start + 1)));
   TFormToken t = Token(isFloat ? TFormTokenKind::Float : TFormTokenKind::Integer);
   t.Text = String(FText.substr(start, FPos - start));
   if (isFloat) return t;
