@@ -1,6 +1,8 @@
 #include "platform/forms/detail/form_lexer.h"
 
 #include <charconv>
+#include "platform/rtti/member_names.h"
+#include "platform/text/numbers.h"
 #include <string>
 
 #include "platform/forms/form_reader.h"
@@ -8,7 +10,8 @@
 namespace platform::detail {
 namespace {
 
-bool IsLetter(char16_t c) { return c == u'_' || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
+// Names are read as classes publish them (platform/rtti/member_names.h).
+bool IsLetter(char16_t c) { return IsNameStart(c); }
 bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 bool IsHexDigit(char16_t c) { return IsDigit(c) || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f'); }
 
