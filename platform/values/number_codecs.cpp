@@ -81,6 +81,13 @@ void ReadIntegerLiteral(const TValueSite& s, const TFormLiteral& literal) {
   if (literal.Kind != TFormLiteral::lkInteger)
     throw ELiteralExpected(String(known ? known->FormExpected : u"an integer"));
   const TIntegerBounds bounds = IntegerBounds(s.Type);
+  // A sub-range type's field can hold what its type does not (TMonth x{} holds 0), and the
+  // reader refuses such a value: it is refused here instead of saved.
+  const TIntegerBounds bounds = IntegerBounds(s.Type);
+  const int64_t wide = s.Type->Data.OrdType == otULong ? int64_t{static_cast<uint32_t>(v)} : int64_t{v};
+  if (wide < bounds.Low || wide > bounds.High)
+    throw ENoLiteral(u"the value " + IntToStr(wide) + u" lies outside the range of " + s.Type->Name.str() + u", " +
+                     IntToStr(bounds.Low) + u" to " + IntToStr(bounds.High));
   const std::optional<int64_t> v = literal.AsInt64();
   if (!v || *v < bounds.Low || *v > bounds.High)
     throw ELiteralExpected(u"an integer from " + IntToStr(bounds.Low) + u" to " + IntToStr(bounds.High));

@@ -13,6 +13,7 @@
 #include "platform/forms/form_writer.h"
 #include "platform/objects/class_registry.h"
 #include "platform/rtti/registration.h"
+#include "platform/rtti/subrange_types.h"
 #include "platform/rtti/type_service.h"
 #include "platform/text/format_settings.h"
 #include "platform/values/colors.h"
@@ -30,6 +31,7 @@ PLATFORM_ENUM(TFlag, flA, flB, flC, flD)
 PLATFORM_SET(TFlags, TFlag)
 PLATFORM_EVENT(TNotify, void(TObject* Sender))
 
+PLATFORM_SUBRANGE(TMonth, uint8_t, 1, 12)
 struct IProbe : virtual IInterface {
   PLATFORM_INTERFACE(IProbe, IInterface, "{0B7E54A1-6C2D-4F3E-9A8B-1C2D3E4F5A6B}")
 };
@@ -88,6 +90,8 @@ public:
   int32_t FCount = 3;
   int32_t FHidden = 0;
 
+  TMonth FMonth{1};
+  int32_t FApples = 0;
 private:
   std::unique_ptr<TLink> FLink = std::make_unique<TLink>();
 };
@@ -156,7 +160,12 @@ PLATFORM_PUBLISH(TPart,
   .Property<&TPart::Link>(u"Link")
   .Property<&TPart::Fixed>(u"Fixed")
   .Property<&TPart::FCount>(u"Count").Default(3)
-  .Property<&TPart::FHidden>(u"Hidden").Stored(false))
+  .Property<&TPart::FHidden>(u"Hidden").Stored(false)
+  .Property<&TPart::FMonth>(u"Month").Default(1)
+  .Property<&TPart::FApples>(u"\u00C4pfel").Default(0)) // a
+                                                                                                                 // name
+                                                                                                                 // beyond
+                                                                                                                 // ASCII
 PLATFORM_PUBLISH(TSheet,
   .Method<&TSheet::Clicked>(u"Clicked")
   .Method<&TSheet::Pressed>(u"Pressed"))
@@ -350,6 +359,8 @@ const TValuesRow ValueRows[] = {
        f.Two->FColor = clBlack;
        f.Two->FCount = 0;
      }},
+       f.Two->FMonth = TMonth{12};
+       f.One->FApples = 5;
     {"IntegerExtremes",
      [](TSheetWithParts& f) {
        f.Sheet.FI8 = INT8_MIN;
@@ -578,6 +589,8 @@ const TFaultRow FaultRows[] = {
     {"SmallInt64Variant", [](TSheetWithParts& f) { f.One->FValue = Variant::FromInt64(3); }, u"prtOne.Value",
      u"Variant of type 0x0014"},
     {"NullVariant", [](TSheetWithParts& f) { f.One->FValue = Variant::Null(); }, u"prtOne.Value", u"0x0001"},
+    {"SubrangeValueOutOfRange", [](TSheetWithParts& f) { f.Two->FMonth = TMonth{}; }, u"prtTwo.Month",
+     u"the value 0 lies outside the range of TMonth, 1 to 12"},
     {"EnumerationOutOfRange", [](TSheetWithParts& f) { f.Two->FMood = static_cast<TMood>(9); }, u"prtTwo.Mood",
      u"the value 9 has no name in TMood"},
     {"SetElementWithoutName", [](TSheetWithParts& f) { f.Two->FFlags = TFlags::FromBits(0x201); }, u"prtTwo.Flags",
