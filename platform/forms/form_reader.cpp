@@ -350,7 +350,7 @@ private:
     if (SameText(f.Name, u"nil")) return r;
     const PTypeInfo type = f.Prop->PropType;
     if (f.Reference == TValueReference::Object) {
-      r.Object = SameText(f.Name, FForm.Name()) ? &FForm : FForm.FindComponent(f.Name);
+      r.Object = FindRootOrComponent(FForm, f.Name);
       if (!r.Object)
         throw EFormError(f.Line, u"Property " + MessageExcerpt(f.Path) + u" names " + MessageExcerpt(f.Name) +
                                      u", which is no component of the form");

@@ -55,15 +55,17 @@ TObject* ObjectOfNumber(const TValueSite& s, StringView text) {
   return object;
 }
 
-// A component-valued property takes the name of a component the root owns (letter case
-// ignored); the empty text clears it. Without a root nothing is written.
+// A component-valued property takes the root's own name or the name of a component the root
+// owns (letter case ignored), as a form description names them; the empty text clears it.
+// Without a root nothing is written.
 void SetComponentText(const TValueSite& s, StringView text) {
-  const TComponent* root = s.Root;
+  TComponent* root = s.Root;
   if (!root) return;
   if (text.empty()) return SetSiteObject(s, nullptr);
-  TComponent* component = root->FindComponent(text);
+  TComponent* component = FindRootOrComponent(*root, text);
   if (!component) {
     TNearestName nearest(text);
+    if (IsCompatible(s, root)) nearest.Consider(root->Name());
     for (int32_t i = 0; i < root->ComponentCount(); ++i) {
       const TComponent* candidate = root->Components(i);
       if (IsCompatible(s, candidate)) nearest.Consider(candidate->Name());
