@@ -81,7 +81,9 @@ TEST(InterfaceText, ReferenceNoComponentGivesReadsEmpty) {
   TTextWorld world;
   world.Host->FCounter = TIntfPtr<ICounter>(new TCounter(9));
   EXPECT_EQ(world.At(u"Counter").GetStringValue(), String());
-  world.At(u"Counter").SetStringValue(u"Button1");
+  EXPECT_THROW(world.At(u"Counter").SetStringValue(u"Button1"), EPropertyException) << "Button1 gives no ICounter";
+  EXPECT_EQ(world.Host->FCounter->Id(), 9);
+  world.At(u"Counter").SetStringValue(u""); // the text it reads as changes nothing
   EXPECT_EQ(world.Host->FCounter->Id(), 9);
 }
 
