@@ -115,7 +115,7 @@ void TfrmMain::btnFindClick(platform::TObject*) {
   } else {
     cmbValue->Items()->Clear();
     cmbValue->SetText(u"");
-    platform::ui::ShowMessage(u"Property " + edtName->Text() + u" not found");
+    platform::ui::ShowMessage(u"Property " + platform::MessageExcerpt(edtName->Text()) + u" not found");
   }
   const bool found = P != nullptr;
   lblValue->SetEnabled(found);

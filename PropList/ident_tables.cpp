@@ -21,7 +21,7 @@ String VariantName(int32_t AType) {
 int32_t VariantType(StringView AName) {
   int32_t code = 0;
   if (!IdentToInt(AName, code, VariantNames))
-    throw EVariantError(u"'" + String(AName) + u"' is not a variant type name");
+    throw EVariantError(QuotedExcerpt(AName) + u" is not a variant type name");
   return code;
 }
 

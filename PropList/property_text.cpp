@@ -23,8 +23,6 @@ namespace {
 // The message of every failure of SetStringValue; "%s" takes the message of the cause.
 constexpr StringView SInvalidPropertyValue = u"Invalid property value. %s";
 
-String Quoted(StringView Text) { return u"'" + String(Text) + u"'"; }
-
 // Converts the text by the property's family and kind and writes it.
 void WriteText(TProperty& P, const String& Value);
 
@@ -92,7 +90,7 @@ void WriteElement(TProperty& P, StringView Value) {
     TNearestName nearest(Value);
     nearest.Consider(u"False");
     nearest.Consider(u"True");
-    throw EConvertError(Quoted(Value) + u" is not a value of Boolean" + nearest.Suggestion());
+    throw EConvertError(QuotedExcerpt(Value) + u" is not a value of Boolean" + nearest.Suggestion());
   }
   P.SetAsBoolean(value != 0);
 }

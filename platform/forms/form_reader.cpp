@@ -73,8 +73,6 @@ struct TUndoStep {
   }
 };
 
-String Quote(StringView text) { return u"'" + String(text) + u"'"; }
-
 // How deep object blocks may nest inside the form's block. Each level is a frame of the
 // reader's recursion, so without a bound a hostile description would overflow the stack.
 constexpr int32_t MaxObjectNesting = 256;
@@ -157,7 +155,7 @@ private:
     case TFormTokenKind::Text:
       return u"a string";
     default:
-      return Quote(t.Text);
+      return QuotedExcerpt(t.Text);
     }
   }
 
@@ -178,7 +176,8 @@ private:
     for (;;) {
       SkipNewLines();
       const TFormToken& t = Current();
-      if (t.Kind == TFormTokenKind::End) throw EFormError(line, u"The object block of " + name + u" has no 'end'");
+      if (t.Kind == TFormTokenKind::End)
+        throw EFormError(line, u"The object block of " + MessageExcerpt(name) + u" has no 'end'");
       if (IsKeyword(t, u"end")) {
         Next();
         ExpectLineEnd();
@@ -194,8 +193,8 @@ private:
     for (TClass c = FForm.ClassType(); c && !classFits; c = c->ClassParent())
       classFits = SameText(c->ClassName(), className);
     if (!classFits)
-      throw EFormError(line,
-                       u"The description is of a " + className + u", but the form is a " + FForm.ClassName().str());
+      throw EFormError(line, u"The description is of a " + MessageExcerpt(className) + u", but the form is a " +
+                                 FForm.ClassName().str());
     FRootLine = line;
     Guarded(line, [&] { FForm.SetName(name); });
     return &FForm;
@@ -203,11 +202,11 @@ private:
 
   TComponent* CreateComponent(int32_t line, const String& name, const String& className, TComponent* parent) {
     const TClass cls = FindClass(className);
-    if (!cls) throw EFormError(line, u"Class " + className + u" is not registered");
+    if (!cls) throw EFormError(line, u"Class " + MessageExcerpt(className) + u" is not registered");
     const TFieldEntry* field = FForm.ClassType()->FindField(name);
     if (field && !cls->InheritsFrom(field->FieldClass))
-      throw EFormError(line, u"The field " + name + u" holds a " + field->FieldClass->ClassName().str() + u", not a " +
-                                 cls->ClassName().str());
+      throw EFormError(line, u"The field " + MessageExcerpt(name) + u" holds a " +
+                                 field->FieldClass->ClassName().str() + u", not a " + cls->ClassName().str());
     TComponent* component = nullptr;
     Guarded(line, [&] {
       component = cls->CreateComponent(&FForm);
@@ -292,12 +291,12 @@ private:
     for (std::size_t i = 0; i < path.size(); ++i) {
       fullPath += (i ? u"." : u"") + path[i];
       PPropInfo prop = GetPropInfo(target, path[i]);
-      if (!prop) throw EFormError(line, target->ClassName().str() + u" has no property " + path[i]);
+      if (!prop) throw EFormError(line, target->ClassName().str() + u" has no property " + MessageExcerpt(path[i]));
       if (i + 1 == path.size()) return SetValue(line, target, prop, fullPath, value);
       if (ValueCodec(prop->PropType).Reference != TValueReference::Object)
-        throw EFormError(line, u"Property " + fullPath + u" holds no object");
+        throw EFormError(line, u"Property " + MessageExcerpt(fullPath) + u" holds no object");
       TObject* next = GetObjectProp(target, prop);
-      if (!next) throw EFormError(line, u"Property " + fullPath + u" holds no object");
+      if (!next) throw EFormError(line, u"Property " + MessageExcerpt(fullPath) + u" holds no object");
       target = next;
     }
   }
@@ -305,11 +304,13 @@ private:
   void SetValue(int32_t line, TObject* target, PPropInfo prop, const String& path, const TFormLiteral& value) {
     const PTypeInfo type = prop->PropType;
     const TValueCodec& codec = ValueCodec(type);
-    if (!codec.ReadLiteral) throw EFormError(line, u"Property " + path + u" cannot be set from a form description");
+    if (!codec.ReadLiteral)
+      throw EFormError(line, u"Property " + MessageExcerpt(path) + u" cannot be set from a form description");
     try {
       codec.ReadLiteral(TValueSite{type, target, prop, &FForm}, value);
     } catch (const ELiteralExpected& e) {
-      throw EFormError(line, u"Property " + path + u" cannot take " + value.Source + u": expected " + e.Expected());
+      throw EFormError(line, u"Property " + MessageExcerpt(path) + u" cannot take " + MessageExcerpt(value.Source) +
+                                 u": expected " + e.Expected());
     }
     if (codec.Reference != TValueReference::None)
       FFixups.push_back({line, codec.Reference, target, prop, path, value.Text});
@@ -328,7 +329,7 @@ private:
     for (const TFixup& f : FFixups) resolved.push_back(Resolve(f));
     for (std::size_t i = 0; i < FFixups.size(); ++i) {
       const TFixup& f = FFixups[i];
-      Guarded(f.Line, [&] { Apply(f, resolved[i]); }, u"Property " + f.Path + u": ");
+      Guarded(f.Line, [&] { Apply(f, resolved[i]); }, u"Property " + MessageExcerpt(f.Path) + u": ");
     }
   }
 
@@ -349,21 +350,23 @@ private:
     if (SameText(f.Name, u"nil")) return r;
     const PTypeInfo type = f.Prop->PropType;
     if (f.Reference == TValueReference::Object) {
-      r.Object = SameText(f.Name, FForm.Name()) ? &FForm : FForm.FindComponent(f.Name);
+      r.Object = FindRootOrComponent(FForm, f.Name);
       if (!r.Object)
-        throw EFormError(f.Line, u"Property " + f.Path + u" names " + f.Name + u", which is no component of the form");
+        throw EFormError(f.Line, u"Property " + MessageExcerpt(f.Path) + u" names " + MessageExcerpt(f.Name) +
+                                     u", which is no component of the form");
       const TClass wanted = type->Data.ClassType;
       if (!r.Object->InheritsFrom(wanted))
-        throw EFormError(f.Line, u"Property " + f.Path + u" takes a " + wanted->ClassName().str() + u"; " + f.Name +
-                                     u" is a " + r.Object->ClassName().str());
+        throw EFormError(f.Line, u"Property " + MessageExcerpt(f.Path) + u" takes a " + wanted->ClassName().str() +
+                                     u"; " + MessageExcerpt(f.Name) + u" is a " + r.Object->ClassName().str());
       return r;
     }
     r.Method = TMethod{FForm.MethodAddress(f.Name), &FForm};
     if (!r.Method.Code)
-      throw EFormError(f.Line, u"Property " + f.Path + u" names " + f.Name + u", which is no published method of " +
-                                   FForm.ClassName().str());
+      throw EFormError(f.Line, u"Property " + MessageExcerpt(f.Path) + u" names " + MessageExcerpt(f.Name) +
+                                   u", which is no published method of " + FForm.ClassName().str());
     if (r.Method.Entry()->Signature != type->Data.Signature)
-      throw EFormError(f.Line, u"The method " + f.Name + u" does not have the parameters of " + type->Name.str());
+      throw EFormError(
+          f.Line, u"The method " + MessageExcerpt(f.Name) + u" does not have the parameters of " + type->Name.str());
     return r;
   }
 

@@ -29,15 +29,21 @@ std::size_t TComponent::TNameHash::operator()(StringView name) const noexcept {
 
 void TComponent::SetName(const String& value) {
   if (value == FName) return;
-  if (!value.empty() && !IsValidIdent(value)) throw EComponentError(u"'" + value + u"' is not a valid component name");
+  if (!value.empty() && !IsValidIdent(value))
+    throw EComponentError(QuotedExcerpt(value) + u" is not a valid component name");
   if (FOwner && !value.empty()) {
     if (TComponent* other = FOwner->FindComponent(value); other && other != this)
-      throw EComponentError(u"A component named " + value + u" already exists");
+      throw EComponentError(u"A component named " + MessageExcerpt(value) + u" already exists");
+    // A form description stores a component in its owner's published field of the same name,
+    // so the name of a field of another class would save a form that cannot be read back.
+    if (const TFieldEntry* field = FOwner->ClassType()->FindField(value); field && !InheritsFrom(field->FieldClass))
+      throw EComponentError(u"The field " + MessageExcerpt(value) + u" of " + FOwner->ClassName().str() + u" holds a " +
+                            field->FieldClass->ClassName().str() + u", not a " + ClassName().str());
   }
   // Names are looked up in the owner and then among its components (a form description's
   // references), so a component takes neither its owner's name nor one of its own components'.
   if (!value.empty() && !SameText(value, FName) && (FindComponent(value) || (FOwner && SameText(value, FOwner->FName))))
-    throw EComponentError(u"A component named " + value + u" already exists");
+    throw EComponentError(u"A component named " + MessageExcerpt(value) + u" already exists");
   String name = value;
   if (FOwner) {
     // A rename that only changes letter case keeps the same key; every other one enters the
@@ -56,6 +62,11 @@ TComponent* TComponent::FindComponent(StringView name) const noexcept {
   if (name.empty()) return nullptr;
   const auto it = FNameIndex.find(name);
   return it == FNameIndex.end() ? nullptr : it->second;
+}
+
+TComponent* FindRootOrComponent(TComponent& Root, StringView Name) noexcept {
+  if (!Name.empty() && SameText(Name, Root.Name())) return &Root;
+  return Root.FindComponent(Name);
 }
 
 int32_t TComponent::ComponentIndex(const TComponent* component) const noexcept {

@@ -70,6 +70,11 @@ private:
   std::unordered_map<String, TComponent*, TNameHash, TNameEqual> FNameIndex; // named owned components
 };
 
+// What Name stands for where Root's form description or property texts name a component: Root
+// itself for its own name, else the component Root owns of that name (letter case ignored
+// both times), else null.
+[[nodiscard]] TComponent* FindRootOrComponent(TComponent& Root, StringView Name) noexcept;
+
 // Raised for a bad component name.
 class EComponentError : public Exception {
 public:

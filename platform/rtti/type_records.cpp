@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "platform/objects/component.h"
+#include "platform/rtti/member_names.h"
 #include "platform/text/exception.h"
 
 namespace platform {
@@ -66,12 +67,27 @@ void RefuseCaseTwins(const ShortString& className, StringView one, StringView ma
   }
 }
 
+// Raises Exception for a name that a form description could not hold (IsMemberName), so that
+// no published value is saved in a form that then fails to open.
+template <class Entry>
+void RefuseBadNames(const ShortString& className, StringView one, const std::vector<Entry>& entries) {
+  for (const Entry& e : entries)
+    if (!IsMemberName(e.Name.view()))
+      throw Exception(u"The class " + className.str() + u" publishes the " + String(one) + u" " +
+                      QuotedExcerpt(e.Name.view()) +
+                      u", which is no name: a letter, _ or a character beyond ASCII "
+                      u"comes first, then those or digits");
+}
+
 } // namespace
 
 // Own properties replace inherited ones of the same name, letter case ignored; the names are
 // upper-cased once here, so that finding a replaced entry, and every later FindProperty, is a
 // look-up rather than a comparison of every name letter by letter.
 void TClassInfo::Publish(Members members) {
+  RefuseBadNames(FName, u"property", members.Props);
+  RefuseBadNames(FName, u"method", members.Methods);
+  RefuseBadNames(FName, u"field", members.Fields);
   RefuseCaseTwins(FName, u"property", u"properties", members.Props);
   RefuseCaseTwins(FName, u"method", u"methods", members.Methods);
   RefuseCaseTwins(FName, u"field", u"fields", members.Fields);

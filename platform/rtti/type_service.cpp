@@ -162,9 +162,10 @@ void SetInterfaceProp(TObject* instance, PPropInfo propInfo, const IInterfacePtr
 
 Variant GetPropValue(TObject* instance, StringView name, bool preferStrings) {
   PPropInfo propInfo = GetPropInfo(instance, name);
-  if (!propInfo) throw EPropertyError(u"Property " + String(name) + u" does not exist");
+  if (!propInfo) throw EPropertyError(u"Property " + MessageExcerpt(name) + u" does not exist");
   const TValueCodec& codec = ValueCodec(propInfo->PropType);
-  if (!codec.ToVariant) throw EPropertyError(u"Property " + String(name) + u" has no value that a variant can hold");
+  if (!codec.ToVariant)
+    throw EPropertyError(u"Property " + MessageExcerpt(name) + u" has no value that a variant can hold");
   return codec.ToVariant(TValueSite{propInfo->PropType, instance, propInfo}, preferStrings);
 }
 
@@ -193,7 +194,7 @@ int32_t GetEnumValue(PTypeInfo typeInfo, StringView name) {
     int32_t v = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
     if (text.empty() || ec != std::errc() || end != text.data() + text.size())
-      throw EConvertError(u"'" + String(name) + u"' is not a valid integer value");
+      throw EConvertError(QuotedExcerpt(name) + u" is not a valid integer value");
     return v;
   }
   return -1;

@@ -63,7 +63,7 @@ std::vector<TPatternItem> Compile(StringView pattern, std::string_view fields, c
     ++i;
   }
   if (!ok || seen.size() != fields.size())
-    throw EConvertError(u"'" + String(pattern) + u"' is not a valid " + String(what) + u" format");
+    throw EConvertError(QuotedExcerpt(pattern) + u" is not a valid " + String(what) + u" format");
   return items;
 }
 
@@ -265,7 +265,8 @@ void CheckUnambiguous(const std::vector<TPatternItem>& items, StringView pattern
     else if (item.Field == 's' && next.Field == 0 && next.Literal == settings.DecimalSeparator)
       conflict = u"the decimal separator '" + String(1, next.Literal) + u"' follows the seconds";
     if (!conflict.empty())
-      throw EConvertError(u"The " + String(what) + u" format '" + String(pattern) + u"' is ambiguous: " + conflict);
+      throw EConvertError(u"The " + String(what) + u" format " + QuotedExcerpt(pattern) + u" is ambiguous: " +
+                          conflict);
   }
 }
 
@@ -340,7 +341,7 @@ TDateTime StrToDateTime(StringView text, const TFormatSettings& settings) {
   }
   const auto dayNumber = ok && pos == text.size() ? DayOf(f) : std::nullopt;
   const auto seconds = dayNumber ? SecondsOf(f) : std::nullopt;
-  if (!seconds) throw EConvertError(u"'" + String(text) + u"' is not a valid date and time");
+  if (!seconds) throw EConvertError(QuotedExcerpt(text) + u" is not a valid date and time");
   return TDateTime{Compose(*dayNumber, *seconds)};
 }
 
@@ -349,7 +350,7 @@ TDateTime StrToDate(StringView text, const TFormatSettings& settings) {
   std::size_t pos = 0;
   const bool ok = Scan(text, pos, DatePattern(settings), f, settings) && pos == text.size();
   const auto dayNumber = ok ? DayOf(f) : std::nullopt;
-  if (!dayNumber) throw EConvertError(u"'" + String(text) + u"' is not a valid date");
+  if (!dayNumber) throw EConvertError(QuotedExcerpt(text) + u" is not a valid date");
   return TDateTime{static_cast<double>(*dayNumber)};
 }
 
@@ -358,7 +359,7 @@ TDateTime StrToTime(StringView text, const TFormatSettings& settings) {
   std::size_t pos = 0;
   const bool ok = Scan(text, pos, TimePattern(settings), f, settings) && pos == text.size();
   const auto seconds = ok ? SecondsOf(f) : std::nullopt;
-  if (!seconds) throw EConvertError(u"'" + String(text) + u"' is not a valid time");
+  if (!seconds) throw EConvertError(QuotedExcerpt(text) + u" is not a valid time");
   return TDateTime{Compose(0, *seconds)};
 }
 

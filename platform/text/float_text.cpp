@@ -181,11 +181,11 @@ long double ParseOrThrow(StringView text, const TFloatType* type, const TFormatS
   case TParse::Ok:
     return value;
   case TParse::OutOfRange:
-    throw EConvertError(u"'" + String(text) + u"' is out of the floating point range");
+    throw EConvertError(QuotedExcerpt(text) + u" is out of the floating point range");
   case TParse::Invalid:
     break;
   }
-  throw EConvertError(u"'" + String(text) + u"' is not a valid floating point value");
+  throw EConvertError(QuotedExcerpt(text) + u" is not a valid floating point value");
 }
 
 } // namespace

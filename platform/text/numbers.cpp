@@ -44,7 +44,7 @@ bool TryReadDecimal(StringView text, T& value) noexcept {
 }
 
 [[noreturn]] void NotAnInteger(StringView text) {
-  throw EConvertError(u"'" + String(text) + u"' is not a valid integer value");
+  throw EConvertError(QuotedExcerpt(text) + u" is not a valid integer value");
 }
 
 } // namespace
@@ -58,6 +58,29 @@ String UIntToStr(uint64_t value) {
 bool TryStrToInt(StringView text, int32_t& value) noexcept { return TryReadDecimal(text, value); }
 bool TryStrToInt64(StringView text, int64_t& value) noexcept { return TryReadDecimal(text, value); }
 bool TryStrToUInt64(StringView text, uint64_t& value) noexcept { return TryReadDecimal(text, value); }
+
+bool TryReadIntegerLiteral(StringView text, bool& negative, uint64_t& magnitude) noexcept {
+  std::size_t i = !text.empty() && (text[0] == u'-' || text[0] == u'+') ? 1 : 0;
+  uint64_t base = 10;
+  if (i + 1 < text.size() && text[i] == u'0' && (text[i + 1] == u'x' || text[i + 1] == u'X')) {
+    base = 16;
+    i += 2;
+  }
+  if (i == text.size()) return false;
+  uint64_t m = 0;
+  for (; i < text.size(); ++i) {
+    const char16_t c = text[i];
+    uint64_t digit = base;
+    if (c >= u'0' && c <= u'9') digit = c - u'0';
+    else if (base == 16 && c >= u'a' && c <= u'f') digit = c - u'a' + 10;
+    else if (base == 16 && c >= u'A' && c <= u'F') digit = c - u'A' + 10;
+    if (digit >= base || m > (std::numeric_limits<uint64_t>::max() - digit) / base) return false;
+    m = m * base + digit;
+  }
+  negative = text[0] == u'-';
+  magnitude = m;
+  return true;
+}
 
 int64_t StrToInt64(StringView text) {
   int64_t v = 0;

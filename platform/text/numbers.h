@@ -27,4 +27,9 @@ uint64_t StrToUInt64(StringView text);
 // As StrToUInt64; false (and Value untouched) instead of an error.
 [[nodiscard]] bool TryStrToUInt64(StringView text, uint64_t& value) noexcept;
 
+// The whole text as an integer literal, the one grammar of whole numbers in property texts and
+// form descriptions: an optional '+' or '-', then decimal digits or 0x and hexadecimal digits
+// (-0 is 0). False (and the outputs untouched) for anything else and beyond 64 bits.
+[[nodiscard]] bool TryReadIntegerLiteral(StringView text, bool& negative, uint64_t& magnitude) noexcept;
+
 } // namespace platform

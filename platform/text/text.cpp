@@ -127,6 +127,15 @@ bool SameText(StringView a, StringView b) noexcept {
          });
 }
 
+String MessageExcerpt(StringView text) {
+  if (text.size() <= MaxQuotedUnits) return String(text);
+  std::size_t cut = MaxQuotedUnits;
+  if (text[cut - 1] >= 0xD800 && text[cut - 1] <= 0xDBFF) --cut; // keep a pair whole
+  return String(text.substr(0, cut)) + u"\u2026";
+}
+
+String QuotedExcerpt(StringView text) { return u"'" + MessageExcerpt(text) + u"'"; }
+
 std::ostream& operator<<(std::ostream& os, const ShortString& text) { return os << ToUtf8(text.view()); }
 
 } // namespace platform

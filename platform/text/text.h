@@ -62,6 +62,14 @@ private:
 // Equality without regard to letter case (simple upper-case mapping of each code unit).
 [[nodiscard]] bool SameText(StringView a, StringView b) noexcept;
 
+// At most this many code units of any input are quoted in a message.
+inline constexpr std::size_t MaxQuotedUnits = 64;
+// Input as a message shows it: at most MaxQuotedUnits code units, never half a surrogate
+// pair, and an ellipsis where it was cut, so that no input makes a message long.
+[[nodiscard]] String MessageExcerpt(StringView text);
+// The excerpt between single quotes ('abc', 'abc...'), the form every message quotes input in.
+[[nodiscard]] String QuotedExcerpt(StringView text);
+
 std::ostream& operator<<(std::ostream& os, const ShortString& text);
 
 } // namespace platform

@@ -102,7 +102,7 @@ TColor StringToColor(StringView text) {
   } else if (int32_t code = 0; TryStrToInt(text, code)) {
     return TColor(code);
   }
-  throw EConvertError(u"'" + String(text) + u"' is not a valid colour");
+  throw EConvertError(QuotedExcerpt(text) + u" is not a valid colour");
 }
 
 bool ColorToIdent(TColor color, String& ident) { return IntToIdent(Code(color), ident, Colors); }

@@ -60,7 +60,7 @@ TCursor StringToCursor(StringView text) {
   if (TryStrToInt(text, code) && code >= std::numeric_limits<int16_t>::min() &&
       code <= std::numeric_limits<int16_t>::max())
     return TCursor(static_cast<int16_t>(code));
-  throw EConvertError(u"'" + String(text) + u"' is not a valid cursor");
+  throw EConvertError(QuotedExcerpt(text) + u" is not a valid cursor");
 }
 
 bool CursorToIdent(TCursor cursor, String& ident) { return IntToIdent(static_cast<int>(cursor), ident, Cursors); }

@@ -86,7 +86,8 @@ void ReadSetLiteral(const TValueSite& s, const TFormLiteral& literal) {
   uint32_t bits = 0;
   for (const String& name : literal.Elements) {
     const int32_t e = GetEnumValue(element, name);
-    if (e < 0 || e > 31) throw ELiteralExpected(u"elements of " + element->Name.str() + u" (" + name + u" is none)");
+    if (e < 0 || e > 31)
+      throw ELiteralExpected(u"elements of " + element->Name.str() + u" (" + MessageExcerpt(name) + u" is none)");
     bits |= 1u << e;
   }
   SetOrdProp(s.Instance, s.Prop, static_cast<int32_t>(bits));
@@ -143,21 +144,45 @@ void SetVariantText(const TValueSite& s, StringView text) {
   if (s.Reachable()) SetVariantProp(s.Instance, s.Prop, Variant::FromText(String(text), varOleStr));
 }
 
+// A double's literal; one that prints as a whole number still reads back as a double.
+String DoubleLiteral(double value) {
+  String text = FloatLiteral(value, ftDouble);
+  if (text.find_first_of(u".e") == String::npos) text += u".0";
+  return text;
+}
+
+// A variant is written by its value, which the reader gives back, though not always under the
+// same type code: whole numbers of every width read back as Integer (Int64 or UInt64 beyond
+// it), Single, Currency and Date as Double, every text type as UString.
 String VariantLiteral(const Variant& v) {
   switch (v.VType()) {
+  case varNull:
+    return u"Null";
+  case varShortInt:
+    return IntToStr(v.Raw<int8_t>());
+  case varSmallint:
+    return IntToStr(v.Raw<int16_t>());
   case varInteger:
     return IntToStr(v.Raw<int32_t>());
-  case varInt64: {
-    const int64_t i = v.Raw<int64_t>();
-    if (i < std::numeric_limits<int32_t>::min() || i > std::numeric_limits<int32_t>::max()) return IntToStr(i);
-    break;
-  }
-  case varDouble: {
-    String text = FloatLiteral(v.Raw<double>(), ftDouble);
-    // A double that prints as a whole number still reads back as a double.
-    if (text.find_first_of(u".e") == String::npos) text += u".0";
-    return text;
-  }
+  case varInt64:
+    return IntToStr(v.Raw<int64_t>());
+  case varByte:
+    return IntToStr(v.Raw<uint8_t>());
+  case varWord:
+    return IntToStr(v.Raw<uint16_t>());
+  case varLongWord:
+    return IntToStr(v.Raw<uint32_t>());
+  case varUInt64:
+    return UIntToStr(v.Raw<uint64_t>());
+  case varSingle:
+    return DoubleLiteral(v.Raw<float>());
+  case varDouble:
+  case varDate:
+    return DoubleLiteral(v.Raw<double>());
+  case varCurrency:
+    return DoubleLiteral(static_cast<double>(static_cast<long double>(v.Raw<int64_t>()) / 10000));
+  case varOleStr:
+  case varString:
   case varUString:
     return QuotedLiteral(v.Text());
   case varBoolean:
@@ -180,9 +205,10 @@ Variant LiteralVariant(const TFormLiteral& literal) {
   switch (literal.Kind) {
   case TFormLiteral::lkInteger: {
     const std::optional<int64_t> v = literal.AsInt64();
+    if (!v && !literal.Negative) return Variant::FromUInt64(literal.Magnitude);
     if (!v)
       throw ELiteralExpected(u"an integer from " + IntToStr(std::numeric_limits<int64_t>::min()) + u" to " +
-                             IntToStr(std::numeric_limits<int64_t>::max()));
+                             UIntToStr(std::numeric_limits<uint64_t>::max()));
     if (*v >= std::numeric_limits<int32_t>::min() && *v <= std::numeric_limits<int32_t>::max())
       return Variant::FromInteger(static_cast<int32_t>(*v));
     return Variant::FromInt64(*v);
@@ -194,11 +220,12 @@ Variant LiteralVariant(const TFormLiteral& literal) {
   case TFormLiteral::lkIdent:
     if (SameText(literal.Text, u"True")) return Variant::FromBoolean(true);
     if (SameText(literal.Text, u"False")) return Variant::FromBoolean(false);
+    if (SameText(literal.Text, u"Null")) return Variant::Null();
     break;
   default:
     break;
   }
-  throw ELiteralExpected(u"a number, a string, True or False");
+  throw ELiteralExpected(u"a number, a string, True, False or Null");
 }
 
 void ReadVariantLiteral(const TValueSite& s, const TFormLiteral& literal) {

@@ -45,11 +45,25 @@ String IntegerText(const TValueSite& s) {
   return OrdinalText(s.Type, v);
 }
 
+// A whole number by the grammar form descriptions share (TryReadIntegerLiteral), as the
+// signed 64-bit value it is; nothing for a magnitude beyond that range.
+std::optional<int64_t> IntegerOfText(StringView text) {
+  bool negative = false;
+  uint64_t magnitude = 0;
+  if (!TryReadIntegerLiteral(text, negative, magnitude))
+    throw EConvertError(Quoted(text) + u" is not a valid integer value");
+  TFormLiteral literal;
+  literal.Negative = negative;
+  literal.Magnitude = magnitude;
+  return literal.AsInt64();
+}
+
 void SetIntegerText(const TValueSite& s, StringView text) {
   if (const TWellKnownValues* known = FindWellKnownValues(s.Type)) return SetSiteOrd(s, known->Parse(text));
   const TIntegerBounds bounds = IntegerBounds(s.Type);
-  const int64_t value = StrToInt64(text);
-  if (value < bounds.Low || value > bounds.High)
+  const std::optional<int64_t> parsed = IntegerOfText(text);
+  const int64_t value = parsed.value_or(std::numeric_limits<int64_t>::max());
+  if (!parsed || value < bounds.Low || value > bounds.High)
     throw EConvertError(Quoted(text) + u" is outside the range of " + s.Type->Name.str() + u", " +
                         IntToStr(bounds.Low) + u" to " + IntToStr(bounds.High));
   SetSiteOrd(s, static_cast<int32_t>(static_cast<uint32_t>(value)));
@@ -67,6 +81,13 @@ void AddIntegerChoices(const TValueSite& s, TStrings& values) {
 bool WriteIntegerLiteral(const TValueSite& s, String& out) {
   const int32_t v = GetOrdProp(s.Instance, s.Prop);
   if (IsOrdDefault(s, v)) return false;
+  // A sub-range type's field can hold what its type does not (TMonth x{} holds 0), and the
+  // reader refuses such a value: it is refused here instead of saved.
+  const TIntegerBounds bounds = IntegerBounds(s.Type);
+  const int64_t wide = s.Type->Data.OrdType == otULong ? int64_t{static_cast<uint32_t>(v)} : int64_t{v};
+  if (wide < bounds.Low || wide > bounds.High)
+    throw ENoLiteral(u"the value " + IntToStr(wide) + u" lies outside the range of " + s.Type->Name.str() + u", " +
+                     IntToStr(bounds.Low) + u" to " + IntToStr(bounds.High));
   const TWellKnownValues* known = FindWellKnownValues(s.Type);
   if (!(known && known->FormName && known->FormName(v, out))) out = OrdinalText(s.Type, v);
   return true;
@@ -125,8 +146,23 @@ String Int64Text(const TValueSite& s) {
 template <bool Unsigned>
 void SetInt64Text(const TValueSite& s, StringView text) {
   if (!s.Reachable()) return;
-  if constexpr (Unsigned) SetInt64Prop(s.Instance, s.Prop, static_cast<int64_t>(StrToUInt64(text)));
-  else SetInt64Prop(s.Instance, s.Prop, StrToInt64(text));
+  bool negative = false;
+  uint64_t magnitude = 0;
+  if (!TryReadIntegerLiteral(text, negative, magnitude))
+    throw EConvertError(Quoted(text) + u" is not a valid integer value");
+  if constexpr (Unsigned) {
+    if (negative && magnitude != 0)
+      throw EConvertError(Quoted(text) + u" is outside the range of " + s.Type->Name.str() + u", 0 to " +
+                          UIntToStr(std::numeric_limits<uint64_t>::max()));
+    SetInt64Prop(s.Instance, s.Prop, static_cast<int64_t>(magnitude));
+  } else {
+    const std::optional<int64_t> value = IntegerOfText(text);
+    if (!value)
+      throw EConvertError(Quoted(text) + u" is outside the range of " + s.Type->Name.str() + u", " +
+                          IntToStr(std::numeric_limits<int64_t>::min()) + u" to " +
+                          IntToStr(std::numeric_limits<int64_t>::max()));
+    SetInt64Prop(s.Instance, s.Prop, *value);
+  }
 }
 
 template <bool Unsigned>

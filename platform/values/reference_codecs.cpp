@@ -55,15 +55,17 @@ TObject* ObjectOfNumber(const TValueSite& s, StringView text) {
   return object;
 }
 
-// A component-valued property takes the name of a component the root owns (letter case
-// ignored); the empty text clears it. Without a root nothing is written.
+// A component-valued property takes the root's own name or the name of a component the root
+// owns (letter case ignored), as a form description names them; the empty text clears it.
+// Without a root nothing is written.
 void SetComponentText(const TValueSite& s, StringView text) {
-  const TComponent* root = s.Root;
+  TComponent* root = s.Root;
   if (!root) return;
   if (text.empty()) return SetSiteObject(s, nullptr);
-  TComponent* component = root->FindComponent(text);
+  TComponent* component = FindRootOrComponent(*root, text);
   if (!component) {
     TNearestName nearest(text);
+    if (IsCompatible(s, root)) nearest.Consider(root->Name());
     for (int32_t i = 0; i < root->ComponentCount(); ++i) {
       const TComponent* candidate = root->Components(i);
       if (IsCompatible(s, candidate)) nearest.Consider(candidate->Name());
@@ -152,14 +154,26 @@ String InterfaceText(const TValueSite& s) {
   return name;
 }
 
-// The interface that the named component of the root gives; a name that gives none is ignored.
+// The interface that the named component of the root gives. The empty text, which an interface
+// no component gives reads as, changes nothing; a name of no component that gives the
+// interface is refused, naming the nearest one that does.
 void SetInterfaceText(const TValueSite& s, StringView text) {
   const TComponent* root = s.Root;
-  if (!root) return;
+  if (!root || text.empty()) return;
+  const TGUID& guid = s.Type->Data.Guid;
   TComponent* component = root->FindComponent(text);
   IInterfacePtr given;
-  if (component && component->GetInterface(s.Type->Data.Guid, given) && s.Reachable())
-    SetInterfaceProp(s.Instance, s.Prop, given);
+  if (!component || !component->GetInterface(guid, given)) {
+    TNearestName nearest(text);
+    for (int32_t i = 0; i < root->ComponentCount(); ++i) {
+      TComponent* candidate = root->Components(i);
+      IInterfacePtr intf;
+      if (candidate && candidate->GetInterface(guid, intf)) nearest.Consider(candidate->Name());
+    }
+    throw EConvertError(Quoted(text) + u" is not the name of a component that gives " + s.Type->Name.str() +
+                        nearest.Suggestion());
+  }
+  if (s.Reachable()) SetInterfaceProp(s.Instance, s.Prop, given);
 }
 
 void AddInterfaceChoices(const TValueSite& s, TStrings& values) {

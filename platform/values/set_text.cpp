@@ -38,7 +38,7 @@ uint32_t TextToSet(StringView Text, const TSetRange& Range, StringView SetTypeNa
       TNearestName nearest(piece);
       for (int64_t e = Range.Low; e <= Range.High; ++e)
         nearest.Consider(GetEnumName(Range.Element, static_cast<int32_t>(e)));
-      throw EConvertError(u"'" + String(piece) + u"' is not an element of " + String(SetTypeName) +
+      throw EConvertError(QuotedExcerpt(piece) + u" is not an element of " + String(SetTypeName) +
                           nearest.Suggestion());
     }
     bits |= 1u << v;

@@ -82,7 +82,7 @@ String TypeText(TVarType type) {
 [[noreturn]] void CannotConvert(const Variant& from, TVarType to) {
   String message =
       u"Could not convert variant of type (" + TypeText(from.VType()) + u") into type (" + TypeText(to) + u")";
-  if (VarIsTextType(from.VType())) message += u": '" + from.Text() + u"'";
+  if (VarIsTextType(from.VType())) message += u": " + QuotedExcerpt(from.Text());
   throw EVariantError(message);
 }
 

@@ -132,7 +132,7 @@ String RenderShortCut(int32_t value) {
 int32_t ParseShortCut(StringView text) {
   if (text.empty() || SameText(text, NoShortCutText)) return 0;
   const auto code = static_cast<uint16_t>(TextToShortCut(text));
-  if (code == 0) throw EConvertError(u"'" + String(text) + u"' is not a shortcut");
+  if (code == 0) throw EConvertError(QuotedExcerpt(text) + u" is not a shortcut");
   return code;
 }
 
@@ -152,7 +152,7 @@ int32_t ParseModalResult(StringView text) {
   return ParseNamed(text, ModalResultIdents(), [](StringView t) {
     int32_t value = 0;
     if (IdentToInt(t, value, ModalResultIdents()) || TryStrToInt(t, value)) return value;
-    throw EConvertError(u"'" + String(t) + u"' is not a modal result");
+    throw EConvertError(QuotedExcerpt(t) + u" is not a modal result");
   });
 }
 

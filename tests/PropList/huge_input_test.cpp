@@ -17,6 +17,8 @@ using proplist::TProperty;
 
 constexpr std::size_t TenMegabytes = 10 * 1024 * 1024 / sizeof(char16_t);
 constexpr int32_t HundredThousand = 100'000;
+// No message grows with the input: each quotes at most a short excerpt of it.
+constexpr std::size_t MessageBound = 400;
 
 TEST(HugeInput, TenMegabytesIntoAStringPropertyReadsBack) {
   TTextWorld world;
@@ -38,8 +40,9 @@ TEST(HugeInput, TenMegabytesIntoEveryPropertyIsAppliedOrRefusedUnchanged) {
     const String before = p->GetStringValue();
     try {
       p->SetStringValue(text);
-    } catch (const EPropertyException&) {
+    } catch (const EPropertyException& e) {
       EXPECT_EQ(p->GetStringValue(), before);
+      EXPECT_LE(e.Message().size(), MessageBound) << ToUtf8(e.Message().substr(0, 200));
     } catch (const std::exception& e) {
       ADD_FAILURE() << "raised another exception: " << e.what();
     }
@@ -59,7 +62,12 @@ TEST(HugeInput, SetTextOfHundredThousandElements) {
   const String before = icons.GetStringValue();
   String bad = many;
   bad[bad.size() - 2] = u'X'; // the last element names nothing
-  EXPECT_THROW(icons.SetStringValue(bad), EPropertyException);
+  try {
+    icons.SetStringValue(bad);
+    ADD_FAILURE() << "an element that names nothing was accepted";
+  } catch (const EPropertyException& e) {
+    EXPECT_LE(e.Message().size(), MessageBound) << ToUtf8(e.Message().substr(0, 200));
+  }
   EXPECT_EQ(icons.GetStringValue(), before);
   EXPECT_THROW(icons.SetStringValue(u"[" + String(HundredThousand, u',') + u"]"), EPropertyException);
   EXPECT_EQ(icons.GetStringValue(), before);

@@ -198,8 +198,9 @@ const WriteRow WriteRows[] = {
     {"MethodOfAnotherSignature", u"OnClick", u"CloseQuery", nullptr},
     {"MethodWithVarParameter", u"OnCloseQuery", u"CloseQuery", u"CloseQuery"},
     {"InterfaceOfComponent", u"Counter", u"Counter1", u"Counter1"},
-    {"InterfaceUnknownNameChangesNothing", u"Counter", u"Nobody", u""},
-    {"InterfaceOfComponentWithoutIt", u"Counter", u"Button1", u""},
+    {"InterfaceUnknownNameIsRefused", u"Counter", u"Nobody", nullptr},
+    {"InterfaceOfComponentWithoutItIsRefused", u"Counter", u"Button1", nullptr},
+    {"InterfaceEmptyTextChangesNothing", u"Counter", u"", u""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, Write, ::testing::ValuesIn(WriteRows),

@@ -10,6 +10,7 @@
 
 #include "PropList/property.h"
 #include "PropList/property_list.h"
+#include "platform/forms/form_reader.h"
 #include "platform/rtti/registration.h"
 #include "platform/rtti/subrange_types.h"
 #include "support/string_printer.h"
@@ -137,7 +138,9 @@ const RangeRow RangeRows[] = {
     {"UInt64PlusSign", u"Huge", u"+7", u"7"},
     {"UInt64Beyond", u"Huge", u"18446744073709551616", nullptr},
     {"UInt64Negative", u"Huge", u"-1", nullptr},
-    {"UInt64NegativeZero", u"Huge", u"-0", nullptr},
+    {"UInt64NegativeZero", u"Huge", u"-0", u"0"},
+    {"UInt64Hexadecimal", u"Huge", u"0xFFFFFFFFFFFFFFFF", u"18446744073709551615"},
+    {"Int64NegativeHexadecimal", u"Big", u"-0x8000000000000000", u"-9223372036854775808"},
     {"MonthLow", u"Month", u"1", u"1"},
     {"MonthHigh", u"Month", u"12", u"12"},
     {"MonthBelow", u"Month", u"0", nullptr},
@@ -157,6 +160,40 @@ const RangeRow RangeRows[] = {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, RangeText, ::testing::ValuesIn(RangeRows),
                          [](const auto& info) { return std::string(info.param.Label); });
+
+// Whole numbers have one grammar: each text is taken by the property text and by a form
+// description alike, giving the same value, or refused by both.
+class IntegerGrammar : public ::testing::TestWithParam<const char16_t*> {};
+
+TEST_P(IntegerGrammar, PropertyTextAndFormDescriptionAgree) {
+  for (const char16_t* path : {u"Cardinal", u"Big", u"Huge", u"Offset", u"Percent"}) {
+    SCOPED_TRACE(ToUtf8(path));
+    RangeWorld byText;
+    bool textTakes = true;
+    try {
+      byText.At(path).SetStringValue(GetParam());
+    } catch (const EPropertyException&) {
+      textTakes = false;
+    }
+    RangeWorld byForm;
+    bool formTakes = true;
+    try {
+      ReadForm(*byForm.Host, u"object Host: TRangeHost\n  " + String(path) + u" = " + GetParam() + u"\nend\n");
+    } catch (const EFormError&) {
+      formTakes = false;
+    }
+    EXPECT_EQ(textTakes, formTakes);
+    if (textTakes && formTakes) {
+      EXPECT_EQ(byText.At(path).GetStringValue(), byForm.At(path).GetStringValue());
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, IntegerGrammar,
+                         ::testing::Values(u"5", u"+5", u"-5", u"0x10", u"0X1f", u"+0x7", u"-0x3", u"-0", u"+0", u"007",
+                                           u"-0x8000000000000000", u"0xFFFFFFFFFFFFFFFF", u"18446744073709551615",
+                                           u"18446744073709551616", u"-1", u"0x", u"-", u"+", u"+-1", u"1e3", u"1.5",
+                                           u"0x1g", u"12a"));
 
 TEST(RangeTypes, ValuesReadInTheirOwnRepresentation) {
   RangeWorld world;

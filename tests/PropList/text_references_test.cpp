@@ -21,6 +21,21 @@ TEST(ComponentText, UnknownNameIsRefusedAndKeepsTheProperty) {
   EXPECT_EQ(world.Host->FLink, world.Button1);
 }
 
+// The root's own name names the root, as in a form description: what the text shows reads back.
+TEST(ComponentText, TheRootsOwnNameNamesTheRoot) {
+  TTextWorld world;
+  TProperty& link = world.At(u"Link");
+  link.SetStringValue(u"form1");
+  EXPECT_EQ(world.Host->FLink, world.Host.get());
+  EXPECT_EQ(link.GetStringValue(), u"Form1");
+  link.SetStringValue(u"Button1");
+  link.SetStringValue(link.GetStringValue());
+  EXPECT_EQ(world.Host->FLink, world.Button1);
+  world.Host->FLink = world.Host.get();
+  link.SetStringValue(link.GetStringValue());
+  EXPECT_EQ(world.Host->FLink, world.Host.get());
+}
+
 TEST(ObjectNumberText, ReadsTheNumberOfTheObjectHeld) {
   TTextWorld world;
   EXPECT_EQ(world.At(u"Padding").GetStringValue(), IntToStr(world.Host->FPaddingObject.ObjectNumber()));
@@ -66,7 +81,9 @@ TEST(InterfaceText, ReferenceNoComponentGivesReadsEmpty) {
   TTextWorld world;
   world.Host->FCounter = TIntfPtr<ICounter>(new TCounter(9));
   EXPECT_EQ(world.At(u"Counter").GetStringValue(), String());
-  world.At(u"Counter").SetStringValue(u"Button1");
+  EXPECT_THROW(world.At(u"Counter").SetStringValue(u"Button1"), EPropertyException) << "Button1 gives no ICounter";
+  EXPECT_EQ(world.Host->FCounter->Id(), 9);
+  world.At(u"Counter").SetStringValue(u""); // the text it reads as changes nothing
   EXPECT_EQ(world.Host->FCounter->Id(), 9);
 }
 

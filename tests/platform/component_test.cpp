@@ -3,11 +3,33 @@
 #include <vector>
 
 #include "platform/objects/component.h"
+#include "platform/rtti/registration.h"
 #include "support/string_printer.h"
 
 namespace componenttest {
 
 using namespace platform;
+
+class TFieldPart : public TComponent {
+  PLATFORM_CLASS(TFieldPart, TComponent)
+public:
+  using TComponent::TComponent;
+};
+class TFieldPartKin : public TFieldPart {
+  PLATFORM_CLASS(TFieldPartKin, TFieldPart)
+public:
+  using TFieldPart::TFieldPart;
+};
+// An owner whose published field Item2 a form description fills with its component Item2.
+class TFieldOwner : public TComponent {
+  PLATFORM_CLASS(TFieldOwner, TComponent)
+public:
+  TFieldOwner() : TComponent(nullptr) {}
+  TFieldPart* Item2 = nullptr;
+};
+PLATFORM_PUBLISH(TFieldPart)
+PLATFORM_PUBLISH(TFieldPartKin)
+PLATFORM_PUBLISH(TFieldOwner, .Field<&TFieldOwner::Item2>(u"Item2"))
 
 // An owner with components named as given, in that order.
 class Components : public ::testing::Test {
@@ -89,6 +111,21 @@ TEST_F(Components, SetName_RefusesTheNameOfItsOwnerOrOfItsOwnComponents) {
   FOwner.SetName(u"Form2");
   FMade[1]->SetName(u"Form1"); // a name the owner gave up
   EXPECT_EQ(FOwner.FindComponent(u"form1"), FMade[1]);
+}
+
+TEST(ComponentNames, SetName_RefusesTheNameOfAnOwnersFieldOfAnotherClass) {
+  TFieldOwner owner;
+  auto* stranger = NewComponent<TComponent>(&owner);
+  try {
+    stranger->SetName(u"ITEM2");
+    FAIL() << "a name that reads back into a field of another class was taken";
+  } catch (const EComponentError& e) {
+    EXPECT_EQ(e.Message(), u"The field ITEM2 of TFieldOwner holds a TFieldPart, not a TComponent");
+  }
+  EXPECT_EQ(stranger->Name(), u"");
+  stranger->SetName(u"Item3");                            // no field of that name
+  NewComponent<TFieldPartKin>(&owner)->SetName(u"Item2"); // of the field's class
+  EXPECT_NE(owner.FindComponent(u"item2"), nullptr);
 }
 
 } // namespace componenttest

@@ -332,7 +332,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "from -9223372036854775808"},
         BadDescription{"integer beyond 64 bits", u"object f: TTestForm\n Big = -0x10000000000000000\nend", 2,
                        "out of range"},
-        BadDescription{"variant integer beyond int64", u"object f: TTestForm\n TagValue = 18446744073709551615\nend", 2,
+        BadDescription{"variant integer below int64", u"object f: TTestForm\n TagValue = -9223372036854775809\nend", 2,
                        "TagValue"},
         BadDescription{"date and time between -1 and 0", u"object f: TTestForm\n Caption = \"x\"\n When = -0.5\nend", 3,
                        "When"},

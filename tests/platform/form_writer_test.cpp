@@ -13,10 +13,12 @@
 #include "platform/forms/form_writer.h"
 #include "platform/objects/class_registry.h"
 #include "platform/rtti/registration.h"
+#include "platform/rtti/subrange_types.h"
 #include "platform/rtti/type_service.h"
 #include "platform/text/format_settings.h"
 #include "platform/values/colors.h"
 #include "platform/values/cursors.h"
+#include "platform/values/variant_conversions.h"
 #include "support/string_printer.h"
 
 namespace formwritertest {
@@ -29,6 +31,7 @@ enum TFlag : uint8_t { flA, flB, flC, flD };
 PLATFORM_ENUM(TFlag, flA, flB, flC, flD)
 PLATFORM_SET(TFlags, TFlag)
 PLATFORM_EVENT(TNotify, void(TObject* Sender))
+PLATFORM_SUBRANGE(TMonth, uint8_t, 1, 12)
 
 struct IProbe : virtual IInterface {
   PLATFORM_INTERFACE(IProbe, IInterface, "{0B7E54A1-6C2D-4F3E-9A8B-1C2D3E4F5A6B}")
@@ -87,6 +90,8 @@ public:
   IInterfacePtr FProbe;
   int32_t FCount = 3;
   int32_t FHidden = 0;
+  TMonth FMonth{1};
+  int32_t FApples = 0;
 
 private:
   std::unique_ptr<TLink> FLink = std::make_unique<TLink>();
@@ -156,7 +161,12 @@ PLATFORM_PUBLISH(TPart,
   .Property<&TPart::Link>(u"Link")
   .Property<&TPart::Fixed>(u"Fixed")
   .Property<&TPart::FCount>(u"Count").Default(3)
-  .Property<&TPart::FHidden>(u"Hidden").Stored(false))
+  .Property<&TPart::FHidden>(u"Hidden").Stored(false)
+  .Property<&TPart::FMonth>(u"Month").Default(1)
+  .Property<&TPart::FApples>(u"\u00C4pfel").Default(0)) // a
+                                                                                                                 // name
+                                                                                                                 // beyond
+                                                                                                                 // ASCII
 PLATFORM_PUBLISH(TSheet,
   .Method<&TSheet::Clicked>(u"Clicked")
   .Method<&TSheet::Pressed>(u"Pressed"))
@@ -349,6 +359,8 @@ const TValuesRow ValueRows[] = {
        f.One->FWideChar = u'\\';
        f.Two->FColor = clBlack;
        f.Two->FCount = 0;
+       f.Two->FMonth = TMonth{12};
+       f.One->FApples = 5;
      }},
     {"IntegerExtremes",
      [](TSheetWithParts& f) {
@@ -573,13 +585,12 @@ const TFaultRow FaultRows[] = {
     {"InfinityInASubObject",
      [](TSheetWithParts& f) { f.Two->Link()->FScale = -std::numeric_limits<double>::infinity(); }, u"prtTwo.Link.Scale",
      u"INF"},
-    {"VariantOfAnotherType", [](TSheetWithParts& f) { f.One->FValue = Variant::FromSmallint(3); }, u"prtOne.Value",
-     u"Variant of type 0x0002"},
-    {"SmallInt64Variant", [](TSheetWithParts& f) { f.One->FValue = Variant::FromInt64(3); }, u"prtOne.Value",
-     u"Variant of type 0x0014"},
-    {"NullVariant", [](TSheetWithParts& f) { f.One->FValue = Variant::Null(); }, u"prtOne.Value", u"0x0001"},
+    {"InterfaceVariant", [](TSheetWithParts& f) { f.One->FValue = Variant::FromInterface(nullptr); }, u"prtOne.Value",
+     u"Variant of type 0x000D"},
     {"EnumerationOutOfRange", [](TSheetWithParts& f) { f.Two->FMood = static_cast<TMood>(9); }, u"prtTwo.Mood",
      u"the value 9 has no name in TMood"},
+    {"SubrangeValueOutOfRange", [](TSheetWithParts& f) { f.Two->FMonth = TMonth{}; }, u"prtTwo.Month",
+     u"the value 0 lies outside the range of TMonth, 1 to 12"},
     {"SetElementWithoutName", [](TSheetWithParts& f) { f.Two->FFlags = TFlags::FromBits(0x201); }, u"prtTwo.Flags",
      u"the set holds 9"},
     {"Interface", [](TSheetWithParts& f) { f.Sheet.FProbe = TIntfPtr<IProbe>(new TProbe); }, u"shtMain.Probe",
@@ -589,6 +600,49 @@ const TFaultRow FaultRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Values, FormWriterFaults, ::testing::ValuesIn(FaultRows),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// A variant of a type code the property text or the inspector can give it, and the type code
+// it reads back as: its value survives, converted to that code.
+struct TVariantRow {
+  const char* Name;
+  Variant Value;
+  TVarType ReadsAs;
+};
+
+void PrintTo(const TVariantRow& row, std::ostream* os) { *os << row.Name; }
+
+class FormWriterVariants : public FormWriter, public ::testing::WithParamInterface<TVariantRow> {};
+
+TEST_P(FormWriterVariants, WriteRead_KeepsTheValueOfEveryVariantType) {
+  TSheetWithParts f;
+  f.One->FValue = GetParam().Value;
+  const String text = WriteForm(f.Sheet);
+  TSheet copy;
+  ReadForm(copy, text);
+  const Variant read = static_cast<TPart*>(copy.FindComponent(u"prtOne"))->FValue;
+  EXPECT_EQ(read.VType(), GetParam().ReadsAs) << ToUtf8(text);
+  EXPECT_TRUE(read == VarAsType(GetParam().Value, GetParam().ReadsAs)) << ToUtf8(text);
+  EXPECT_EQ(WriteForm(copy), text);
+}
+
+const TVariantRow VariantRows[] = {
+    {"OleStrFromPropertyText", Variant::FromText(u"typed \"in\"", varOleStr), varUString},
+    {"AnsiString", Variant::FromText(u"ansi", varString), varUString},
+    {"Null", Variant::Null(), varNull},
+    {"Smallint", Variant::FromSmallint(-3), varInteger},
+    {"ShortInt", Variant::FromShortInt(-128), varInteger},
+    {"Byte", Variant::FromByte(255), varInteger},
+    {"Word", Variant::FromWord(65535), varInteger},
+    {"LongWordAboveInt32", Variant::FromLongWord(4000000000u), varInt64},
+    {"SmallInt64", Variant::FromInt64(3), varInteger},
+    {"UInt64Top", Variant::FromUInt64(UINT64_MAX), varUInt64},
+    {"Single", Variant::FromSingle(0.1f), varDouble},
+    {"Currency", Variant::FromCurrency(12345), varDouble},
+    {"Date", Variant::FromDate(45658.5), varDouble},
+};
+
+INSTANTIATE_TEST_SUITE_P(Types, FormWriterVariants, ::testing::ValuesIn(VariantRows),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(FormWriter, WriteForm_RefusesARootWithoutAName) {

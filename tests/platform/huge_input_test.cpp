@@ -26,6 +26,8 @@ using namespace platform;
 
 constexpr std::size_t TenMegabytes = 10 * 1024 * 1024 / sizeof(char16_t);
 constexpr std::size_t MillionDigits = 1'000'000;
+// No message grows with the input: each quotes at most a short excerpt of it.
+constexpr std::size_t MessageBound = 400;
 
 class THugeForm : public TComponent {
   PLATFORM_CLASS(THugeForm, TComponent)
@@ -102,6 +104,7 @@ TEST(HugeInput, EveryParserReadsOrRaisesItsOwnError) {
         parser.Parse(text);
       } catch (const Exception& e) {
         EXPECT_TRUE(parser.IsOwnError(e)) << "raised " << ToUtf8(e.Message().substr(0, 200));
+        EXPECT_LE(e.Message().size(), MessageBound) << ToUtf8(e.Message().substr(0, 200));
       } catch (const std::exception& e) {
         ADD_FAILURE() << "raised another exception: " << e.what();
       }
@@ -152,6 +155,7 @@ TEST_F(HugeForm, TenMegabyteValuesAreReadOrRefusedWithTheirLine) {
     } catch (const EFormError& e) {
       EXPECT_FALSE(reads) << ToUtf8(e.Message().substr(0, 200));
       EXPECT_EQ(e.Line(), 2);
+      EXPECT_LE(e.Message().size(), MessageBound) << ToUtf8(e.Message().substr(0, 200));
     }
   }
 }

@@ -168,7 +168,8 @@ TEST(Registration, DefaultAndStored_SetOnlyThePropertyTheyFollow) {
   }
 }
 
-// Registration blocks that name one member twice, the second time in other letters or the same.
+// Registration blocks that name one member twice, the second time in other letters or the same,
+// and blocks with a name that a form description could not hold.
 class TTwins : public TPersistent {
   PLATFORM_CLASS(TTwins, TPersistent)
 public:
@@ -190,6 +191,18 @@ struct TMethodTwins : TTwins {
 struct TFieldTwins : TTwins {
   PLATFORM_CLASS(TFieldTwins, TTwins)
 };
+struct TSpacedProperty : TTwins {
+  PLATFORM_CLASS(TSpacedProperty, TTwins)
+};
+struct TDigitFirstMethod : TTwins {
+  PLATFORM_CLASS(TDigitFirstMethod, TTwins)
+};
+struct TDottedField : TTwins {
+  PLATFORM_CLASS(TDottedField, TTwins)
+};
+struct TEmptyProperty : TTwins {
+  PLATFORM_CLASS(TEmptyProperty, TTwins)
+};
 PLATFORM_PUBLISH(TTwins)
 PLATFORM_PUBLISH(TPropertyTwins,
   .Property<&TTwins::FA>(u"Width")
@@ -204,8 +217,14 @@ PLATFORM_PUBLISH(TMethodTwins,
 PLATFORM_PUBLISH(TFieldTwins,
   .Field<&TTwins::FLeft>(u"Side")
   .Field<&TTwins::FRight>(u"side"))
+PLATFORM_PUBLISH(TSpacedProperty,
+  .Property<&TTwins::FA>(u"\u00C4pfel") // beyond ASCII: a name
+  .Property<&TTwins::FB>(u"Two Words"))
+PLATFORM_PUBLISH(TDigitFirstMethod, .Method<&TTwins::Touch>(u"1st"))
+PLATFORM_PUBLISH(TDottedField, .Field<&TTwins::FLeft>(u"Font.Side"))
+PLATFORM_PUBLISH(TEmptyProperty, .Property<&TTwins::FA>(u""))
 
-TEST(Registration, NamesThatDifferOnlyInLetterCase_AreRefusedNamingBothAndTheClass) {
+TEST(Registration, NamesThatAreNoNamesOrDifferOnlyInLetterCase_AreRefusedNamingTheClass) {
   const struct {
     TClass (*Publish)();
     const char* Message;
@@ -217,11 +236,23 @@ TEST(Registration, NamesThatDifferOnlyInLetterCase_AreRefusedNamingBothAndTheCla
        "The class TMethodTwins publishes the methods Touch and TOUCH, whose names differ only in letter case"},
       {&TFieldTwins::StaticClass,
        "The class TFieldTwins publishes the fields Side and side, whose names differ only in letter case"},
+      {&TSpacedProperty::StaticClass,
+       "The class TSpacedProperty publishes the property 'Two Words', which is no "
+       "name: a letter, _ or a character beyond ASCII comes first, then those or digits"},
+      {&TDigitFirstMethod::StaticClass,
+       "The class TDigitFirstMethod publishes the method '1st', which is no name: a "
+       "letter, _ or a character beyond ASCII comes first, then those or digits"},
+      {&TDottedField::StaticClass,
+       "The class TDottedField publishes the field 'Font.Side', which is no name: a "
+       "letter, _ or a character beyond ASCII comes first, then those or digits"},
+      {&TEmptyProperty::StaticClass,
+       "The class TEmptyProperty publishes the property '', which is no name: a letter, "
+       "_ or a character beyond ASCII comes first, then those or digits"},
   };
   for (const auto& row : rows)
     for (int attempt = 0; attempt < 2; ++attempt) { // refused every time, never half published
       try {
-        row.Publish();
+        (void)row.Publish()->Properties(); // the first use of the members raises the refusal
         ADD_FAILURE() << row.Message;
       } catch (const Exception& e) {
         EXPECT_STREQ(e.what(), row.Message);

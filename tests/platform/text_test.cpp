@@ -58,5 +58,15 @@ TEST(Text, Utf8RoundTripAndBadInput) {
   EXPECT_EQ(ToUtf8(String(1, char16_t(0xD800))), "\xef\xbf\xbd");
 }
 
+TEST(Text, MessageExcerptCutsLongInputWithAnEllipsisAndKeepsPairsWhole) {
+  const String fits(MaxQuotedUnits, u'x');
+  EXPECT_EQ(QuotedExcerpt(fits), u"'" + fits + u"'");
+  EXPECT_EQ(MessageExcerpt(fits + u"y"), fits + u"\u2026");
+  EXPECT_EQ(MessageExcerpt(String(1'000'000, u'7')).size(), MaxQuotedUnits + 1);
+  // A surrogate pair across the cut is left out whole, never halved.
+  const String pairAtCut = String(MaxQuotedUnits - 1, u'x') + u"\U0001F600tail";
+  EXPECT_EQ(MessageExcerpt(pairAtCut), String(MaxQuotedUnits - 1, u'x') + u"\u2026");
+}
+
 } // namespace
 } // namespace platform

@@ -1,14 +1,14 @@
 #include "platform/forms/detail/form_lexer.h"
 
-#include <charconv>
-#include <string>
-
 #include "platform/forms/form_reader.h"
+#include "platform/rtti/member_names.h"
+#include "platform/text/numbers.h"
 
 namespace platform::detail {
 namespace {
 
-bool IsLetter(char16_t c) { return c == u'_' || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
+// Names are read as classes publish them (platform/rtti/member_names.h).
+bool IsLetter(char16_t c) { return IsNameStart(c); }
 bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 bool IsHexDigit(char16_t c) { return IsDigit(c) || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f'); }
 
@@ -34,7 +34,7 @@ TFormToken TFormLexer::Next() {
       while (FPos < FText.size() && FText[FPos] != u'\n') ++FPos;
     } else if (IsLetter(c)) {
       return Identifier();
-    } else if (IsDigit(c) || (c == u'-' && IsDigit(Peek(1)))) {
+    } else if (IsDigit(c) || ((c == u'-' || c == u'+') && IsDigit(Peek(1)))) {
       return Number();
     } else if (c == u'"') {
       return Quoted();
@@ -74,10 +74,8 @@ TFormToken TFormLexer::Identifier() {
 // text, which the reader rounds once to the property's own float type.
 TFormToken TFormLexer::Number() {
   const std::size_t start = FPos;
-  const bool negative = FText[FPos] == u'-';
-  if (negative) ++FPos;
+  if (FText[FPos] == u'-' || FText[FPos] == u'+') ++FPos;
   const bool hex = FText[FPos] == u'0' && (Peek(1) == u'x' || Peek(1) == u'X');
-  const std::size_t digitsStart = hex ? FPos + 2 : FPos;
   bool isFloat = false;
   if (hex) {
     FPos += 2;
@@ -99,15 +97,13 @@ TFormToken TFormLexer::Number() {
     }
   }
   if (FPos < FText.size() && (IsLetter(FText[FPos]) || IsDigit(FText[FPos])))
-    throw EFormError(FLine, u"Malformed number '" + String(FText.substr(start, FPos - start + 1)) + u"'");
+    throw EFormError(FLine, u"Malformed number " + QuotedExcerpt(FText.substr(start, FPos - start + 1)));
   TFormToken t = Token(isFloat ? TFormTokenKind::Float : TFormTokenKind::Integer);
   t.Text = String(FText.substr(start, FPos - start));
   if (isFloat) return t;
-  const std::string digits = ToUtf8(FText.substr(digitsStart, FPos - digitsStart));
-  const char* last = digits.data() + digits.size();
-  const auto [end, ec] = std::from_chars(digits.data(), last, t.Magnitude, hex ? 16 : 10);
-  if (ec != std::errc() || end != last) throw EFormError(FLine, u"Number out of range or malformed: " + t.Text);
-  t.Negative = negative;
+  // The one grammar of whole numbers, shared with property texts (TryReadIntegerLiteral).
+  if (!TryReadIntegerLiteral(t.Text, t.Negative, t.Magnitude))
+    throw EFormError(FLine, u"Number out of range or malformed: " + MessageExcerpt(t.Text));
   return t;
 }
 

@@ -22,8 +22,8 @@ inline bool IsOrdDefault(const TValueSite& s, int64_t v) noexcept {
   return s.Prop && s.Prop->Default != NoDefault && v == s.Prop->Default;
 }
 
-// "'text'", for messages.
-inline String Quoted(StringView text) { return u"'" + String(text) + u"'"; }
+// "'text'", at most MaxQuotedUnits of it, for messages.
+inline String Quoted(StringView text) { return QuotedExcerpt(text); }
 
 // Numbers: integer, character, Int64 and UInt64, float, and the three date types.
 extern const TValueCodec IntegerCodec;
