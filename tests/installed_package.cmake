@@ -4,8 +4,10 @@
 #   BUILD_DIR, WORK_DIR, CONSUMER_DIR, GENERATOR, CONFIG (may be empty),
 #   CXX_COMPILER, CXX_FLAGS, LINKER_FLAGS (the flags the libraries were built with);
 # optionally PROGRAM (the consumer's program, default consumer), ARGS (one argument for it),
-# EXPECTED (the one line it must print, default the Greeting line) and NO_PKG_CONFIG (skips
-# the pkg-config build, for a consumer that needs more than proptree.pc gives).
+# EXPECTED (the one line it must print, default the Greeting line), NO_PKG_CONFIG (skips
+# the pkg-config build, for a consumer that needs more than proptree.pc gives) and WITHOUT_QT
+# (configures the consumer with Qt hidden from find_package, so that the package must not ask
+# for it).
 if(NOT PROGRAM)
   set(PROGRAM consumer)
 endif()
@@ -20,6 +22,10 @@ set(config_args)
 if(CONFIG)
   set(config_args --config ${CONFIG})
 endif()
+set(qt_args)
+if(WITHOUT_QT)
+  set(qt_args -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON)
+endif()
 
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix} ${config_args}
   COMMAND_ERROR_IS_FATAL ANY)
@@ -31,6 +37,7 @@ execute_process(
     -DCMAKE_CXX_COMPILER=${CXX_COMPILER}
     -DCMAKE_CXX_FLAGS=${CXX_FLAGS}
     -DCMAKE_EXE_LINKER_FLAGS=${LINKER_FLAGS}
+    ${qt_args}
   COMMAND_ERROR_IS_FATAL ANY)
 
 # The package must come from the prefix just installed, not from one already on the machine.

@@ -1,6 +1,7 @@
 #include "platform/forms/form_writer.h"
 
 #include <algorithm>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -23,6 +24,7 @@ public:
     CheckName(FRoot, u"The form");
     Line(0) += u"object " + FRoot.Name() + u": " + FRoot.ClassName().str();
     FOut += u'\n';
+    FBlock = &FRoot;
     Properties(FRoot, u"", 1, FRoot.Name());
     for (int32_t i = 0; i < FRoot.ComponentCount(); ++i) Component(*FRoot.Components(i));
     FOut += u"end\n";
@@ -45,6 +47,7 @@ private:
                             u"the class " + className + u" is not registered, so the component could not be read back");
     Line(1) += u"object " + component.Name() + u": " + className;
     FOut += u'\n';
+    FBlock = &component;
     Properties(component, u"", 2, component.Name());
     Line(1) += u"end\n";
   }
@@ -96,7 +99,12 @@ private:
       if (type->Data.ClassType->InheritsFrom(TComponent::StaticClass()) || ObjectAs<TComponent>(object)) {
         if (writable) Statement(level, name, NotNil(ComponentName(*object, fail), fail));
       } else if (std::find(FExpanding.begin(), FExpanding.end(), object) == FExpanding.end()) {
+        if (writable && !NewBlockHoldsObject(prop))
+          throw fail(u"holds a " + object->ClassName().str() + u" that a new " + FBlock->ClassName().str() +
+                     u" does not hold, so its statements could not be read back");
+        FObjectPath.push_back(prop);
         Properties(*object, name + u".", level, pathName);
+        FObjectPath.pop_back();
       }
       return;
     }
@@ -137,7 +145,43 @@ private:
     throw fail(u"refers to " + described + u", which is no component of " + FRoot.Name());
   }
 
+  // Whether a new object of the block's class holds an object where the block holds the one
+  // under Prop (reached through FObjectPath): the reader sets dotted statements on that object,
+  // and a new object that holds none there fails the read. A property's setter may store an
+  // object the class never makes itself. True when the class cannot be made by name, or when
+  // making one fails, since nothing can then be told.
+  bool NewBlockHoldsObject(PPropInfo prop) {
+    if (!FBlock) return true;
+    TComponent* fresh = NewOfClass(FBlock->ClassType());
+    if (!fresh) return true;
+    TObject* at = fresh;
+    for (PPropInfo step : FObjectPath) {
+      const PPropInfo same = GetPropInfo(at, step->Name.view());
+      at = same && same->PropType->Kind == tkClass ? GetObjectProp(at, same) : nullptr;
+      if (!at) return false;
+    }
+    const PPropInfo same = GetPropInfo(at, prop->Name.view());
+    return same && same->PropType->Kind == tkClass && GetObjectProp(at, same) != nullptr;
+  }
+
+  // One new object of the class per write, made as the reader makes components (without an
+  // owner here), or null when the class cannot be made by name.
+  TComponent* NewOfClass(TClass cls) {
+    auto [it, added] = FNew.try_emplace(cls);
+    if (added && cls->CanCreate()) {
+      try {
+        it->second.reset(cls->CreateComponent(nullptr));
+      } catch (const Exception&) {
+        it->second.reset();
+      }
+    }
+    return it->second.get();
+  }
+
   TComponent& FRoot;
+  TComponent* FBlock = nullptr;                                 // the component whose block is being written
+  std::vector<PPropInfo> FObjectPath;                           // object properties from FBlock to the instance
+  std::unordered_map<TClass, std::unique_ptr<TComponent>> FNew; // new objects, by class
   String FOut;
   std::vector<const TObject*> FExpanding;
   std::unordered_map<TClass, std::vector<PPropInfo>> FDeclared;

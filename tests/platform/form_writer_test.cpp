@@ -301,19 +301,21 @@ end
 )");
 }
 
+// The root, whose class cannot be made by name, is the one place where a sub-object that a new
+// object would not hold is still written (nothing can tell); the parts check it (below).
 TEST_F(FormWriter, WriteForm_CutsCyclesThroughSubObjectsAsThePropertyTreeDoes) {
   TSheetWithParts f;
   TLink second;
-  f.Sheet.Link()->FNext = f.Sheet.Link(); // back to itself
-  f.One->Link()->FNext = &second;
-  second.FNext = f.One->Link(); // back up the path
+  f.One->Link()->FNext = f.One->Link(); // back to itself
+  f.Sheet.Link()->FNext = &second;
+  second.FNext = f.Sheet.Link(); // back up the path
   second.FSize = 6;
   second.FTarget = f.Two;
   EXPECT_EQ(WriteForm(f.Sheet),
             uR"(object shtMain: TSheet
+  Link.Next.Size = 6
+  Link.Next.Target = prtTwo
   object prtOne: TPart
-    Link.Next.Size = 6
-    Link.Next.Target = prtTwo
   end
   object prtTwo: TPart
   end
@@ -589,6 +591,12 @@ const TFaultRow FaultRows[] = {
      u"Variant of type 0x000D"},
     {"EnumerationOutOfRange", [](TSheetWithParts& f) { f.Two->FMood = static_cast<TMood>(9); }, u"prtTwo.Mood",
      u"the value 9 has no name in TMood"},
+    {"SubObjectANewPartDoesNotHold",
+     [](TSheetWithParts& f) {
+       static TLink stray;
+       f.Two->Link()->FNext = &stray;
+     },
+     u"prtTwo.Link.Next", u"holds a TLink that a new TPart does not hold"},
     {"SubrangeValueOutOfRange", [](TSheetWithParts& f) { f.Two->FMonth = TMonth{}; }, u"prtTwo.Month",
      u"the value 0 lies outside the range of TMonth, 1 to 12"},
     {"SetElementWithoutName", [](TSheetWithParts& f) { f.Two->FFlags = TFlags::FromBits(0x201); }, u"prtTwo.Flags",
