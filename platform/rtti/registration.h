@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "platform/objects/component.h"
+#include "platform/objects/record.h"
 #include "platform/rtti/detail/value_traits.h"
 #include "platform/text/exception.h"
 
@@ -24,17 +25,20 @@ namespace detail {
 [[noreturn]] void ThrowNotAnInstance(TClass expected, const TObject& object);
 
 // The instance as T, after checking its class: by the class records when T has its own,
-// which costs a short walk up the class chain instead of a dynamic_cast.
+// which costs a short walk up the class chain instead of a dynamic_cast. A record is reached
+// through the TRecordObject that stands for it, the only object whose class is a record's.
 template <class T>
 T& Self(TObject& object) {
-  if constexpr (OwnsClassRecord<T>) {
+  if constexpr (PublishedRecord<T>) {
+    if (object.ClassType() == ClassOf<T>()) return *static_cast<T*>(static_cast<TRecordObject&>(object).Load());
+  } else if constexpr (OwnsClassRecord<T>) {
     const TClass actual = object.ClassType();
     const TClass wanted = T::StaticClass();
     if (actual == wanted || actual->InheritsFrom(wanted)) return static_cast<T&>(object);
   } else {
     if (auto* typed = dynamic_cast<T*>(&object)) return *typed;
   }
-  ThrowNotAnInstance(T::StaticClass(), object);
+  ThrowNotAnInstance(ClassOf<T>(), object);
 }
 
 // What a member pointer is: its class, its value type, and whether it takes an index.
@@ -151,6 +155,12 @@ struct Reader {
   static IInterfacePtr GetIndexed(TObject& object, int32_t index) { return IInterfacePtr((Self<T>(object).*M)(index)); }
 };
 
+// After a write to a record: hands the change back to where the record came from.
+template <class T>
+void CommitRecord(TObject& object) {
+  if constexpr (PublishedRecord<T>) static_cast<TRecordObject&>(object).Commit();
+}
+
 template <auto M>
 struct Writer {
   using Tr = MemberTraits<M>;
@@ -162,6 +172,7 @@ struct Writer {
     if constexpr (Tr::IsField) self.*M = std::move(v);
     else if constexpr (Tr::Indexed) (self.*M)(index, std::move(v));
     else (self.*M)(std::move(v));
+    CommitRecord<T>(object);
   }
   static void WriteOrdinal(TObject& object, int32_t index, int32_t value) {
     T& self = Self<T>(object);
@@ -169,6 +180,7 @@ struct Writer {
     if constexpr (Tr::IsField) self.*M = v;
     else if constexpr (Tr::Indexed) (self.*M)(index, v);
     else (self.*M)(v);
+    CommitRecord<T>(object);
   }
   static void Set(TObject& object, IInterfacePtr value) { Write(object, 0, TPropValue(std::move(value))); }
   static void SetIndexed(TObject& object, int32_t index, IInterfacePtr value) {
@@ -215,6 +227,66 @@ const TInterfaceAccess* WriteInterfaceAccess() {
   }
 }
 
+// A record held by value: its address inside the instance (a field), or a copy through the
+// getter and a write through the setter. The TRecordObject that reaches it commits the chain.
+template <auto M>
+struct RecordThunks {
+  using Tr = MemberTraits<M>;
+  using T = typename Tr::Class;
+  using V = typename Tr::Value;
+  static void* Address(TObject& object) { return static_cast<void*>(std::addressof(Self<T>(object).*M)); }
+  static void* Read(TObject& object, int32_t index, void* into) {
+    T& self = Self<T>(object);
+    auto get = [&]() -> decltype(auto) {
+      if constexpr (Tr::Indexed) return (self.*M)(index);
+      else return (self.*M)();
+    };
+    if (!into) return new V(get());
+    *static_cast<V*>(into) = get();
+    return into;
+  }
+  static void Write(TObject& object, int32_t index, const void* value) {
+    T& self = Self<T>(object);
+    const V& record = *static_cast<const V*>(value);
+    if constexpr (Tr::Indexed) (self.*M)(index, record);
+    else (self.*M)(record);
+  }
+  static void Free(void* record) { delete static_cast<V*>(record); }
+};
+
+template <auto M>
+const TRecordAccess* ReadRecordAccess() {
+  using Tr = MemberTraits<M>;
+  if constexpr (!PublishedRecord<typename Tr::Value>) {
+    return nullptr;
+  } else {
+    static const TRecordAccess access = [] {
+      TRecordAccess a;
+      if constexpr (Tr::IsField) a.Address = &RecordThunks<M>::Address;
+      else a.Read = &RecordThunks<M>::Read;
+      a.Free = &RecordThunks<M>::Free;
+      return a;
+    }();
+    return &access;
+  }
+}
+
+template <auto M>
+const TRecordAccess* WriteRecordAccess() {
+  using Tr = MemberTraits<M>;
+  if constexpr (!PublishedRecord<typename Tr::Value>) {
+    return nullptr;
+  } else {
+    static const TRecordAccess access = [] {
+      TRecordAccess a;
+      if constexpr (Tr::IsField) a.Address = &RecordThunks<M>::Address;
+      else a.Write = &RecordThunks<M>::Write;
+      return a;
+    }();
+    return &access;
+  }
+}
+
 template <auto M>
 constexpr auto OrdinalReader() {
   if constexpr (OrdinalValue<typename MemberTraits<M>::Value>) return &Reader<M>::ReadOrdinal;
@@ -229,15 +301,16 @@ constexpr auto OrdinalWriter() {
 // The accessor record of a member used to read, and of one used to write.
 template <auto M>
 const TAccessor* ReadAccessor() {
-  static const TAccessor accessor{AccessorKindOf<M>(),      MemberTraits<M>::Indexed, &Reader<M>::Read, nullptr,
-                                  ReadInterfaceAccess<M>(), OrdinalReader<M>(),       nullptr};
+  static const TAccessor accessor{
+      AccessorKindOf<M>(),      MemberTraits<M>::Indexed, &Reader<M>::Read, nullptr,
+      ReadInterfaceAccess<M>(), OrdinalReader<M>(),       nullptr,          ReadRecordAccess<M>()};
   return &accessor;
 }
 template <auto M>
 const TAccessor* WriteAccessor() {
   static const TAccessor accessor{AccessorKindOf<M>(), MemberTraits<M>::Indexed,  nullptr,
                                   &Writer<M>::Write,   WriteInterfaceAccess<M>(), nullptr,
-                                  OrdinalWriter<M>()};
+                                  OrdinalWriter<M>(),  WriteRecordAccess<M>()};
   return &accessor;
 }
 
@@ -250,6 +323,14 @@ struct MethodThunkOf<R (T::*)(Args...), M> {
 };
 template <auto M>
 using MethodThunk = MethodThunkOf<decltype(M), M>;
+
+// The class record of a published record type; the first call, from its registration block,
+// gives its name.
+template <class T>
+TClassInfo& RecordClass(StringView name = {}) {
+  static TClassInfo record(name, nullptr, true, +[] { return ClassOf<T>(); }, tkRecord);
+  return record;
+}
 
 } // namespace detail
 
@@ -328,7 +409,10 @@ public:
         std::is_constructible_v<T, TComponent*> || std::is_constructible_v<T, TComponent*, TNewComponentKey>;
     if constexpr (madeWithOwner && !std::is_abstract_v<T> && std::derived_from<T, TComponent>)
       FMembers.Create = [](TComponent* owner) -> TComponent* { return NewComponent<T>(owner); };
-    TClassInfo& record = detail::ClassRecord<T>();
+    TClassInfo& record = []() -> TClassInfo& {
+      if constexpr (std::derived_from<T, TObject>) return detail::ClassRecord<T>();
+      else return detail::RecordClass<T>();
+    }();
     record.Publish(std::move(FMembers));
     return &record;
   }
@@ -418,28 +502,40 @@ namespace detail {
 
 // Runs a registration block; a refused one leaves its reason on the class record instead of
 // escaping the static initialiser, so that every use raises it and no thread waits on a guard
-// that an exception released.
+// that an exception released. A record type's class record is made here, with its name.
 template <class T, class Block>
-TClass PublishOnce(Block block) noexcept {
+TClass PublishOnce(StringView name, Block block) noexcept {
+  TClassInfo* record = nullptr;
+  if constexpr (std::derived_from<T, TObject>) {
+    static_assert(
+        std::is_same_v<typename T::ThisClass, T> && T::StaticHasTypeInfo,
+        "PLATFORM_PUBLISH(Class): a class derived from TObject needs PLATFORM_CLASS(Class, Parent) in its body");
+    record = &ClassRecord<T>();
+  } else {
+    static_assert(std::is_class_v<T>, "PLATFORM_PUBLISH(Class): only a class or struct publishes properties");
+    record = &RecordClass<T>(name);
+  }
   try {
     return block();
   } catch (const Exception& e) {
-    ClassRecord<T>().Refuse(e.Message());
+    record->Refuse(e.Message());
   } catch (const std::exception& e) {
-    ClassRecord<T>().Refuse(FromUtf8(e.what()));
+    record->Refuse(FromUtf8(e.what()));
   }
-  return &ClassRecord<T>();
+  return record;
 }
 
 } // namespace detail
 
 } // namespace platform
 
-// The registration block of Class, written in a .cpp file: the builder calls that follow
-// list what it publishes.
-#define PLATFORM_PUBLISH(Class, ...)                                                    \
-  ::platform::TClass Class::StaticClass() {                                             \
-    static const ::platform::TClass cls = ::platform::detail::PublishOnce<Class>(       \
-        [] { return ::platform::TClassBuilder<Class>(__FILE__) __VA_ARGS__.Build(); }); \
-    return cls;                                                                         \
+// The registration block of Class, written in a .cpp file in Class's own namespace (by its
+// unqualified name): the builder calls that follow list what it publishes. It defines
+// PlatformPublished(Class*), which a TObject class declares with PLATFORM_CLASS and any other
+// class or struct (a record type) with PLATFORM_RECORD where another file uses it.
+#define PLATFORM_PUBLISH(Class, ...)                                                                \
+  ::platform::TClass PlatformPublished(Class*) {                                                    \
+    static const ::platform::TClass cls = ::platform::detail::PublishOnce<Class>(                   \
+        u"" #Class, [] { return ::platform::TClassBuilder<Class>(__FILE__) __VA_ARGS__.Build(); }); \
+    return cls;                                                                                     \
   }

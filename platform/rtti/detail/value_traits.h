@@ -188,6 +188,15 @@ struct ValueTraits<V> {
   }
 };
 
+// Records held by value have no value form of their own: a property list reaches their
+// fields through a TRecordObject. They read as no value and refuse writes.
+template <class V>
+  requires PublishedRecord<V>
+struct ValueTraits<V> {
+  static TPropValue To(const V&) { return std::monostate{}; }
+  static V From(const TPropValue&) { ThrowValueKind(TypeInfo<V>()); }
+};
+
 // Types without a value form (pointers, class references, opaque types) read as no value
 // and refuse writes.
 template <class V>
