@@ -33,10 +33,10 @@ public:
   Pose GetPose() const { return FPose; }
   void SetPose(Pose value);
 
-  Vec3 Offset;               // a record field
-  int32_t Layer = 0;         // a plain field
-  int32_t OriginWrites = 0;  // calls of SetOrigin
-  int32_t PoseWrites = 0;    // calls of SetPose
+  Vec3 Offset;              // a record field
+  int32_t Layer = 0;        // a plain field
+  int32_t OriginWrites = 0; // calls of SetOrigin
+  int32_t PoseWrites = 0;   // calls of SetPose
 
 private:
   Vec3 FOrigin;
