@@ -5,6 +5,7 @@
 
 #include <concepts>
 #include <span>
+#include <string>
 #include <type_traits>
 
 #include "platform/objects/object.h"
@@ -54,6 +55,9 @@ template <>
 PTypeInfo TypeInfo<AnsiString>();
 template <>
 PTypeInfo TypeInfo<WideString>();
+// std::string holds UTF-8 text: a long string (tkLString) named UTF8String.
+template <>
+PTypeInfo TypeInfo<std::string>();
 template <>
 PTypeInfo TypeInfo<Variant>();
 template <>

@@ -139,6 +139,12 @@ struct ValueTraits<AnsiString> {
   static TPropValue To(const AnsiString& v) { return FromUtf8(v.Value); }
   static AnsiString From(const TPropValue& value) { return AnsiString{ToUtf8(Take<AnsiString, String>(value))}; }
 };
+// UTF-8 text: its value is the same text as UTF-16.
+template <>
+struct ValueTraits<std::string> {
+  static TPropValue To(const std::string& v) { return FromUtf8(v); }
+  static std::string From(const TPropValue& value) { return ToUtf8(Take<std::string, String>(value)); }
+};
 template <>
 struct ValueTraits<WideString> {
   static TPropValue To(const WideString& v) { return v.Value; }
