@@ -46,6 +46,10 @@ void TProperty::Construct() {
   } else if (codec.Reference == TValueReference::Object && !IsType(TComponent::StaticClass()->ClassInfo())) {
     TObject* object = GetAsObject();
     if (object && !BeingExpanded(*this, object)) FProperties->SetInstance(object);
+  } else if (codec.Reference == TValueReference::Record && FInstance && FPropInfo && FPropInfo->GetProc && FTypeData) {
+    // A record held by value: its fields are read and written through the instance at each use.
+    FRecord = std::make_unique<TRecordObject>(FTypeData->ClassType, *FInstance, FPropInfo);
+    FProperties->SetInstance(FRecord.get());
   }
 }
 

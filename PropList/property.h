@@ -12,6 +12,7 @@
 #include "PropList/custom_property_data.h"
 #include "PropList/property_exception.h"
 #include "platform/objects/component.h"
+#include "platform/objects/record.h"
 #include "platform/objects/strings.h"
 #include "platform/rtti/type_service.h"
 #include "platform/values/value_codec.h"
@@ -202,6 +203,9 @@ private:
   platform::TObject* FInstance;
   platform::PPropInfo FPropInfo;
   platform::PTypeData FTypeData = nullptr;
+  // The record a record-valued property holds, seen as the nested list's instance; it
+  // outlives the nested list, which is freed first.
+  std::unique_ptr<platform::TRecordObject> FRecord;
   std::unique_ptr<TPropertyList> FProperties;
   TCustomPropData* FPropData;
 };

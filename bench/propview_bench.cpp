@@ -32,10 +32,8 @@ public:
   std::array<int32_t, PropertyCount> FNumbers{};
 };
 
-} // namespace
-
 // Registered by hand: the names are made in a loop, which a PLATFORM_PUBLISH block cannot do.
-platform::TClass TWide::StaticClass() {
+platform::TClass PlatformPublished(TWide*) {
   static const platform::TClass cls = [] {
     platform::TClassBuilder<TWide> builder(__FILE__);
     for (int32_t i = 0; i < PropertyCount; ++i) {
@@ -56,8 +54,6 @@ platform::TClass TWide::StaticClass() {
   }();
   return cls;
 }
-
-namespace {
 
 // Reads what a view reads of every row: both columns' text, check state, font, colour swatch,
 // text colour and flags.

@@ -22,11 +22,19 @@ String WideName(int i) {
   return FromUtf8(text);
 }
 
-// A class of N integer properties, all read and written through one field.
+// A class of N integer properties, all read and written through one field. A class template
+// declares its place in the object model by hand: PLATFORM_CLASS declares a friend that is no
+// template, and its block is a loop.
 template <int N>
 class TWide : public TPersistent {
-  PLATFORM_CLASS(TWide, TPersistent)
 public:
+  using inherited = TPersistent;
+  using ThisClass = TWide;
+  static constexpr StringView StaticClassName = u"TWide";
+  static constexpr bool StaticHasTypeInfo = true;
+  static TClass StaticClass();
+  TClass ClassType() const noexcept override { return &detail::ClassRecord<TWide>(); }
+
   int32_t FValue = 0;
 };
 

@@ -97,7 +97,7 @@ int32_t EnterObject(TObject* object) {
 
 } // namespace
 
-TClass TObject::StaticClass() {
+TClass PlatformPublished(TObject*) {
   static const TClass cls = TClassBuilder<TObject>(__FILE__).Build();
   return cls;
 }

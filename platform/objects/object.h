@@ -17,15 +17,17 @@ TClassInfo& ClassRecord();
 }
 
 // Declares a class with published type information, derived from Parent. Put it first in the
-// class body and write the class's PLATFORM_PUBLISH block next to its definition. It ends in
-// a private section.
+// class body and write the class's PLATFORM_PUBLISH block, in the class's namespace, next to its
+// definition: the block defines PlatformPublished(Class*), which this declares as a friend. It
+// ends in a private section.
 #define PLATFORM_CLASS(Class, Parent)                                                                          \
 public:                                                                                                        \
   using inherited = Parent;                                                                                    \
   using ThisClass = Class;                                                                                     \
   static constexpr ::platform::StringView StaticClassName = u"" #Class;                                        \
   static constexpr bool StaticHasTypeInfo = true;                                                              \
-  static ::platform::TClass StaticClass();                                                                     \
+  friend ::platform::TClass PlatformPublished(Class*);                                                         \
+  static ::platform::TClass StaticClass() { return PlatformPublished(static_cast<Class*>(nullptr)); }          \
   ::platform::TClass ClassType() const noexcept override { return &::platform::detail::ClassRecord<Class>(); } \
                                                                                                                \
 private:
@@ -50,7 +52,8 @@ public:
   using ThisClass = TObject;
   static constexpr StringView StaticClassName = u"TObject";
   static constexpr bool StaticHasTypeInfo = true;
-  static TClass StaticClass();
+  friend TClass PlatformPublished(TObject*);
+  static TClass StaticClass() { return PlatformPublished(static_cast<TObject*>(nullptr)); }
 
   TObject();
   TObject(const TObject&) = delete;

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "platform/objects/component.h"
+#include "platform/objects/record.h"
 #include "platform/rtti/detail/value_traits.h"
 #include "platform/text/exception.h"
 
@@ -24,76 +25,144 @@ namespace detail {
 [[noreturn]] void ThrowNotAnInstance(TClass expected, const TObject& object);
 
 // The instance as T, after checking its class: by the class records when T has its own,
-// which costs a short walk up the class chain instead of a dynamic_cast.
+// which costs a short walk up the class chain instead of a dynamic_cast. A record is reached
+// through the TRecordObject that stands for it, the only object whose class is a record's.
 template <class T>
 T& Self(TObject& object) {
-  if constexpr (OwnsClassRecord<T>) {
+  if constexpr (PublishedRecord<T>) {
+    if (object.ClassType() == ClassOf<T>()) return *static_cast<T*>(static_cast<TRecordObject&>(object).Load());
+  } else if constexpr (OwnsClassRecord<T>) {
     const TClass actual = object.ClassType();
     const TClass wanted = T::StaticClass();
     if (actual == wanted || actual->InheritsFrom(wanted)) return static_cast<T&>(object);
   } else {
     if (auto* typed = dynamic_cast<T*>(&object)) return *typed;
   }
-  ThrowNotAnInstance(T::StaticClass(), object);
+  ThrowNotAnInstance(ClassOf<T>(), object);
 }
 
-// What a member pointer is: its class, its value type, and whether it takes an index.
+// What an accessor is in the role it is written in: a getter (the first member of Property)
+// or a setter (the second). Valid is false for a shape the role does not take; otherwise
+// Class is the class it reads or writes, Value its value type, Indexed whether it takes an
+// int32_t index, IsField whether it is a data member and Free whether it is a function or
+// lambda called with the instance as its first argument.
+struct NoShape {
+  static constexpr bool Valid = false, IsField = false, Indexed = false, Free = false;
+  using Class = void;
+  using Value = void;
+};
+template <class T, class V, bool IsIndexed, bool IsFree>
+struct Shape {
+  static constexpr bool Valid = true, IsField = false, Indexed = IsIndexed, Free = IsFree;
+  using Class = std::remove_cvref_t<T>;
+  using Value = std::remove_cvref_t<V>;
+};
+template <class T, class V>
+struct FieldShape : Shape<T, V, false, false> {
+  static constexpr bool IsField = true;
+};
+
+// Getters: a field; R () or R (int32_t), const or not; R (const T&) or R (const T&, int32_t)
+// as a function or a lambda. R is not void.
 template <class P>
-struct MemberPtr;
-
-struct FieldShape {
-  static constexpr bool IsField = true, Indexed = false, IsGetter = true, IsSetter = true;
-};
-struct GetterShape {
-  static constexpr bool IsField = false, Indexed = false, IsGetter = true, IsSetter = false;
-};
-struct IndexedGetterShape {
-  static constexpr bool IsField = false, Indexed = true, IsGetter = true, IsSetter = false;
-};
-struct SetterShape {
-  static constexpr bool IsField = false, Indexed = false, IsGetter = false, IsSetter = true;
-};
-struct IndexedSetterShape {
-  static constexpr bool IsField = false, Indexed = true, IsGetter = false, IsSetter = true;
-};
-
+struct GetterOf : NoShape {};
 template <class T, class V>
   requires(!std::is_function_v<V>)
-struct MemberPtr<V T::*> : FieldShape {
-  using Class = T;
-  using Value = std::remove_cv_t<V>;
-};
+struct GetterOf<V T::*> : FieldShape<T, V> {};
+// A lambda: the shape of its call operator, as a function.
+template <class L>
+struct GetterOfCall : NoShape {};
+template <class L>
+  requires std::is_class_v<L> && requires { &L::operator(); }
+struct GetterOf<L> : GetterOfCall<decltype(&L::operator())> {};
 
-#define PLATFORM_MEMBER_SHAPES(NOEXCEPT)                                    \
-  template <class T, class R>                                               \
-  struct MemberPtr<R (T::*)() const NOEXCEPT> : GetterShape {               \
-    using Class = T;                                                        \
-    using Value = std::remove_cvref_t<R>;                                   \
-  };                                                                        \
-  template <class T, class R>                                               \
-  struct MemberPtr<R (T::*)(int32_t) const NOEXCEPT> : IndexedGetterShape { \
-    using Class = T;                                                        \
-    using Value = std::remove_cvref_t<R>;                                   \
-  };                                                                        \
-  template <class T, class A>                                               \
-  struct MemberPtr<void (T::*)(A) NOEXCEPT> : SetterShape {                 \
-    using Class = T;                                                        \
-    using Value = std::remove_cvref_t<A>;                                   \
-  };                                                                        \
-  template <class T, class A>                                               \
-  struct MemberPtr<void (T::*)(int32_t, A) NOEXCEPT> : IndexedSetterShape { \
-    using Class = T;                                                        \
-    using Value = std::remove_cvref_t<A>;                                   \
-  };
-PLATFORM_MEMBER_SHAPES()
-PLATFORM_MEMBER_SHAPES(noexcept)
-#undef PLATFORM_MEMBER_SHAPES
+// Setters: a field; R (A) or R (int32_t, A), not const, whatever R; R (T&, A) or
+// R (T&, int32_t, A) as a function or a lambda.
+template <class P>
+struct SetterOf : NoShape {};
+template <class T, class V>
+  requires(!std::is_function_v<V>)
+struct SetterOf<V T::*> : FieldShape<T, V> {};
+template <class L>
+struct SetterOfCall : NoShape {};
+template <class L>
+  requires std::is_class_v<L> && requires { &L::operator(); }
+struct SetterOf<L> : SetterOfCall<decltype(&L::operator())> {};
+
+#define PLATFORM_ACCESSOR_SHAPES(CONST, NOEXCEPT)                                               \
+  template <class T, class R>                                                                   \
+    requires(!std::is_void_v<R>)                                                                \
+  struct GetterOf<R (T::*)() CONST NOEXCEPT> : Shape<T, R, false, false> {};                    \
+  template <class T, class R>                                                                   \
+    requires(!std::is_void_v<R>)                                                                \
+  struct GetterOf<R (T::*)(int32_t) CONST NOEXCEPT> : Shape<T, R, true, false> {};              \
+  template <class L, class T, class R>                                                          \
+    requires(!std::is_void_v<R>)                                                                \
+  struct GetterOfCall<R (L::*)(const T&) CONST NOEXCEPT> : Shape<T, R, false, true> {};         \
+  template <class L, class T, class R>                                                          \
+    requires(!std::is_void_v<R>)                                                                \
+  struct GetterOfCall<R (L::*)(const T&, int32_t) CONST NOEXCEPT> : Shape<T, R, true, true> {}; \
+  template <class L, class T, class R, class A>                                                 \
+  struct SetterOfCall<R (L::*)(T&, A) CONST NOEXCEPT> : Shape<T, A, false, true> {};            \
+  template <class L, class T, class R, class A>                                                 \
+  struct SetterOfCall<R (L::*)(T&, int32_t, A) CONST NOEXCEPT> : Shape<T, A, true, true> {};
+PLATFORM_ACCESSOR_SHAPES(, )
+PLATFORM_ACCESSOR_SHAPES(const, )
+PLATFORM_ACCESSOR_SHAPES(, noexcept)
+PLATFORM_ACCESSOR_SHAPES(const, noexcept)
+#undef PLATFORM_ACCESSOR_SHAPES
+
+#define PLATFORM_FREE_SHAPES(NOEXCEPT)                                             \
+  template <class T, class R, class A>                                             \
+  struct SetterOf<R (T::*)(A) NOEXCEPT> : Shape<T, A, false, false> {};            \
+  template <class T, class R, class A>                                             \
+  struct SetterOf<R (T::*)(int32_t, A) NOEXCEPT> : Shape<T, A, true, false> {};    \
+  template <class T, class R>                                                      \
+    requires(!std::is_void_v<R>)                                                   \
+  struct GetterOf<R (*)(const T&) NOEXCEPT> : Shape<T, R, false, true> {};         \
+  template <class T, class R>                                                      \
+    requires(!std::is_void_v<R>)                                                   \
+  struct GetterOf<R (*)(const T&, int32_t) NOEXCEPT> : Shape<T, R, true, true> {}; \
+  template <class T, class R, class A>                                             \
+  struct SetterOf<R (*)(T&, A) NOEXCEPT> : Shape<T, A, false, true> {};            \
+  template <class T, class R, class A>                                             \
+  struct SetterOf<R (*)(T&, int32_t, A) NOEXCEPT> : Shape<T, A, true, true> {};
+PLATFORM_FREE_SHAPES()
+PLATFORM_FREE_SHAPES(noexcept)
+#undef PLATFORM_FREE_SHAPES
 
 template <auto M>
-struct MemberTraits : MemberPtr<decltype(M)> {};
+struct MemberTraits : GetterOf<decltype(M)> {};
 
-// akField for a data member; for a member function, whether it is virtual. C++ offers no way to ask, so
-// this reads the pointer as the platform's C++ ABI lays it out: two words {ptr, adj}. In the
+// The class whose instance an accessor of a block for Owner receives: the member's own class
+// for a TObject class (its class record vouches for the cast), the published record itself for
+// a record, whose members may come from a base that publishes nothing.
+template <class Owner, class Member>
+using AccessedClass = std::conditional_t<std::derived_from<Owner, TObject>, Member, Owner>;
+
+// Reads through getter M: the field, or the result of the call.
+template <auto M, class T>
+decltype(auto) GetThrough(T& self, [[maybe_unused]] int32_t index) {
+  using G = GetterOf<decltype(M)>;
+  if constexpr (G::IsField) return (self.*M);
+  else if constexpr (G::Free && G::Indexed) return M(self, index);
+  else if constexpr (G::Free) return M(self);
+  else if constexpr (G::Indexed) return (self.*M)(index);
+  else return (self.*M)();
+}
+// Writes through setter M; whatever the setter returns is ignored.
+template <auto M, class T, class V>
+void SetThrough(T& self, [[maybe_unused]] int32_t index, V&& value) {
+  using S = SetterOf<decltype(M)>;
+  if constexpr (S::IsField) self.*M = std::forward<V>(value);
+  else if constexpr (S::Free && S::Indexed) (void)M(self, index, std::forward<V>(value));
+  else if constexpr (S::Free) (void)M(self, std::forward<V>(value));
+  else if constexpr (S::Indexed) (void)(self.*M)(index, std::forward<V>(value));
+  else (void)(self.*M)(std::forward<V>(value));
+}
+
+// akField for a data member; akStaticMethod for a function or lambda; for a member function, whether it is virtual. C++
+// offers no way to ask, so this reads the pointer as the platform's C++ ABI lays it out: two words {ptr, adj}. In the
 // Itanium C++ ABI (GCC and Clang on x86-64 and most other targets) ptr is 1 + the vtable
 // offset for a virtual function, and an even code address otherwise; in its ARM variant
 // (32-bit ARM and AArch64, where code addresses may be odd) the low bit of adj is set for a
@@ -101,8 +170,10 @@ struct MemberTraits : MemberPtr<decltype(M)> {};
 // Only TAccessor::Kind depends on it: calls go through the pointer to member either way.
 template <auto M>
 TAccessorKind AccessorKindOf() {
-  if constexpr (!std::is_member_function_pointer_v<decltype(M)>) {
+  if constexpr (std::is_member_object_pointer_v<decltype(M)>) {
     return akField;
+  } else if constexpr (!std::is_member_function_pointer_v<decltype(M)>) {
+    return akStaticMethod;
   } else {
 #if defined(__GXX_ABI_VERSION)
     static_assert(sizeof(M) == 2 * sizeof(std::ptrdiff_t), "Itanium C++ ABI: a member function pointer has two words");
@@ -129,46 +200,46 @@ inline constexpr bool IsSetValue<TSet<E>> = true;
 template <class V>
 concept OrdinalValue = Integral32<V> || std::is_same_v<V, bool> || std::is_enum_v<V> || IsSetValue<V>;
 
-template <auto M>
+// Reads through getter M, of a property of a block for Owner.
+template <auto M, class Owner>
 struct Reader {
-  using Tr = MemberTraits<M>;
-  using T = typename Tr::Class;
+  using Tr = GetterOf<decltype(M)>;
+  using T = AccessedClass<Owner, typename Tr::Class>;
   using V = typename Tr::Value;
   static TPropValue Read(TObject& object, int32_t index) {
-    T& self = Self<T>(object);
-    if constexpr (Tr::IsField) return ValueTraits<V>::To(self.*M);
-    else if constexpr (Tr::Indexed) return ValueTraits<V>::To((self.*M)(index));
-    else return ValueTraits<V>::To((self.*M)());
+    return ValueTraits<V>::To(GetThrough<M>(Self<T>(object), index));
   }
   static int32_t ReadOrdinal(TObject& object, int32_t index) {
-    T& self = Self<T>(object);
-    if constexpr (Tr::IsField) return ValueTraits<V>::ToOrdinal(self.*M);
-    else if constexpr (Tr::Indexed) return ValueTraits<V>::ToOrdinal((self.*M)(index));
-    else return ValueTraits<V>::ToOrdinal((self.*M)());
+    return ValueTraits<V>::ToOrdinal(GetThrough<M>(Self<T>(object), index));
   }
-  static IInterfacePtr Load(TObject& object) { return IInterfacePtr(Self<T>(object).*M); }
-  static IInterfacePtr Get(TObject& object) { return IInterfacePtr((Self<T>(object).*M)()); }
-  static IInterfacePtr GetIndexed(TObject& object, int32_t index) { return IInterfacePtr((Self<T>(object).*M)(index)); }
+  static IInterfacePtr Load(TObject& object) { return IInterfacePtr(GetThrough<M>(Self<T>(object), 0)); }
+  static IInterfacePtr Get(TObject& object) { return IInterfacePtr(GetThrough<M>(Self<T>(object), 0)); }
+  static IInterfacePtr GetIndexed(TObject& object, int32_t index) {
+    return IInterfacePtr(GetThrough<M>(Self<T>(object), index));
+  }
 };
 
-template <auto M>
+// After a write to a record: hands the change back to where the record came from.
+template <class T>
+void CommitRecord(TObject& object) {
+  if constexpr (PublishedRecord<T>) static_cast<TRecordObject&>(object).Commit();
+}
+
+// Writes through setter M, of a property of a block for Owner.
+template <auto M, class Owner>
 struct Writer {
-  using Tr = MemberTraits<M>;
-  using T = typename Tr::Class;
+  using Tr = SetterOf<decltype(M)>;
+  using T = AccessedClass<Owner, typename Tr::Class>;
   using V = typename Tr::Value;
   static void Write(TObject& object, int32_t index, const TPropValue& value) {
     T& self = Self<T>(object);
-    V v = ValueTraits<V>::From(value);
-    if constexpr (Tr::IsField) self.*M = std::move(v);
-    else if constexpr (Tr::Indexed) (self.*M)(index, std::move(v));
-    else (self.*M)(std::move(v));
+    SetThrough<M>(self, index, ValueTraits<V>::From(value));
+    CommitRecord<T>(object);
   }
   static void WriteOrdinal(TObject& object, int32_t index, int32_t value) {
     T& self = Self<T>(object);
-    V v = ValueTraits<V>::FromOrdinal(value);
-    if constexpr (Tr::IsField) self.*M = v;
-    else if constexpr (Tr::Indexed) (self.*M)(index, v);
-    else (self.*M)(v);
+    SetThrough<M>(self, index, ValueTraits<V>::FromOrdinal(value));
+    CommitRecord<T>(object);
   }
   static void Set(TObject& object, IInterfacePtr value) { Write(object, 0, TPropValue(std::move(value))); }
   static void SetIndexed(TObject& object, int32_t index, IInterfacePtr value) {
@@ -181,63 +252,131 @@ inline constexpr bool IsInterfaceValue = false;
 template <class I>
 inline constexpr bool IsInterfaceValue<TIntfPtr<I>> = true;
 
-template <auto M>
+template <auto M, class Owner>
 const TInterfaceAccess* ReadInterfaceAccess() {
-  using Tr = MemberTraits<M>;
+  using Tr = GetterOf<decltype(M)>;
   if constexpr (!IsInterfaceValue<typename Tr::Value>) {
     return nullptr;
   } else {
     static const TInterfaceAccess access = [] {
       TInterfaceAccess a;
-      if constexpr (Tr::IsField) a.FieldLoad = &Reader<M>::Load;
-      else if constexpr (Tr::Indexed) a.GetIndexed = &Reader<M>::GetIndexed;
-      else a.Get = &Reader<M>::Get;
+      if constexpr (Tr::IsField) a.FieldLoad = &Reader<M, Owner>::Load;
+      else if constexpr (Tr::Indexed) a.GetIndexed = &Reader<M, Owner>::GetIndexed;
+      else a.Get = &Reader<M, Owner>::Get;
       return a;
     }();
     return &access;
   }
 }
 
-template <auto M>
+template <auto M, class Owner>
 const TInterfaceAccess* WriteInterfaceAccess() {
-  using Tr = MemberTraits<M>;
+  using Tr = SetterOf<decltype(M)>;
   if constexpr (!IsInterfaceValue<typename Tr::Value>) {
     return nullptr;
   } else {
     static const TInterfaceAccess access = [] {
       TInterfaceAccess a;
-      if constexpr (Tr::IsField) a.FieldStore = &Writer<M>::Set;
-      else if constexpr (Tr::Indexed) a.SetIndexed = &Writer<M>::SetIndexed;
-      else a.Set = &Writer<M>::Set;
+      if constexpr (Tr::IsField) a.FieldStore = &Writer<M, Owner>::Set;
+      else if constexpr (Tr::Indexed) a.SetIndexed = &Writer<M, Owner>::SetIndexed;
+      else a.Set = &Writer<M, Owner>::Set;
       return a;
     }();
     return &access;
   }
 }
 
-template <auto M>
+// A record held by value: its address inside the instance (a field), or a copy through the
+// getter and a write through the setter. The TRecordObject that reaches it commits the chain.
+template <auto M, class Owner>
+struct RecordReads {
+  using Tr = GetterOf<decltype(M)>;
+  using T = AccessedClass<Owner, typename Tr::Class>;
+  using V = typename Tr::Value;
+  static void* Address(TObject& object) {
+    return static_cast<void*>(std::addressof(GetThrough<M>(Self<T>(object), 0)));
+  }
+  static void* Read(TObject& object, int32_t index, void* into) {
+    T& self = Self<T>(object);
+    if (!into) return new V(GetThrough<M>(self, index));
+    *static_cast<V*>(into) = GetThrough<M>(self, index);
+    return into;
+  }
+  static void Free(void* record) { delete static_cast<V*>(record); }
+};
+template <auto M, class Owner>
+struct RecordWrites {
+  using Tr = SetterOf<decltype(M)>;
+  using T = AccessedClass<Owner, typename Tr::Class>;
+  using V = typename Tr::Value;
+  static void* Address(TObject& object) { return static_cast<void*>(std::addressof(Self<T>(object).*M)); }
+  static void Write(TObject& object, int32_t index, const void* value) {
+    SetThrough<M>(Self<T>(object), index, *static_cast<const V*>(value));
+  }
+};
+
+template <auto M, class Owner>
+const TRecordAccess* ReadRecordAccess() {
+  using Tr = GetterOf<decltype(M)>;
+  if constexpr (!PublishedRecord<typename Tr::Value>) {
+    return nullptr;
+  } else {
+    static const TRecordAccess access = [] {
+      TRecordAccess a;
+      if constexpr (Tr::IsField) a.Address = &RecordReads<M, Owner>::Address;
+      else a.Read = &RecordReads<M, Owner>::Read;
+      a.Free = &RecordReads<M, Owner>::Free;
+      return a;
+    }();
+    return &access;
+  }
+}
+
+template <auto M, class Owner>
+const TRecordAccess* WriteRecordAccess() {
+  using Tr = SetterOf<decltype(M)>;
+  if constexpr (!PublishedRecord<typename Tr::Value>) {
+    return nullptr;
+  } else {
+    static const TRecordAccess access = [] {
+      TRecordAccess a;
+      if constexpr (Tr::IsField) a.Address = &RecordWrites<M, Owner>::Address;
+      else a.Write = &RecordWrites<M, Owner>::Write;
+      return a;
+    }();
+    return &access;
+  }
+}
+
+template <auto M, class Owner>
 constexpr auto OrdinalReader() {
-  if constexpr (OrdinalValue<typename MemberTraits<M>::Value>) return &Reader<M>::ReadOrdinal;
+  if constexpr (OrdinalValue<typename GetterOf<decltype(M)>::Value>) return &Reader<M, Owner>::ReadOrdinal;
   else return static_cast<int32_t (*)(TObject&, int32_t)>(nullptr);
 }
-template <auto M>
+template <auto M, class Owner>
 constexpr auto OrdinalWriter() {
-  if constexpr (OrdinalValue<typename MemberTraits<M>::Value>) return &Writer<M>::WriteOrdinal;
+  if constexpr (OrdinalValue<typename SetterOf<decltype(M)>::Value>) return &Writer<M, Owner>::WriteOrdinal;
   else return static_cast<void (*)(TObject&, int32_t, int32_t)>(nullptr);
 }
 
-// The accessor record of a member used to read, and of one used to write.
-template <auto M>
+// The accessor record of a member used to read, and of one used to write, in a block for Owner.
+template <auto M, class Owner>
 const TAccessor* ReadAccessor() {
-  static const TAccessor accessor{AccessorKindOf<M>(),      MemberTraits<M>::Indexed, &Reader<M>::Read, nullptr,
-                                  ReadInterfaceAccess<M>(), OrdinalReader<M>(),       nullptr};
+  static const TAccessor accessor{AccessorKindOf<M>(),
+                                  GetterOf<decltype(M)>::Indexed,
+                                  &Reader<M, Owner>::Read,
+                                  nullptr,
+                                  ReadInterfaceAccess<M, Owner>(),
+                                  OrdinalReader<M, Owner>(),
+                                  nullptr,
+                                  ReadRecordAccess<M, Owner>()};
   return &accessor;
 }
-template <auto M>
+template <auto M, class Owner>
 const TAccessor* WriteAccessor() {
-  static const TAccessor accessor{AccessorKindOf<M>(), MemberTraits<M>::Indexed,  nullptr,
-                                  &Writer<M>::Write,   WriteInterfaceAccess<M>(), nullptr,
-                                  OrdinalWriter<M>()};
+  static const TAccessor accessor{AccessorKindOf<M>(),       SetterOf<decltype(M)>::Indexed,   nullptr,
+                                  &Writer<M, Owner>::Write,  WriteInterfaceAccess<M, Owner>(), nullptr,
+                                  OrdinalWriter<M, Owner>(), WriteRecordAccess<M, Owner>()};
   return &accessor;
 }
 
@@ -250,6 +389,14 @@ struct MethodThunkOf<R (T::*)(Args...), M> {
 };
 template <auto M>
 using MethodThunk = MethodThunkOf<decltype(M), M>;
+
+// The class record of a published record type; the first call, from its registration block,
+// gives its name.
+template <class T>
+TClassInfo& RecordClass(StringView name = {}) {
+  static TClassInfo record(name, nullptr, true, +[] { return ClassOf<T>(); }, tkRecord);
+  return record;
+}
 
 } // namespace detail
 
@@ -328,7 +475,10 @@ public:
         std::is_constructible_v<T, TComponent*> || std::is_constructible_v<T, TComponent*, TNewComponentKey>;
     if constexpr (madeWithOwner && !std::is_abstract_v<T> && std::derived_from<T, TComponent>)
       FMembers.Create = [](TComponent* owner) -> TComponent* { return NewComponent<T>(owner); };
-    TClassInfo& record = detail::ClassRecord<T>();
+    TClassInfo& record = []() -> TClassInfo& {
+      if constexpr (std::derived_from<T, TObject>) return detail::ClassRecord<T>();
+      else return detail::RecordClass<T>();
+    }();
     record.Publish(std::move(FMembers));
     return &record;
   }
@@ -339,26 +489,40 @@ private:
 
   template <auto Getter, auto Setter>
   void Add(StringView name, int32_t index) {
-    using G = detail::MemberTraits<Getter>;
-    static_assert(G::IsGetter, "Property<Getter, Setter>: the first member must be a field or a getter");
-    static_assert(std::is_base_of_v<typename G::Class, T>,
-                  "Property<Getter, Setter>: the getter is not a member of this class");
-    TPropInfo info;
-    info.PropType = TypeInfo<typename G::Value>();
-    info.GetProc = detail::ReadAccessor<Getter>();
-    if constexpr (std::is_same_v<decltype(Setter), std::nullptr_t>) {
-      if constexpr (G::IsField) info.SetProc = detail::WriteAccessor<Getter>();
-    } else {
-      using S = detail::MemberTraits<Setter>;
-      static_assert(S::IsSetter, "Property<Getter, Setter>: the second member must be a field or a setter");
-      static_assert(std::is_same_v<typename G::Value, typename S::Value>,
-                    "Property<Getter, Setter>: the getter's type differs from the setter's");
-      static_assert(G::Indexed == S::Indexed, "Property<Getter, Setter>: both or neither must take an index");
-      info.SetProc = detail::WriteAccessor<Setter>();
+    using G = detail::GetterOf<decltype(Getter)>;
+    static_assert(G::Valid,
+                  "Property<Getter, Setter>: the first member must be a field or a getter: a member "
+                  "function R() or R(int32_t index), const or not, or a function or lambda R(const T&) "
+                  "or R(const T&, int32_t index), where R is not void");
+    if constexpr (G::Valid) {
+      static_assert(std::is_base_of_v<typename G::Class, T>,
+                    "Property<Getter, Setter>: the getter is not a member of this class (nor of a base, nor a "
+                    "function taking it)");
+      TPropInfo info;
+      info.PropType = TypeInfo<typename G::Value>();
+      info.GetProc = detail::ReadAccessor<Getter, T>();
+      if constexpr (std::is_same_v<decltype(Setter), std::nullptr_t>) {
+        if constexpr (G::IsField) info.SetProc = detail::WriteAccessor<Getter, T>();
+      } else {
+        using S = detail::SetterOf<decltype(Setter)>;
+        static_assert(S::Valid,
+                      "Property<Getter, Setter>: the second member must be a field or a setter: a member "
+                      "function (A) or (int32_t index, A), not const, returning anything, or a function "
+                      "or lambda (T&, A) or (T&, int32_t index, A)");
+        if constexpr (S::Valid) {
+          static_assert(std::is_base_of_v<typename S::Class, T>,
+                        "Property<Getter, Setter>: the setter is not a member of this class (nor of a base, nor a "
+                        "function taking it)");
+          static_assert(std::is_same_v<typename G::Value, typename S::Value>,
+                        "Property<Getter, Setter>: the getter's type differs from the setter's");
+          static_assert(G::Indexed == S::Indexed, "Property<Getter, Setter>: both or neither must take an index");
+          info.SetProc = detail::WriteAccessor<Setter, T>();
+        }
+      }
+      info.Index = index;
+      info.Name = name;
+      FMembers.Props.push_back(std::move(info));
     }
-    info.Index = index;
-    info.Name = name;
-    FMembers.Props.push_back(std::move(info));
   }
 
   TClassInfo::Members FMembers;
@@ -418,28 +582,40 @@ namespace detail {
 
 // Runs a registration block; a refused one leaves its reason on the class record instead of
 // escaping the static initialiser, so that every use raises it and no thread waits on a guard
-// that an exception released.
+// that an exception released. A record type's class record is made here, with its name.
 template <class T, class Block>
-TClass PublishOnce(Block block) noexcept {
+TClass PublishOnce(StringView name, Block block) noexcept {
+  TClassInfo* record = nullptr;
+  if constexpr (std::derived_from<T, TObject>) {
+    static_assert(
+        std::is_same_v<typename T::ThisClass, T> && T::StaticHasTypeInfo,
+        "PLATFORM_PUBLISH(Class): a class derived from TObject needs PLATFORM_CLASS(Class, Parent) in its body");
+    record = &ClassRecord<T>();
+  } else {
+    static_assert(std::is_class_v<T>, "PLATFORM_PUBLISH(Class): only a class or struct publishes properties");
+    record = &RecordClass<T>(name);
+  }
   try {
     return block();
   } catch (const Exception& e) {
-    ClassRecord<T>().Refuse(e.Message());
+    record->Refuse(e.Message());
   } catch (const std::exception& e) {
-    ClassRecord<T>().Refuse(FromUtf8(e.what()));
+    record->Refuse(FromUtf8(e.what()));
   }
-  return &ClassRecord<T>();
+  return record;
 }
 
 } // namespace detail
 
 } // namespace platform
 
-// The registration block of Class, written in a .cpp file: the builder calls that follow
-// list what it publishes.
-#define PLATFORM_PUBLISH(Class, ...)                                                    \
-  ::platform::TClass Class::StaticClass() {                                             \
-    static const ::platform::TClass cls = ::platform::detail::PublishOnce<Class>(       \
-        [] { return ::platform::TClassBuilder<Class>(__FILE__) __VA_ARGS__.Build(); }); \
-    return cls;                                                                         \
+// The registration block of Class, written in a .cpp file in Class's own namespace (by its
+// unqualified name): the builder calls that follow list what it publishes. It defines
+// PlatformPublished(Class*), which a TObject class declares with PLATFORM_CLASS and any other
+// class or struct (a record type) with PLATFORM_RECORD where another file uses it.
+#define PLATFORM_PUBLISH(Class, ...)                                                                \
+  ::platform::TClass PlatformPublished(Class*) {                                                    \
+    static const ::platform::TClass cls = ::platform::detail::PublishOnce<Class>(                   \
+        u"" #Class, [] { return ::platform::TClassBuilder<Class>(__FILE__) __VA_ARGS__.Build(); }); \
+    return cls;                                                                                     \
   }

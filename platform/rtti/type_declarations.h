@@ -5,6 +5,7 @@
 
 #include <concepts>
 #include <span>
+#include <string>
 #include <type_traits>
 
 #include "platform/objects/object.h"
@@ -54,6 +55,9 @@ template <>
 PTypeInfo TypeInfo<AnsiString>();
 template <>
 PTypeInfo TypeInfo<WideString>();
+// std::string holds UTF-8 text: a long string (tkLString) named UTF8String.
+template <>
+PTypeInfo TypeInfo<std::string>();
 template <>
 PTypeInfo TypeInfo<Variant>();
 template <>
@@ -153,6 +157,11 @@ concept HasTypeInfoHook = requires { PlatformTypeInfo(static_cast<T*>(nullptr));
 template <class E>
 concept HasSetTypeInfoHook = requires { PlatformSetTypeInfo(static_cast<E*>(nullptr)); };
 
+// A published record's hook: PLATFORM_PUBLISH defines PlatformPublished(T*) and
+// PLATFORM_RECORD declares it, in T's namespace, where argument-dependent look-up finds it.
+template <class T>
+concept HasPublishedHook = requires { PlatformPublished(static_cast<T*>(nullptr)); };
+
 template <class T>
 struct TypeInfoOf {
   static PTypeInfo Get() {
@@ -160,7 +169,8 @@ struct TypeInfoOf {
     else
       static_assert(AlwaysFalse<T>,
                     "TypeInfo<T>: declare the type with PLATFORM_DEFINE_ENUM, PLATFORM_ENUM, PLATFORM_SET, "
-                    "PLATFORM_EVENT or PLATFORM_OPAQUE_TYPE before publishing it");
+                    "PLATFORM_EVENT or PLATFORM_OPAQUE_TYPE before publishing it (a class or struct: publish it "
+                    "with PLATFORM_PUBLISH, and declare it with PLATFORM_RECORD where another file uses it)");
   }
 };
 
@@ -171,6 +181,29 @@ struct TypeInfoOf<C*> {
     static_assert(C::StaticHasTypeInfo, "TypeInfo<T*>: a class without type information cannot be a property type");
     return ClassRecord<C>().ClassInfo();
   }
+};
+
+} // namespace detail
+
+// A class or struct that is no TObject, published from outside by a PLATFORM_PUBLISH block:
+// a record type (tkRecord), seen at run time through a TRecordObject.
+template <class T>
+concept PublishedRecord = std::is_class_v<T> && !std::derived_from<T, TObject> && detail::HasPublishedHook<T>;
+
+// The class record of a TObject class with type information or of a published record; a
+// record's members are registered by the first call.
+template <class T>
+[[nodiscard]] TClass ClassOf() {
+  if constexpr (std::derived_from<T, TObject>) return T::StaticClass();
+  else return PlatformPublished(static_cast<T*>(nullptr));
+}
+
+namespace detail {
+
+template <class T>
+  requires PublishedRecord<T>
+struct TypeInfoOf<T> {
+  static PTypeInfo Get() { return ClassOf<T>()->ClassInfo(); }
 };
 
 template <class E>
@@ -267,3 +300,8 @@ template <class T>
     static const ::platform::TTypeInfo info = ::platform::detail::MakeOpaqueType(u"" #Type, Kind); \
     return &info;                                                                                  \
   }
+
+// Declares, in the namespace of Type, that a .cpp file publishes Type (a class or struct that
+// is no TObject) with PLATFORM_PUBLISH: other files then find its record. Not needed in the
+// file that publishes it, after its block.
+#define PLATFORM_RECORD(Type) ::platform::TClass PlatformPublished(Type*);

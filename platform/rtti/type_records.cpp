@@ -28,9 +28,9 @@ String TGUID::ToString() const {
   return FromUtf8(buf);
 }
 
-TClassInfo::TClassInfo(StringView name, TClass parent, bool hasTypeInfo, TClass (*complete)())
+TClassInfo::TClassInfo(StringView name, TClass parent, bool hasTypeInfo, TClass (*complete)(), TTypeKind kind)
     : FName(name), FParent(parent), FHasTypeInfo(hasTypeInfo), FComplete(complete) {
-  FTypeInfo.Kind = tkClass;
+  FTypeInfo.Kind = kind;
   FTypeInfo.Name = FName;
   FTypeInfo.Data.ClassType = this;
   for (TClass p = parent; p; p = p->ClassParent()) {

@@ -85,6 +85,17 @@ using TPropValue =
 
 enum TAccessorKind : uint8_t { akField, akVirtualMethod, akStaticMethod };
 
+// Typed entry points of a record-valued accessor (a record held by value): a field gives the
+// record's address inside the instance; a getter copies the record out, a setter writes one in.
+struct TRecordAccess {
+  void* (*Address)(TObject& instance) = nullptr;
+  // Copies the getter's value into Into, or into a new record when Into is null; returns it.
+  void* (*Read)(TObject& instance, int32_t index, void* into) = nullptr;
+  void (*Write)(TObject& instance, int32_t index, const void* value) = nullptr;
+  // Frees a record that Read made.
+  void (*Free)(void* record) = nullptr;
+};
+
 // Typed entry points of an interface-valued accessor, chosen by its kind and index.
 struct TInterfaceAccess {
   IInterfacePtr (*FieldLoad)(TObject& instance) = nullptr;
@@ -108,6 +119,8 @@ struct TAccessor {
   // same read or write with the value as int32_t, skipping TPropValue; null for other kinds.
   int32_t (*ReadOrdinal)(TObject& instance, int32_t index) = nullptr;
   void (*WriteOrdinal)(TObject& instance, int32_t index, int32_t value) = nullptr;
+  // For a record held by value: how to reach it; null for other kinds.
+  const TRecordAccess* Record = nullptr;
 };
 
 inline constexpr int32_t NoIndex = static_cast<int32_t>(0x80000000u);
@@ -140,11 +153,13 @@ struct TInterfaceEntry {
   IInterface* (*Cast)(TObject& instance) = nullptr;
 };
 
-// The static metadata of a class. Its identity (name, parent, type information) exists from
-// first use; its published members are filled once by the class's registration block.
+// The static metadata of a class, or of a record type (kind tkRecord: a class or struct
+// published from outside, seen through a TRecordObject). Its identity (name, parent, type
+// information) exists from first use; its published members are filled once by the
+// registration block.
 class TClassInfo {
 public:
-  TClassInfo(StringView name, TClass parent, bool hasTypeInfo, TClass (*complete)());
+  TClassInfo(StringView name, TClass parent, bool hasTypeInfo, TClass (*complete)(), TTypeKind kind = tkClass);
   TClassInfo(const TClassInfo&) = delete;
   TClassInfo& operator=(const TClassInfo&) = delete;
 

@@ -50,12 +50,12 @@ V As(const TPropValue& value, PPropInfo propInfo) {
 
 PTypeData GetTypeData(PTypeInfo typeInfo) {
   if (!typeInfo) return nullptr;
-  if (typeInfo->Kind == tkClass) typeInfo->Data.ClassType->Ready();
+  if (typeInfo->Kind == tkClass || typeInfo->Kind == tkRecord) typeInfo->Data.ClassType->Ready();
   return &typeInfo->Data;
 }
 
 int32_t GetPropList(PTypeInfo typeInfo, TTypeKinds kinds, std::span<PPropInfo> propList, bool sortList) {
-  if (!typeInfo || typeInfo->Kind != tkClass) return 0;
+  if (!typeInfo || (typeInfo->Kind != tkClass && typeInfo->Kind != tkRecord)) return 0;
   std::size_t count = 0;
   for (PPropInfo p : typeInfo->Data.ClassType->Properties()) {
     if (count == propList.size()) break;
@@ -68,7 +68,7 @@ int32_t GetPropList(PTypeInfo typeInfo, TTypeKinds kinds, std::span<PPropInfo> p
 }
 
 PPropInfo GetPropInfo(PTypeInfo typeInfo, StringView name) {
-  if (!typeInfo || typeInfo->Kind != tkClass) return nullptr;
+  if (!typeInfo || (typeInfo->Kind != tkClass && typeInfo->Kind != tkRecord)) return nullptr;
   return typeInfo->Data.ClassType->FindProperty(name);
 }
 

@@ -33,7 +33,7 @@ constexpr std::array<const TValueCodec*, TypeKindCount> KindCodecs = {
     &StringCodec,      // tkWString
     &VariantCodec,     // tkVariant
     &NoCodec,          // tkArray
-    &NoCodec,          // tkRecord
+    &RecordCodec,      // tkRecord
     &InterfaceCodec,   // tkInterface
     &Int64Codec,       // tkInt64
     &NoCodec,          // tkDynArray

@@ -55,7 +55,7 @@ PLATFORM_PUBLISH(TTextHost,
 
 // Written out by hand: the registration builder only knows interfaces a class implements
 // itself, and a delegator hands out the interface of its target.
-TClass TDelegator::StaticClass() {
+TClass PlatformPublished(TDelegator*) {
   static const TClass cls = [] {
     TClassInfo::Members members;
     members.UnitName = u"kinds_host";

@@ -139,6 +139,12 @@ struct ValueTraits<AnsiString> {
   static TPropValue To(const AnsiString& v) { return FromUtf8(v.Value); }
   static AnsiString From(const TPropValue& value) { return AnsiString{ToUtf8(Take<AnsiString, String>(value))}; }
 };
+// UTF-8 text: its value is the same text as UTF-16.
+template <>
+struct ValueTraits<std::string> {
+  static TPropValue To(const std::string& v) { return FromUtf8(v); }
+  static std::string From(const TPropValue& value) { return ToUtf8(Take<std::string, String>(value)); }
+};
 template <>
 struct ValueTraits<WideString> {
   static TPropValue To(const WideString& v) { return v.Value; }
@@ -186,6 +192,15 @@ struct ValueTraits<V> {
       ThrowWrongSignature(TypeInfo<V>(), method);
     return V(method);
   }
+};
+
+// Records held by value have no value form of their own: a property list reaches their
+// fields through a TRecordObject. They read as no value and refuse writes.
+template <class V>
+  requires PublishedRecord<V>
+struct ValueTraits<V> {
+  static TPropValue To(const V&) { return std::monostate{}; }
+  static V From(const TPropValue&) { ThrowValueKind(TypeInfo<V>()); }
 };
 
 // Types without a value form (pointers, class references, opaque types) read as no value

@@ -46,4 +46,7 @@ extern const TValueCodec ObjectCodec;
 extern const TValueCodec MethodCodec;
 extern const TValueCodec InterfaceCodec;
 
+// Records held by value: a summary as text, refused as text; their fields are the properties.
+extern const TValueCodec RecordCodec;
+
 } // namespace platform::detail
