@@ -3,6 +3,7 @@
 // for one it does), whose value is read and written as text by two routines.
 
 #include "platform/objects/object.h"
+#include "platform/rtti/property_metadata.h"
 #include "platform/rtti/type_records.h"
 
 namespace proplist {
@@ -27,6 +28,9 @@ public:
   bool Descendants;
   TGetPropertyValue GetProc;
   TSetPropertyValue SetProc;
+  // What editors show besides the value, set after registering (record->Metadata.Category = ...);
+  // a range (integer, 64-bit integer and float types) refuses a text outside it before SetProc runs.
+  platform::TPropertyMetadata Metadata;
 };
 
 // Appends a record to the registry and returns it. Raises platform::Exception when the

@@ -95,6 +95,27 @@ public:
   [[nodiscard]] int32_t Default() const noexcept;
   [[nodiscard]] int16_t NameIndex() const noexcept;
 
+  // Editor metadata (platform/rtti/property_metadata.h), from the property information or the
+  // custom property's record; null for emulated items and properties that declare none.
+  [[nodiscard]] const platform::TPropertyMetadata* Metadata() const noexcept;
+  // The category declared (.Category), empty without one.
+  [[nodiscard]] platform::StringView Category() const noexcept;
+  // The display name declared (.DisplayName), else Name.
+  [[nodiscard]] platform::StringView DisplayName() const noexcept;
+  // The description declared (.Description), empty without one.
+  [[nodiscard]] platform::StringView Description() const noexcept;
+  // Whether a range is declared (.Range), and its bounds (0 without one).
+  [[nodiscard]] bool HasRange() const noexcept;
+  [[nodiscard]] long double RangeMin() const noexcept;
+  [[nodiscard]] long double RangeMax() const noexcept;
+  // The step declared (.Step), 0 without one.
+  [[nodiscard]] long double Step() const noexcept;
+  // Declared read-only (.ReadOnly), or nothing can write it: no setter (a custom property: no
+  // write routine; a set element or variant type item: its owner is read-only).
+  [[nodiscard]] bool IsReadOnly() const noexcept;
+  // Declared hidden (.Hidden): editors leave it out; the tree still holds it.
+  [[nodiscard]] bool IsHidden() const noexcept;
+
   // Type data by TypeKind; each answers its fixed empty value for other kinds.
   [[nodiscard]] platform::TOrdType OrdType() const noexcept;
   [[nodiscard]] int32_t MinValue() const noexcept;

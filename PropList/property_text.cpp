@@ -9,7 +9,10 @@
 #include "PropList/ident_tables.h"
 #include "PropList/property.h"
 #include "PropList/property_list.h"
+#include "platform/rtti/property_metadata.h"
+#include "platform/text/float_text.h"
 #include "platform/text/nearest_name.h"
+#include "platform/text/numbers.h"
 #include "platform/values/menu_item.h"
 #include "platform/values/value_codec.h"
 #include "platform/values/variant_conversions.h"
@@ -95,9 +98,22 @@ void WriteElement(TProperty& P, StringView Value) {
   P.SetAsBoolean(value != 0);
 }
 
+// A custom number property with a declared range takes only a number inside it; the text
+// is read as its type reads it (whole numbers for the integer kinds), before the write routine runs.
+void CheckCustomRange(const TProperty& P, const String& Value) {
+  if (!P.HasRange()) return;
+  const TTypeKind kind = P.TypeKind();
+  long double number = 0;
+  if (kind == tkInteger || kind == tkInt64) number = static_cast<long double>(StrToInt64(Value));
+  else if (kind == tkFloat) number = StrToFloat(Value, P.FloatType(), FormatSettings);
+  else return;
+  CheckRange(P.Metadata(), P.Name(), number);
+}
+
 void WriteText(TProperty& P, const String& Value) {
   if (P.Emulated()) {
     if (P.Custom()) {
+      CheckCustomRange(P, Value);
       if (P.PropData()->SetProc) P.PropData()->SetProc(P.Instance(), &P, Value);
       return;
     }

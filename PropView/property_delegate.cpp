@@ -1,15 +1,24 @@
 #include "PropView/property_delegate.h"
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+
 #include <QAbstractItemView>
 #include <QAction>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPersistentModelIndex>
+#include <QSpinBox>
 #include <QStyle>
 
 #include "PropView/property_model.h"
 #include "platform/qt/qt_widgets.h"
+#include "platform/rtti/type_records.h"
 #include "platform/values/colors.h"
 
 namespace propview {
@@ -41,6 +50,69 @@ void AddColorDialog(QComboBox& ACombo, const QModelIndex& AIndex, const QColor& 
   });
 }
 
+// Enough decimals (3 to 10) to show every multiple of the step.
+int DecimalsOf(double AStep) {
+  int decimals = 3;
+  for (; AStep > 0 && decimals < 10; ++decimals) {
+    const double scaled = AStep * std::pow(10.0, decimals);
+    if (scaled == std::round(scaled)) break;
+  }
+  return decimals;
+}
+
+// A spin box for a number whose property declares a range or a step: a QSpinBox for whole
+// numbers that fit in int, a QDoubleSpinBox otherwise (with as many decimals as the step
+// needs); null for any other value. Texts go through the C locale, as the property text does.
+QWidget* CreateSpinBox(QWidget* AParent, const QModelIndex& AIndex) {
+  const QVariant min = AIndex.data(TPropertyModel::MinimumRole);
+  const QVariant max = AIndex.data(TPropertyModel::MaximumRole);
+  const QVariant step = AIndex.data(TPropertyModel::StepRole);
+  if (!min.isValid() && !step.isValid()) return nullptr;
+  const auto type = reinterpret_cast<platform::PTypeInfo>(AIndex.data(TPropertyModel::TypeInfoRole).value<quintptr>());
+  if (!type) return nullptr;
+  const bool whole = type->Kind == platform::tkInteger || type->Kind == platform::tkInt64;
+  if (!whole && type->Kind != platform::tkFloat) return nullptr;
+  double low = -1e300;
+  double high = 1e300;
+  if (whole && type->Kind == platform::tkInteger) {
+    const bool unsignedBits = type->Data.OrdType == platform::otULong;
+    low = unsignedBits ? static_cast<double>(static_cast<uint32_t>(type->Data.MinValue)) : type->Data.MinValue;
+    high = unsignedBits ? static_cast<double>(static_cast<uint32_t>(type->Data.MaxValue)) : type->Data.MaxValue;
+  }
+  if (min.isValid()) { // the declared range, within what the type holds
+    low = std::max(low, min.toDouble());
+    high = std::min(high, max.toDouble());
+  }
+  if (whole && low >= INT_MIN && high <= INT_MAX) {
+    auto* spin = new QSpinBox(AParent);
+    spin->setRange(static_cast<int>(low), static_cast<int>(high));
+    if (step.isValid()) spin->setSingleStep(std::max(1, static_cast<int>(step.toDouble())));
+    spin->setFrame(false);
+    spin->setLocale(QLocale::c());
+    spin->setAccessibleName(QStringLiteral("value editor"));
+    return spin;
+  }
+  auto* spin = new QDoubleSpinBox(AParent);
+  spin->setDecimals(whole ? 0 : DecimalsOf(step.isValid() ? step.toDouble() : 0));
+  spin->setRange(low, high);
+  if (step.isValid()) spin->setSingleStep(step.toDouble());
+  spin->setFrame(false);
+  spin->setLocale(QLocale::c());
+  spin->setAccessibleName(QStringLiteral("value editor"));
+  return spin;
+}
+
+// The value of a double spin box as the property text reads it: its decimals, without the
+// trailing zeros.
+QString WholeOrDecimal(const QDoubleSpinBox& ASpin) {
+  QString text = QString::number(ASpin.value(), 'f', ASpin.decimals());
+  if (text.contains(QLatin1Char('.'))) {
+    while (text.endsWith(QLatin1Char('0'))) text.chop(1);
+    if (text.endsWith(QLatin1Char('.'))) text.chop(1);
+  }
+  return text;
+}
+
 } // namespace
 
 void TPropertyDelegate::SetEditor(platform::PTypeInfo AType, TEditor AEditor) {
@@ -58,6 +130,8 @@ const TPropertyDelegate::TEditor* TPropertyDelegate::EditorOf(const QModelIndex&
 QWidget* TPropertyDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {
   if (const TEditor* own = EditorOf(index)) return own->Create(parent);
   const QStringList choices = index.data(TPropertyModel::ChoicesRole).toStringList();
+  if (choices.isEmpty())
+    if (QWidget* spin = CreateSpinBox(parent, index)) return spin;
   if (choices.isEmpty()) {
     auto* edit = new QLineEdit(parent);
     edit->setFrame(false);
@@ -87,6 +161,10 @@ void TPropertyDelegate::setEditorData(QWidget* editor, const QModelIndex& index)
   const QString text = index.data(Qt::EditRole).toString();
   if (const TEditor* own = EditorOf(index)) {
     own->SetText(editor, text);
+  } else if (auto* spin = qobject_cast<QSpinBox*>(editor)) {
+    spin->setValue(text.toInt());
+  } else if (auto* real = qobject_cast<QDoubleSpinBox*>(editor)) {
+    real->setValue(text.toDouble());
   } else if (auto* combo = qobject_cast<QComboBox*>(editor)) {
     combo->setCurrentIndex(combo->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive));
     combo->setEditText(text);
@@ -99,6 +177,8 @@ void TPropertyDelegate::setEditorData(QWidget* editor, const QModelIndex& index)
 void TPropertyDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
   QString text;
   if (const TEditor* own = EditorOf(index)) text = own->Text(editor);
+  else if (auto* spin = qobject_cast<QSpinBox*>(editor)) text = QString::number(spin->value());
+  else if (auto* real = qobject_cast<QDoubleSpinBox*>(editor)) text = WholeOrDecimal(*real);
   else if (auto* combo = qobject_cast<QComboBox*>(editor)) text = combo->currentText();
   else if (auto* edit = qobject_cast<QLineEdit*>(editor)) text = edit->text();
   else return;

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -126,7 +127,8 @@ TPropertyInspector::TPropertyInspector(QWidget* AParent)
       FFilterEdit(new QLineEdit(this)), FView(new QTreeView(this)), FDescription(new QLabel(this)),
       FStatus(new QLabel(this)), FUndoStack(new QUndoStack(this)) {
   FFilter->setSourceModel(FModel);
-  FFilter->setFilterRole(TPropertyModel::PathRole);
+  FFilter->setFilterRole(TPropertyModel::FilterRole);
+  FModel->SetGrouped(true);
   FFilter->setFilterCaseSensitivity(Qt::CaseInsensitive);
   FFilter->setRecursiveFilteringEnabled(true);
 
@@ -173,10 +175,29 @@ TPropertyInspector::TPropertyInspector(QWidget* AParent)
   FStatus->setWordWrap(true);
   FStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
+  FGroupAction = new QAction(QStringLiteral("Group by &Category"), this);
+  FGroupAction->setCheckable(true);
+  FGroupAction->setChecked(true);
+  connect(FGroupAction, &QAction::toggled, this, [this](bool on) { Relayout([this, on] { FModel->SetGrouped(on); }); });
+  FDeclarationOrderAction = new QAction(QStringLiteral("&Declaration Order"), this);
+  FDeclarationOrderAction->setCheckable(true);
+  connect(FDeclarationOrderAction, &QAction::toggled, this, [this](bool on) {
+    Relayout([this, on] { FModel->SetOrder(on ? TPropertyModel::TOrder::Declaration : TPropertyModel::TOrder::Name); });
+  });
+  auto* bar = new QHBoxLayout;
+  bar->setSpacing(4);
+  bar->addWidget(FFilterEdit, 1);
+  for (QAction* action : {FGroupAction, FDeclarationOrderAction}) {
+    auto* button = new QToolButton(this);
+    button->setDefaultAction(action);
+    button->setAccessibleName(action->text().remove(QLatin1Char('&')).toLower());
+    bar->addWidget(button);
+  }
+
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(4);
-  layout->addWidget(FFilterEdit);
+  layout->addLayout(bar);
   layout->addWidget(FView, 1);
   layout->addWidget(FDescription);
   layout->addWidget(FStatus);
@@ -206,6 +227,7 @@ TPropertyInspector::TPropertyInspector(QWidget* AParent)
   connect(FView->selectionModel(), &QItemSelectionModel::currentChanged, this, &TPropertyInspector::UpdateActions);
   connect(FModel, &QAbstractItemModel::dataChanged, this, &TPropertyInspector::UpdateActions);
   connect(FModel, &QAbstractItemModel::modelReset, this, &TPropertyInspector::UpdateActions);
+  connect(FModel, &QAbstractItemModel::modelReset, this, &TPropertyInspector::ExpandCategories);
 
   connect(FModel, &TPropertyModel::ValueWritten, this, &TPropertyInspector::OnValueWritten);
   connect(FModel, &TPropertyModel::WriteFailed, this, [this](const QString& path, const QString& message) {
@@ -293,6 +315,28 @@ void TPropertyInspector::RestoreViewState(const TViewState& AState) {
 }
 
 void TPropertyInspector::Refresh() { FModel->Refresh(); }
+
+void TPropertyInspector::Relayout(const std::function<void()>& AChange) {
+  const TViewState state = SaveViewState();
+  AChange();
+  RestoreViewState(state);
+}
+
+void TPropertyInspector::ExpandCategories() {
+  for (int row = 0; row < FFilter->rowCount(); ++row)
+    if (const QModelIndex header = FFilter->index(row, 0); header.data(TPropertyModel::CategoryHeaderRole).toBool())
+      FView->expand(header);
+}
+
+void TPropertyInspector::SetGrouped(bool AGrouped) { FGroupAction->setChecked(AGrouped); }
+
+bool TPropertyInspector::Grouped() const { return FModel->Grouped(); }
+
+void TPropertyInspector::SetDeclarationOrder(bool ADeclarationOrder) {
+  FDeclarationOrderAction->setChecked(ADeclarationOrder);
+}
+
+bool TPropertyInspector::DeclarationOrder() const { return FModel->Order() == TPropertyModel::TOrder::Declaration; }
 
 void TPropertyInspector::SetFilterText(const QString& AText) { FFilterEdit->setText(AText); }
 

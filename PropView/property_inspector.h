@@ -3,6 +3,7 @@
 // and a status line; every successful write can be undone. Any Qt program whose classes are
 // registered can embed it.
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -52,10 +53,17 @@ public:
   // Reads every value again (after a change made elsewhere).
   void Refresh();
 
-  // Shows only the items whose name or dotted path contains AText (letter case ignored) and
-  // the items above them.
+  // Shows only the items whose name, display name or dotted path contains AText (letter case
+  // ignored) and the items above them.
   void SetFilterText(const QString& AText);
   QString FilterText() const;
+  // Puts the rows under their category headers (on by default; an object none of whose
+  // properties declares a category shows a flat list either way); off shows a flat list.
+  void SetGrouped(bool AGrouped);
+  bool Grouped() const;
+  // Orders the rows as the registration blocks declare them instead of by name (off by default).
+  void SetDeclarationOrder(bool ADeclarationOrder);
+  bool DeclarationOrder() const;
   // The text of the status line: the last error, or the last value written.
   QString StatusText() const;
   // The text of the description pane under the tree: TPropertyModel::Description of the
@@ -74,6 +82,9 @@ public:
   QAction* ResetAction() const noexcept { return FResetAction; }
   // Moves the focus to the filter box (Ctrl+F).
   QAction* FilterAction() const noexcept { return FFilterAction; }
+  // The checkable switches beside the filter box: SetGrouped and SetDeclarationOrder.
+  QAction* GroupAction() const noexcept { return FGroupAction; }
+  QAction* DeclarationOrderAction() const noexcept { return FDeclarationOrderAction; }
   TPropertyModel* Model() const noexcept { return FModel; }
   // The model the tree shows (the filter over Model()).
   QSortFilterProxyModel* FilterModel() const noexcept { return FFilter; }
@@ -105,6 +116,10 @@ private:
 
   TViewState SaveViewState() const;
   void RestoreViewState(const TViewState& AState);
+  // Runs a change of the model's layout, keeping the expanded rows and the current row.
+  void Relayout(const std::function<void()>& AChange);
+  // Opens every category header.
+  void ExpandCategories();
 
   void ShowStatus(const QString& AText, bool AError);
   // Enables the actions that depend on the current row.
@@ -128,6 +143,8 @@ private:
   QAction* FRedoAction = nullptr;
   QAction* FResetAction = nullptr;
   QAction* FFilterAction = nullptr;
+  QAction* FGroupAction = nullptr;
+  QAction* FDeclarationOrderAction = nullptr;
   bool FApplyingHistory = false;
 };
 

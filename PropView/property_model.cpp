@@ -1,7 +1,11 @@
 #include "PropView/property_model.h"
 
+#include <algorithm>
+#include <climits>
 #include <exception>
 #include <functional>
+#include <string_view>
+#include <utility>
 
 #include <QApplication>
 #include <QColor>
@@ -13,6 +17,7 @@
 
 #include "platform/objects/strings.h"
 #include "platform/qt/qt_colors.h"
+#include "platform/rtti/property_metadata.h"
 #include "platform/rtti/type_declarations.h"
 
 namespace propview {
@@ -47,18 +52,23 @@ bool IsEvent(const TProperty& P) noexcept {
   return platform::ValueCodec(P.PropType()).Reference == platform::TValueReference::Method;
 }
 
+// The place of a property in its registration block; items no block declares come after.
+int DeclarationKey(const TProperty& P) noexcept { return P.PropInfo() ? P.PropInfo()->NameIndex : INT_MAX; }
+
 } // namespace
 
 TPropertyModel::TPropertyModel(QObject* AParent) : QAbstractItemModel(AParent) {}
 
 void TPropertyModel::SetPropertyList(TPropertyList* AList) {
   beginResetModel();
+  ClearLayout();
   FList = AList;
   endResetModel();
 }
 
 void TPropertyModel::Rebuild() {
   beginResetModel();
+  ClearLayout();
   try {
     if (FList) FList->Update();
     for (TPropertyList* other : FCompanions) other->Update();
@@ -83,17 +93,99 @@ TProperty* TPropertyModel::Property(const QModelIndex& AIndex) const noexcept {
   return static_cast<TProperty*>(AIndex.internalPointer());
 }
 
-TPropertyList* TPropertyModel::ListOf(const QModelIndex& AParent) const noexcept {
-  if (!AParent.isValid()) return FList;
-  if (AParent.column() != NameColumn) return nullptr;
+void TPropertyModel::SetGrouped(bool AGrouped) {
+  if (AGrouped == FGrouped) return;
+  beginResetModel();
+  ClearLayout();
+  FGrouped = AGrouped;
+  endResetModel();
+}
+
+void TPropertyModel::SetOrder(TOrder AOrder) {
+  if (AOrder == FOrder) return;
+  beginResetModel();
+  ClearLayout();
+  FOrder = AOrder;
+  endResetModel();
+}
+
+bool TPropertyModel::IsCategoryHeader(const QModelIndex& AIndex) noexcept {
+  return AIndex.isValid() && AIndex.internalPointer() == nullptr;
+}
+
+void TPropertyModel::ClearLayout() noexcept {
+  FRows.clear();
+  FCategories.clear();
+  FCategoriesArranged = false;
+  FPlaces.clear();
+}
+
+const TPropertyModel::TRows& TPropertyModel::RowsOfList(const TPropertyList& AList) const {
+  const auto [found, added] = FRows.try_emplace(&AList);
+  TRows& rows = found->second;
+  if (!added) return rows;
+  rows.reserve(static_cast<std::size_t>(AList.Count()));
+  for (int32_t i = 0; i < AList.Count(); ++i)
+    if (TProperty* P = AList.Properties(i); P && !P->IsHidden()) rows.push_back(P);
+  if (FOrder == TOrder::Declaration)
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const TProperty* a, const TProperty* b) { return DeclarationKey(*a) < DeclarationKey(*b); });
+  FPlaces.reserve(FPlaces.size() + rows.size());
+  for (std::size_t r = 0; r < rows.size(); ++r) FPlaces[rows[r]] = TPlace{static_cast<int>(r), -1};
+  return rows;
+}
+
+void TPropertyModel::ArrangeCategories() const {
+  if (FCategoriesArranged) return;
+  FCategoriesArranged = true;
+  if (!FGrouped || !FList) return;
+  const TRows& top = RowsOfList(*FList);
+  if (std::none_of(top.begin(), top.end(), [](const TProperty* P) { return !P->Category().empty(); })) return;
+  // Categories in the order first met (the rows' order), then by name unless declared order
+  // is asked for; the rows without one last.
+  const std::u16string_view other = u"Other";
+  std::vector<std::pair<std::u16string_view, TRows>> groups;
+  std::unordered_map<std::u16string_view, std::size_t> positions;
+  for (TProperty* P : top) {
+    const std::u16string_view name = P->Category().empty() ? other : P->Category();
+    const auto [at, added] = positions.try_emplace(name, groups.size());
+    if (added) groups.emplace_back(name, TRows());
+    groups[at->second].second.push_back(P);
+  }
+  const auto last =
+      std::stable_partition(groups.begin(), groups.end(), [other](const auto& group) { return group.first != other; });
+  if (FOrder == TOrder::Name)
+    std::stable_sort(groups.begin(), last, [](const auto& a, const auto& b) { return a.first < b.first; });
+  FCategories.reserve(groups.size());
+  for (auto& [name, rows] : groups) {
+    const int category = static_cast<int>(FCategories.size());
+    for (std::size_t r = 0; r < rows.size(); ++r) FPlaces[rows[r]] = TPlace{static_cast<int>(r), category};
+    FCategories.push_back(TCategory{ToQString(name), std::move(rows)});
+  }
+}
+
+const TPropertyModel::TRows* TPropertyModel::RowsOf(const QModelIndex& AParent) const {
+  if (!FList) return nullptr;
+  if (!AParent.isValid()) {
+    ArrangeCategories();
+    return FCategories.empty() ? &RowsOfList(*FList) : nullptr;
+  }
+  if (AParent.model() != this || AParent.column() != NameColumn) return nullptr;
+  if (IsCategoryHeader(AParent)) {
+    ArrangeCategories();
+    const auto category = static_cast<std::size_t>(AParent.row());
+    return category < FCategories.size() ? &FCategories[category].Rows : nullptr;
+  }
   const TProperty* owner = Property(AParent);
-  return owner ? owner->Properties() : nullptr;
+  return owner && owner->Properties() ? &RowsOfList(*owner->Properties()) : nullptr;
 }
 
 QModelIndex TPropertyModel::IndexOf(TProperty* P, int AColumn) const {
-  const TPropertyList* owner = P ? P->Owner() : nullptr;
-  const int row = owner ? owner->IndexOf(P) : -1;
-  return row < 0 ? QModelIndex() : createIndex(row, AColumn, P);
+  if (!P || !FList || !P->Owner()) return {};
+  RowsOfList(*P->Owner());
+  if (P->Owner() == FList) ArrangeCategories();
+  const auto place = FPlaces.find(P);
+  return place == FPlaces.end() ? QModelIndex() : createIndex(place->second.Row, AColumn, P);
 }
 
 QModelIndex TPropertyModel::IndexOfPath(const QString& APath, int AColumn) const {
@@ -103,30 +195,38 @@ QModelIndex TPropertyModel::IndexOfPath(const QString& APath, int AColumn) const
 }
 
 QModelIndex TPropertyModel::index(int row, int column, const QModelIndex& parent) const {
-  const TPropertyList* list = ListOf(parent);
-  if (!list || column < 0 || column >= ColumnCount) return {};
-  TProperty* P = list->Properties(row);
-  return P ? createIndex(row, column, P) : QModelIndex();
+  if (row < 0 || column < 0 || column >= ColumnCount) return {};
+  if (!parent.isValid() && FList) {
+    ArrangeCategories();
+    if (!FCategories.empty())
+      return static_cast<std::size_t>(row) < FCategories.size() ? createIndex(row, column, nullptr) : QModelIndex();
+  }
+  const TRows* rows = RowsOf(parent);
+  if (!rows || static_cast<std::size_t>(row) >= rows->size()) return {};
+  return createIndex(row, column, (*rows)[static_cast<std::size_t>(row)]);
 }
 
 QModelIndex TPropertyModel::parent(const QModelIndex& child) const {
   const TProperty* P = Property(child);
-  return P ? IndexOf(P->OwnerProperty(), NameColumn) : QModelIndex();
+  if (!P) return {};
+  if (TProperty* owner = P->OwnerProperty()) return IndexOf(owner, NameColumn);
+  const auto place = FPlaces.find(P);
+  if (place == FPlaces.end() || place->second.Category < 0) return {};
+  return createIndex(place->second.Category, NameColumn, nullptr);
 }
 
 int TPropertyModel::rowCount(const QModelIndex& parent) const {
-  const TPropertyList* list = ListOf(parent);
-  return list ? list->Count() : 0;
+  if (!parent.isValid() && FList) {
+    ArrangeCategories();
+    if (!FCategories.empty()) return static_cast<int>(FCategories.size());
+  }
+  const TRows* rows = RowsOf(parent);
+  return rows ? static_cast<int>(rows->size()) : 0;
 }
 
 int TPropertyModel::columnCount(const QModelIndex&) const { return ColumnCount; }
 
-bool TPropertyModel::IsWritable(const TProperty& P) noexcept {
-  if (P.PropInfo()) return P.SetProc() != nullptr;
-  if (P.Custom()) return P.PropData()->SetProc != nullptr;
-  const TProperty* owner = P.OwnerProperty();
-  return owner && IsWritable(*owner);
-}
+bool TPropertyModel::IsWritable(const TProperty& P) noexcept { return !P.IsReadOnly(); }
 
 bool TPropertyModel::IsCheckable(const TProperty& P) noexcept {
   return P.PropType() && P.PropType() == platform::BooleanTypeInfo();
@@ -176,25 +276,48 @@ QString TPropertyModel::ToolTip(const TProperty& P) {
 
 QString TPropertyModel::Description(const TProperty& P) {
   QStringList lines;
-  QString title = ToQString(P.Name());
+  QString title = ToQString(P.DisplayName());
   if (const platform::StringView type = P.TypeName(); !type.empty()) title += QStringLiteral(": ") + ToQString(type);
   lines << title << ToQString(P.FullName().view());
+  if (P.HasRange()) lines << QStringLiteral("from ") + ToQString(P.Metadata()->RangeText());
   QStringList emphasis;
   if (DiffersFromDefault(P)) emphasis << QStringLiteral("changed from the default");
   if (!IsWritable(P)) emphasis << QStringLiteral("read-only");
   if (!emphasis.isEmpty()) lines << emphasis.join(QStringLiteral("; "));
   if (IsEvent(P)) lines << ReadText([&P] { return P.MethodDeclaration(); });
+  if (!P.Description().empty()) lines << ToQString(P.Description());
   return lines.join(QLatin1Char('\n'));
 }
 
 QVariant TPropertyModel::data(const QModelIndex& index, int role) const {
+  if (IsCategoryHeader(index)) {
+    ArrangeCategories();
+    const auto category = static_cast<std::size_t>(index.row());
+    if (index.model() != this || category >= FCategories.size()) return {};
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+      return index.column() == NameColumn ? FCategories[category].Name : QString();
+    case Qt::AccessibleDescriptionRole:
+      return QStringLiteral("category");
+    case Qt::BackgroundRole:
+      return QApplication::palette().brush(QPalette::Button);
+    case CategoryHeaderRole:
+    case SharedRole:
+      return true;
+    case FilterRole:
+      return QString();
+    default:
+      return {};
+    }
+  }
   const TProperty* P = Property(index);
   if (!P) return {};
   const bool value = index.column() == ValueColumn;
   switch (role) {
   case Qt::DisplayRole:
     if (value && DiffersAmongObjects(*P)) return QStringLiteral("(different)");
-    return value ? ReadText([P] { return P->DisplayValue(); }) : ToQString(P->Name());
+    return value ? ReadText([P] { return P->DisplayValue(); }) : ToQString(P->DisplayName());
   case Qt::EditRole:
     if (value && DiffersAmongObjects(*P)) return QString();
     return value ? ReadText([P] { return P->GetAsString(); }) : ToQString(P->Name());
@@ -204,6 +327,19 @@ QVariant TPropertyModel::data(const QModelIndex& index, int role) const {
     return QVariant::fromValue(reinterpret_cast<quintptr>(P->PropType()));
   case PathRole:
     return ToQString(P->FullName().view());
+  case FilterRole: {
+    QString text = ToQString(P->FullName().view());
+    if (P->DisplayName() != P->Name()) text += QLatin1Char('\n') + ToQString(P->DisplayName());
+    return text;
+  }
+  case CategoryHeaderRole:
+    return false;
+  case MinimumRole:
+    return value && P->HasRange() ? QVariant(static_cast<double>(P->RangeMin())) : QVariant();
+  case MaximumRole:
+    return value && P->HasRange() ? QVariant(static_cast<double>(P->RangeMax())) : QVariant();
+  case StepRole:
+    return value && P->Step() > 0 ? QVariant(static_cast<double>(P->Step())) : QVariant();
   case ChoicesRole:
     return value ? Choices(*P) : QStringList();
   case Qt::ToolTipRole:
@@ -267,6 +403,7 @@ bool TPropertyModel::ResetToDefault(const QModelIndex& AIndex) {
 
 void TPropertyModel::SetCompanions(std::vector<TPropertyList*> AOthers) {
   beginResetModel();
+  ClearLayout();
   FCompanions = std::move(AOthers);
   endResetModel();
 }
@@ -348,10 +485,11 @@ bool TPropertyModel::setData(const QModelIndex& index, const QVariant& value, in
 }
 
 Qt::ItemFlags TPropertyModel::flags(const QModelIndex& index) const {
+  if (IsCategoryHeader(index)) return Qt::ItemIsSelectable | Qt::ItemIsEnabled;
   const TProperty* P = Property(index);
   if (!P) return Qt::NoItemFlags;
   Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
-  if (!P->Properties() || P->Properties()->Count() == 0) flags |= Qt::ItemNeverHasChildren;
+  if (!P->Properties() || RowsOfList(*P->Properties()).empty()) flags |= Qt::ItemNeverHasChildren;
   if (index.column() != ValueColumn || !IsWritable(*P)) return flags;
   return flags | (IsCheckable(*P) ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable);
 }

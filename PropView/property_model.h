@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include <QAbstractItemModel>
@@ -30,6 +31,21 @@ public:
   static constexpr int SharedRole = Qt::UserRole + 4;
   // The property's type information (quintptr of its PTypeInfo; 0 for none), in both columns.
   static constexpr int TypeInfoRole = Qt::UserRole + 5;
+  // The text the inspector's filter searches: the dotted path, and the display name where it
+  // differs from the name (one line each); empty for a category header.
+  static constexpr int FilterRole = Qt::UserRole + 6;
+  // Whether the row is a category header (bool), in both columns.
+  static constexpr int CategoryHeaderRole = Qt::UserRole + 7;
+  // The range and step an editor honours (double each; no data where none is declared), in
+  // the Value column.
+  static constexpr int MinimumRole = Qt::UserRole + 8;
+  static constexpr int MaximumRole = Qt::UserRole + 9;
+  static constexpr int StepRole = Qt::UserRole + 10;
+
+  // The order of the rows of every list: the tree's own (by name), or the order of the
+  // registration blocks (inherited properties first; items declared by no block, such as set
+  // elements and custom properties, keep their order after the others).
+  enum class TOrder { Name, Declaration };
 
   explicit TPropertyModel(QObject* AParent = nullptr);
 
@@ -54,7 +70,20 @@ public:
   // Tells the views that every value may have changed, so that they read them again.
   void Refresh();
 
-  // The property of an index of this model, or null.
+  // Puts the top-level rows under one header row per category (Category()), the categories
+  // in name order (declaration order: in the order first declared), properties without one
+  // under "Other" last; a list none of whose rows declares a category stays flat. Off by default.
+  void SetGrouped(bool AGrouped);
+  bool Grouped() const noexcept { return FGrouped; }
+  // Sets the order of the rows (Name by default).
+  void SetOrder(TOrder AOrder);
+  TOrder Order() const noexcept { return FOrder; }
+  // Whether the index is a category header's.
+  static bool IsCategoryHeader(const QModelIndex& AIndex) noexcept;
+  // The heading of the properties that declare no category, when others do.
+  static QString OtherCategory() { return QStringLiteral("Other"); }
+
+  // The property of an index of this model, or null (also for a category header).
   proplist::TProperty* Property(const QModelIndex& AIndex) const noexcept;
   // The index of the item at a dotted path in AColumn, or an invalid index.
   QModelIndex IndexOfPath(const QString& APath, int AColumn = NameColumn) const;
@@ -71,8 +100,8 @@ public:
   // The texts of every object's item before the last successful write, the property list's first.
   QStringList LastBefore() const { return FLastBefore; }
 
-  // Whether the property can be written: it has a setter (or its owner has, for the items
-  // of a set or variant).
+  // Whether the property can be written: it is not read-only (TProperty::IsReadOnly: declared
+  // so, or without a setter; the items of a set or variant follow their owner).
   static bool IsWritable(const proplist::TProperty& P) noexcept;
   // Whether the property shows a check box: Boolean properties and set element items.
   static bool IsCheckable(const proplist::TProperty& P) noexcept;
@@ -82,8 +111,9 @@ public:
   static bool DiffersFromDefault(const proplist::TProperty& P);
   // The tooltip: the dotted path, the type name and, for an event, the method declaration.
   static QString ToolTip(const proplist::TProperty& P);
-  // The description pane's text, one line each: the name and type name, the dotted path, the
-  // emphasis (changed from the default, read-only) where it holds, an event's declaration.
+  // The description pane's text, one line each: the display name and type name, the dotted
+  // path, the range declared, the emphasis (changed from the default, read-only) where it
+  // holds, an event's declaration, and the description declared.
   static QString Description(const proplist::TProperty& P);
   // The texts an editor offers: ValuesList, or for an event the root's published methods
   // whose parameters match the event's type.
@@ -105,7 +135,20 @@ signals:
   void WriteFailed(const QString& APath, const QString& AMessage);
 
 private:
-  proplist::TPropertyList* ListOf(const QModelIndex& AParent) const noexcept;
+  // The rows shown of one list (or of one category), in order, without hidden properties.
+  using TRows = std::vector<proplist::TProperty*>;
+  struct TCategory {
+    QString Name;
+    TRows Rows;
+  };
+
+  // The rows under AParent, or null when it has none; made at first use after a reset.
+  const TRows* RowsOf(const QModelIndex& AParent) const;
+  const TRows& RowsOfList(const proplist::TPropertyList& AList) const;
+  // Arranges the top-level rows into categories, once per reset.
+  void ArrangeCategories() const;
+  // Forgets every arrangement; called while the model resets.
+  void ClearLayout() noexcept;
   QModelIndex IndexOf(proplist::TProperty* P, int AColumn) const;
   void RefreshRows(const QModelIndex& AParent);
   // Runs a write of the property at AIndex with the signals and refresh of WriteText.
@@ -116,6 +159,18 @@ private:
   proplist::TPropertyList* FList = nullptr;
   std::vector<proplist::TPropertyList*> FCompanions;
   QStringList FLastBefore;
+  bool FGrouped = false;
+  TOrder FOrder = TOrder::Name;
+  // The arrangement, made as the views ask: the rows of each list reached, the categories of
+  // the top level (empty when not grouped or no row declares one), and each property's row.
+  mutable std::unordered_map<const proplist::TPropertyList*, TRows> FRows;
+  mutable std::vector<TCategory> FCategories;
+  mutable bool FCategoriesArranged = false;
+  struct TPlace {
+    int Row = 0;
+    int Category = -1; // a top-level row's category header, -1 when flat
+  };
+  mutable std::unordered_map<const proplist::TProperty*, TPlace> FPlaces;
 };
 
 // The text of a platform string, and back (the Qt edge the window layer shares).

@@ -5,6 +5,7 @@
 
 #include "platform/forms/detail/form_lexer.h"
 #include "platform/objects/class_registry.h"
+#include "platform/rtti/property_metadata.h"
 #include "platform/rtti/type_service.h"
 #include "platform/text/numbers.h"
 #include "platform/values/value_codec.h"
@@ -311,6 +312,8 @@ private:
     } catch (const ELiteralExpected& e) {
       throw EFormError(line, u"Property " + MessageExcerpt(path) + u" cannot take " + MessageExcerpt(value.Source) +
                                  u": expected " + e.Expected());
+    } catch (const EOutOfRange& e) {
+      throw EFormError(line, u"Property " + MessageExcerpt(path) + u" " + e.Detail());
     }
     if (codec.Reference != TValueReference::None)
       FFixups.push_back({line, codec.Reference, target, prop, path, value.Text});

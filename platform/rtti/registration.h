@@ -6,17 +6,20 @@
 //     .Property<&TFormFactor::FWidth>(u"Width")
 //     .Property<&TFormFactor::GetHeight, &TFormFactor::SetHeight>(u"Height").Default(480))
 //
-// Default and Stored apply to the Property or Indexed right before them and to no other:
+// Default and Stored, and the editor metadata (Category, DisplayName, Description, Range, Step,
+// ReadOnly, Hidden), apply to the Property or Indexed right before them and to no other:
 // written anywhere else, or twice for one property, they do not compile.
 
 #include <cstring>
 #include <exception>
+#include <memory>
 #include <type_traits>
 #include <utility>
 
 #include "platform/objects/component.h"
 #include "platform/objects/record.h"
 #include "platform/rtti/detail/value_traits.h"
+#include "platform/rtti/property_metadata.h"
 #include "platform/text/exception.h"
 
 namespace platform {
@@ -400,8 +403,21 @@ TClassInfo& RecordClass(StringView name = {}) {
 
 } // namespace detail
 
-template <class T, bool HasDefault, bool HasStored>
+// Meta holds one bit per editor metadata call already made on the property (TMetaCall).
+template <class T, bool HasDefault, bool HasStored, unsigned Meta = 0>
 class TPropertyBuilder;
+
+namespace detail {
+enum TMetaCall : unsigned {
+  mcCategory = 1,
+  mcDisplayName = 2,
+  mcDescription = 4,
+  mcRange = 8,
+  mcStep = 16,
+  mcReadOnly = 32,
+  mcHidden = 64
+};
+} // namespace detail
 
 // Builds the members of class T for its registration block. Default and Stored belong to
 // one property, so they exist on the builder that Property and Indexed give back, not here.
@@ -468,6 +484,38 @@ public:
   void Stored(bool) && {
     static_assert(detail::AlwaysFalse<U>, "Stored(b): write it right after the Property or Indexed it belongs to");
   }
+  // The editor metadata belongs to one property too: each is refused here.
+  template <class U = T>
+  void Category(StringView) && {
+    static_assert(detail::AlwaysFalse<U>, "Category(text): write it right after the Property or Indexed it belongs to");
+  }
+  template <class U = T>
+  void DisplayName(StringView) && {
+    static_assert(detail::AlwaysFalse<U>,
+                  "DisplayName(text): write it right after the Property or Indexed it belongs to");
+  }
+  template <class U = T>
+  void Description(StringView) && {
+    static_assert(detail::AlwaysFalse<U>,
+                  "Description(text): write it right after the Property or Indexed it belongs to");
+  }
+  template <class U = T>
+  void Range(long double, long double) && {
+    static_assert(detail::AlwaysFalse<U>,
+                  "Range(min, max): write it right after the Property or Indexed it belongs to");
+  }
+  template <class U = T>
+  void Step(long double) && {
+    static_assert(detail::AlwaysFalse<U>, "Step(v): write it right after the Property or Indexed it belongs to");
+  }
+  template <class U = T>
+  void ReadOnly() && {
+    static_assert(detail::AlwaysFalse<U>, "ReadOnly(): write it right after the Property or Indexed it belongs to");
+  }
+  template <class U = T>
+  void Hidden() && {
+    static_assert(detail::AlwaysFalse<U>, "Hidden(): write it right after the Property or Indexed it belongs to");
+  }
 
   // Fills the class record and returns it.
   TClass Build() && {
@@ -484,7 +532,7 @@ public:
   }
 
 private:
-  template <class, bool, bool>
+  template <class, bool, bool, unsigned>
   friend class TPropertyBuilder;
 
   template <auto Getter, auto Setter>
@@ -528,9 +576,9 @@ private:
   TClassInfo::Members FMembers;
 };
 
-// The property just listed in a registration block: Default and Stored set it (each at most
-// once), and every member call of TClassBuilder goes on with the next member.
-template <class T, bool HasDefault, bool HasStored>
+// The property just listed in a registration block: Default, Stored and the editor metadata set
+// it (each at most once), and every member call of TClassBuilder goes on with the next member.
+template <class T, bool HasDefault, bool HasStored, unsigned Meta>
 class TPropertyBuilder {
 public:
   explicit TPropertyBuilder(TClassBuilder<T>& owner) noexcept : FOwner(owner) {}
@@ -539,16 +587,66 @@ public:
 
   // The property's default value (its ordinal value, a set's bits), which a writer of form
   // descriptions leaves out.
-  TPropertyBuilder<T, true, HasStored> Default(int32_t value) && {
+  TPropertyBuilder<T, true, HasStored, Meta> Default(int32_t value) && {
     static_assert(!HasDefault, "Default(v): the property already has a default value");
     FOwner.FMembers.Props.back().Default = value;
-    return TPropertyBuilder<T, true, HasStored>(FOwner);
+    return TPropertyBuilder<T, true, HasStored, Meta>(FOwner);
   }
   // Whether a writer of form descriptions stores the property at all.
-  TPropertyBuilder<T, HasDefault, true> Stored(bool stored) && {
+  TPropertyBuilder<T, HasDefault, true, Meta> Stored(bool stored) && {
     static_assert(!HasStored, "Stored(b): the property already says whether it is stored");
     FOwner.FMembers.Props.back().StoredProc = stored ? 1 : 0;
-    return TPropertyBuilder<T, HasDefault, true>(FOwner);
+    return TPropertyBuilder<T, HasDefault, true, Meta>(FOwner);
+  }
+
+  // The heading editors group the property under.
+  TPropertyBuilder<T, HasDefault, HasStored, Meta | detail::mcCategory> Category(StringView text) && {
+    static_assert(!(Meta & detail::mcCategory), "Category(text): the property already has a category");
+    return Change<detail::mcCategory>([&](TPropertyMetadata& m) { m.Category = String(text); });
+  }
+  // The name editors show in place of the property's name.
+  TPropertyBuilder<T, HasDefault, HasStored, Meta | detail::mcDisplayName> DisplayName(StringView text) && {
+    static_assert(!(Meta & detail::mcDisplayName), "DisplayName(text): the property already has a display name");
+    return Change<detail::mcDisplayName>([&](TPropertyMetadata& m) { m.DisplayName = String(text); });
+  }
+  // A sentence or two for an editor's description pane.
+  TPropertyBuilder<T, HasDefault, HasStored, Meta | detail::mcDescription> Description(StringView text) && {
+    static_assert(!(Meta & detail::mcDescription), "Description(text): the property already has a description");
+    return Change<detail::mcDescription>([&](TPropertyMetadata& m) { m.Description = String(text); });
+  }
+  // The values a write may give a number property, both included; a write outside them is
+  // refused. Registration raises (the class stays unpublished) for min above max, or a
+  // property that is no whole number or float.
+  TPropertyBuilder<T, HasDefault, HasStored, Meta | detail::mcRange> Range(long double min, long double max) && {
+    static_assert(!(Meta & detail::mcRange), "Range(min, max): the property already has a range");
+    const TPropInfo& prop = FOwner.FMembers.Props.back();
+    const TTypeKind kind = prop.PropType->Kind;
+    if (kind != tkInteger && kind != tkInt64 && kind != tkFloat)
+      throw Exception(u"Range(min, max): the property " + prop.Name.str() + u" is not a number");
+    if (!(min <= max)) throw Exception(u"Range(min, max): the range of the property " + prop.Name.str() + u" is empty");
+    return Change<detail::mcRange>([&](TPropertyMetadata& m) {
+      m.HasRange = true;
+      m.Min = min;
+      m.Max = max;
+    });
+  }
+  // The step of an editor's arrows; registration raises for a step that is not above 0.
+  TPropertyBuilder<T, HasDefault, HasStored, Meta | detail::mcStep> Step(long double step) && {
+    static_assert(!(Meta & detail::mcStep), "Step(v): the property already has a step");
+    if (!(step > 0))
+      throw Exception(u"Step(v): the step of the property " + FOwner.FMembers.Props.back().Name.str() +
+                      u" is not above 0");
+    return Change<detail::mcStep>([&](TPropertyMetadata& m) { m.Step = step; });
+  }
+  // Editors show the value and do not edit it; the form reader and the typed setters still write it.
+  TPropertyBuilder<T, HasDefault, HasStored, Meta | detail::mcReadOnly> ReadOnly() && {
+    static_assert(!(Meta & detail::mcReadOnly), "ReadOnly(): the property is already read-only");
+    return Change<detail::mcReadOnly>([](TPropertyMetadata& m) { m.ReadOnly = true; });
+  }
+  // Editors leave the property out; it is still read, written, found by name and saved.
+  TPropertyBuilder<T, HasDefault, HasStored, Meta | detail::mcHidden> Hidden() && {
+    static_assert(!(Meta & detail::mcHidden), "Hidden(): the property is already hidden");
+    return Change<detail::mcHidden>([](TPropertyMetadata& m) { m.Hidden = true; });
   }
 
   // The next member, as on TClassBuilder.
@@ -575,6 +673,16 @@ public:
   TClass Build() && { return std::move(FOwner).Build(); }
 
 private:
+  // Applies a change to a copy of the property's metadata (made on first use) and stores it.
+  template <unsigned Call, class F>
+  TPropertyBuilder<T, HasDefault, HasStored, Meta | Call> Change(F change) {
+    std::shared_ptr<const TPropertyMetadata>& stored = FOwner.FMembers.Props.back().Metadata;
+    auto metadata = stored ? std::make_shared<TPropertyMetadata>(*stored) : std::make_shared<TPropertyMetadata>();
+    change(*metadata);
+    stored = std::move(metadata);
+    return TPropertyBuilder<T, HasDefault, HasStored, (Meta | Call)>(FOwner);
+  }
+
   TClassBuilder<T>& FOwner;
 };
 

@@ -3,6 +3,7 @@
 // property information with its accessor records, and class records.
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <variant>
 #include <vector>
@@ -21,6 +22,7 @@ class TClassInfo;
 struct TTypeInfo;
 struct TTypeData;
 struct TPropInfo;
+struct TPropertyMetadata;
 
 using TClass = const TClassInfo*;
 using PTypeInfo = const TTypeInfo*;
@@ -136,6 +138,8 @@ struct TPropInfo {
   int32_t Default = NoDefault;
   int16_t NameIndex = 0;
   ShortString Name;
+  // What editors show besides the value (platform/rtti/property_metadata.h); null: nothing declared.
+  std::shared_ptr<const TPropertyMetadata> Metadata;
 };
 
 // A published field: a component reference that a form description fills by name.

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "platform/rtti/detail/value_traits.h"
+#include "platform/rtti/property_metadata.h"
 #include "platform/text/exception.h"
 #include "platform/values/value_codec.h"
 
@@ -44,6 +45,24 @@ template <class V>
 V As(const TPropValue& value, PPropInfo propInfo) {
   if (const V* v = std::get_if<V>(&value)) return *v;
   Fail(propInfo, u"gave a value of another kind");
+}
+
+// A range the property declares refuses a number outside it before anything is written.
+bool HasRange(PPropInfo propInfo) noexcept { return propInfo && propInfo->Metadata && propInfo->Metadata->HasRange; }
+
+void CheckOrdRange(PPropInfo propInfo, int32_t value) {
+  if (!HasRange(propInfo)) return;
+  const bool unsignedBits = propInfo->PropType->Data.OrdType == otULong;
+  CheckRange(propInfo->Metadata.get(), propInfo->Name,
+             unsignedBits ? static_cast<long double>(static_cast<uint32_t>(value)) : static_cast<long double>(value));
+}
+
+void CheckInt64Range(PPropInfo propInfo, int64_t value) {
+  if (!HasRange(propInfo)) return;
+  const TTypeData& data = propInfo->PropType->Data;
+  const bool unsignedBits = data.MaxInt64Value < data.MinInt64Value; // UInt64: bounds 0 and all bits
+  CheckRange(propInfo->Metadata.get(), propInfo->Name,
+             unsignedBits ? static_cast<long double>(static_cast<uint64_t>(value)) : static_cast<long double>(value));
 }
 
 } // namespace
@@ -90,6 +109,7 @@ int32_t GetOrdProp(TObject* instance, PPropInfo propInfo) {
 
 void SetOrdProp(TObject* instance, PPropInfo propInfo, int32_t value) {
   const TTypeKind kind = KindOf(propInfo);
+  if (kind == tkInteger) CheckOrdRange(propInfo, value);
   if (IsOrdinalKind(kind) && instance && propInfo->SetProc && propInfo->SetProc->WriteOrdinal) {
     propInfo->SetProc->WriteOrdinal(*instance, propInfo->Index, value);
     return;
@@ -109,6 +129,7 @@ int64_t GetInt64Prop(TObject* instance, PPropInfo propInfo) {
 }
 
 void SetInt64Prop(TObject* instance, PPropInfo propInfo, int64_t value) {
+  if (KindOf(propInfo) == tkInt64) CheckInt64Range(propInfo, value);
   Write(instance, propInfo, KindOf(propInfo) == tkInt64, value);
 }
 
@@ -117,6 +138,7 @@ long double GetFloatProp(TObject* instance, PPropInfo propInfo) {
 }
 
 void SetFloatProp(TObject* instance, PPropInfo propInfo, long double value) {
+  if (KindOf(propInfo) == tkFloat && HasRange(propInfo)) CheckRange(propInfo->Metadata.get(), propInfo->Name, value);
   Write(instance, propInfo, KindOf(propInfo) == tkFloat, value);
 }
 

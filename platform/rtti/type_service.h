@@ -25,11 +25,14 @@ namespace platform {
 
 // Ordinal kinds and sets as a 32-bit value; for tkClass the object number of the object held.
 int32_t GetOrdProp(TObject* instance, PPropInfo propInfo);
-// Writes an ordinal value; for tkClass the value is an object number, 0 for no object.
+// Writes an ordinal value; for tkClass the value is an object number, 0 for no object. A
+// number outside the range the property declares (.Range) raises EPropertyError, writing nothing.
 void SetOrdProp(TObject* instance, PPropInfo propInfo, int32_t value);
 int64_t GetInt64Prop(TObject* instance, PPropInfo propInfo);
+// Refuses a value outside the declared range as SetOrdProp does.
 void SetInt64Prop(TObject* instance, PPropInfo propInfo, int64_t value);
 long double GetFloatProp(TObject* instance, PPropInfo propInfo);
+// Refuses a value outside the declared range as SetOrdProp does.
 void SetFloatProp(TObject* instance, PPropInfo propInfo, long double value);
 // The string kinds (tkString, tkLString, tkWString, tkUString) as UTF-16 text.
 String GetStrProp(TObject* instance, PPropInfo propInfo);
