@@ -221,7 +221,7 @@ TEST(Registration, NamesThatDifferOnlyInLetterCase_AreRefusedNamingBothAndTheCla
   for (const auto& row : rows)
     for (int attempt = 0; attempt < 2; ++attempt) { // refused every time, never half published
       try {
-        row.Publish();
+        row.Publish()->Ready(); // the block keeps its refusal on the record; a use raises it
         ADD_FAILURE() << row.Message;
       } catch (const Exception& e) {
         EXPECT_STREQ(e.what(), row.Message);
