@@ -28,7 +28,7 @@ struct Base {
 class Shapes : public Base {
 public:
   int32_t GetCount() { return FCount; } // not const
-  bool SetCount(int32_t value) {         // returns whether it took the value
+  bool SetCount(int32_t value) {        // returns whether it took the value
     if (value < 0) return false;
     FCount = value;
     return true;
@@ -107,14 +107,14 @@ TEST_P(AccessorShapes, ReadsWritesAndReadsBack) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Records, AccessorShapes,
-    ::testing::Values(ShapeRow{u"Count", u"1", u"5", u"5"},            // non-const getter, bool setter
-                      ShapeRow{u"Count", u"1", u"-5", u"1"},           // the setter's false is ignored
-                      ShapeRow{u"Name", u"first", u"second", u"second"}, // const reference both ways
-                      ShapeRow{u"Second", u"20", u"21", u"21"},        // indexed, noexcept, returning
-                      ShapeRow{u"Id", u"7", u"8", u"8"},               // a base's field
-                      ShapeRow{u"Rank", u"70", u"1", nullptr}));       // a base's getter, read-only
+INSTANTIATE_TEST_SUITE_P(Records, AccessorShapes,
+                         ::testing::Values(ShapeRow{u"Count", u"1", u"5", u"5"},  // non-const getter, bool setter
+                                           ShapeRow{u"Count", u"1", u"-5", u"1"}, // the setter's false is ignored
+                                           ShapeRow{u"Name", u"first", u"second",
+                                                    u"second"},                       // const reference both ways
+                                           ShapeRow{u"Second", u"20", u"21", u"21"},  // indexed, noexcept, returning
+                                           ShapeRow{u"Id", u"7", u"8", u"8"},         // a base's field
+                                           ShapeRow{u"Rank", u"70", u"1", nullptr})); // a base's getter, read-only
 
 TEST(AccessorShapesOfFunctions, FunctionsAndLambdasReachATypeOneCannotChange) {
   lib::Point point{1, 2};

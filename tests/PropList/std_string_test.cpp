@@ -13,8 +13,9 @@
 namespace utf8 {
 
 struct Label {
-  std::string Text = "Gr\xC3\xBC\xC3\x9F"
-                     "e";
+  std::string Text =
+      "Gr\xC3\xBC\xC3\x9F"
+      "e";
 };
 
 class TCaptioned : public platform::TComponent {
