@@ -8,8 +8,8 @@ using platform::IntToStr;
 using platform::String;
 
 EJsonError::EJsonError(int32_t ALine, int32_t AColumn, platform::StringView ADetail)
-    : Exception(u"Line " + IntToStr(ALine) + u", column " + IntToStr(AColumn) + u": " + String(ADetail)),
-      FLine(ALine), FColumn(AColumn) {}
+    : Exception(u"Line " + IntToStr(ALine) + u", column " + IntToStr(AColumn) + u": " + String(ADetail)), FLine(ALine),
+      FColumn(AColumn) {}
 
 EJsonError::EJsonError(String APointer, platform::StringView ADetail)
     : Exception((APointer.empty() ? String(u"The document") : APointer) + u": " + String(ADetail)),

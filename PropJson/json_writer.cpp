@@ -120,15 +120,15 @@ private:
     }
     const String name = codec.Text ? codec.Text(site) : String();
     if (name.empty())
-      throw EJsonError(pointer, FRoot ? u"calls no published method of " + FRoot->Name() : u"calls a method, but no root names it");
+      throw EJsonError(
+          pointer, FRoot ? u"calls no published method of " + FRoot->Name() : u"calls a method, but no root names it");
     out = detail::JsonString(name);
     return true;
   }
 
   String ComponentName(TObject& object, const String& pointer) const {
     auto* component = ObjectAs<TComponent>(&object);
-    if (FRoot && component && IsValidIdent(component->Name()) &&
-        (component == FRoot || component->Owner() == FRoot))
+    if (FRoot && component && IsValidIdent(component->Name()) && (component == FRoot || component->Owner() == FRoot))
       return component->Name();
     String described = object.ClassName().str();
     if (component && !component->Name().empty()) described = component->Name() + u" (" + described + u")";

@@ -88,9 +88,9 @@ private:
     TJsonNode node;
     node.Kind = kind;
     Add(std::move(node));
-    TJsonNode* added = FOpen.empty()                           ? &FRoot
+    TJsonNode* added = FOpen.empty()                            ? &FRoot
                        : FOpen.back()->Kind == TJsonNode::Array ? &FOpen.back()->Items.back()
-                                                               : &FOpen.back()->Members.back().second;
+                                                                : &FOpen.back()->Members.back().second;
     FOpen.push_back(added);
     return true;
   }
@@ -157,14 +157,20 @@ TJsonNode ParseJson(std::string_view text) {
 
 const char16_t* JsonTypeName(const TJsonNode& node) noexcept {
   switch (node.Kind) {
-  case TJsonNode::Null: return u"null";
-  case TJsonNode::Boolean: return u"a Boolean";
+  case TJsonNode::Null:
+    return u"null";
+  case TJsonNode::Boolean:
+    return u"a Boolean";
   case TJsonNode::Integer:
   case TJsonNode::Unsigned:
-  case TJsonNode::Float: return u"a number";
-  case TJsonNode::String: return u"a string";
-  case TJsonNode::Array: return u"an array";
-  case TJsonNode::Object: return u"an object";
+  case TJsonNode::Float:
+    return u"a number";
+  case TJsonNode::String:
+    return u"a string";
+  case TJsonNode::Array:
+    return u"an array";
+  case TJsonNode::Object:
+    return u"an object";
   }
   return u"a value";
 }

@@ -13,11 +13,11 @@ namespace propjson::detail {
 
 struct TJsonNode {
   enum TKind : uint8_t { Null, Boolean, Integer, Unsigned, Float, String, Array, Object } Kind = Null;
-  bool Flag = false;                                  // Boolean
-  int64_t Int = 0;                                    // Integer
-  uint64_t UInt = 0;                                  // Unsigned
-  std::string Text;                                   // Float: as written; String: the text
-  std::vector<TJsonNode> Items;                       // Array
+  bool Flag = false;                                      // Boolean
+  int64_t Int = 0;                                        // Integer
+  uint64_t UInt = 0;                                      // Unsigned
+  std::string Text;                                       // Float: as written; String: the text
+  std::vector<TJsonNode> Items;                           // Array
   std::vector<std::pair<std::string, TJsonNode>> Members; // Object, in the order written
 };
 

@@ -33,7 +33,8 @@ std::string JsonNumber(const String& source) {
   const std::size_t start = !text.empty() && text.front() == '-' ? 1 : 0;
   if (start < text.size() && text[start] == '.') text.insert(start, "0");
   const std::size_t point = text.find('.');
-  if (point != std::string::npos && (point + 1 == text.size() || !std::isdigit(static_cast<unsigned char>(text[point + 1]))))
+  if (point != std::string::npos &&
+      (point + 1 == text.size() || !std::isdigit(static_cast<unsigned char>(text[point + 1]))))
     text.insert(point + 1, "0");
   return text;
 }
@@ -61,8 +62,10 @@ std::string JsonOfLiteral(const TFormLiteral& literal, bool isBoolean) {
   switch (literal.Kind) {
   case TFormLiteral::lkInteger:
     return (literal.Negative && literal.Magnitude ? "-" : "") + std::to_string(literal.Magnitude);
-  case TFormLiteral::lkFloat: return JsonNumber(literal.Source);
-  case TFormLiteral::lkText: return JsonString(literal.Text);
+  case TFormLiteral::lkFloat:
+    return JsonNumber(literal.Source);
+  case TFormLiteral::lkText:
+    return JsonString(literal.Text);
   case TFormLiteral::lkIdent:
     if (isBoolean) return SameText(literal.Text, u"True") ? "true" : "false";
     return JsonString(literal.Text);
@@ -77,14 +80,17 @@ std::string JsonOfLiteral(const TFormLiteral& literal, bool isBoolean) {
 
 std::vector<TFormLiteral> LiteralsOfJson(const TJsonNode& node) {
   switch (node.Kind) {
-  case TJsonNode::Null: return {Named(TFormLiteral::lkText, u"", u"null"), Integer(false, 0, u"null")};
-  case TJsonNode::Boolean: return {Named(TFormLiteral::lkIdent, node.Flag ? u"True" : u"False", node.Flag ? u"true" : u"false")};
+  case TJsonNode::Null:
+    return {Named(TFormLiteral::lkText, u"", u"null"), Integer(false, 0, u"null")};
+  case TJsonNode::Boolean:
+    return {Named(TFormLiteral::lkIdent, node.Flag ? u"True" : u"False", node.Flag ? u"true" : u"false")};
   case TJsonNode::Integer: {
     const bool negative = node.Int < 0;
     const uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(node.Int) : static_cast<uint64_t>(node.Int);
     return {Integer(negative, magnitude, FromUtf8(std::to_string(node.Int)))};
   }
-  case TJsonNode::Unsigned: return {Integer(false, node.UInt, FromUtf8(std::to_string(node.UInt)))};
+  case TJsonNode::Unsigned:
+    return {Integer(false, node.UInt, FromUtf8(std::to_string(node.UInt)))};
   case TJsonNode::Float: {
     TFormLiteral literal;
     literal.Kind = TFormLiteral::lkFloat;
@@ -111,7 +117,8 @@ std::vector<TFormLiteral> LiteralsOfJson(const TJsonNode& node) {
     literal.Source = literal.Source.empty() ? String(u"[]") : literal.Source + u"]";
     return {literal};
   }
-  case TJsonNode::Object: break;
+  case TJsonNode::Object:
+    break;
   }
   return {};
 }

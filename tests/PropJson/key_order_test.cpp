@@ -46,8 +46,7 @@ TEST(JsonByHand, ReadsInAnyKeyOrder) {
 
 TEST(JsonByHand, UnknownKeysAreSkippedWhenAsked) {
   TTextWorld world;
-  ReadJson(*world.Host, R"({"Int": 9, "Later": [1, {"x": null}], "Padding": {"Depth": 3}})",
-           {.SkipUnknownKeys = true});
+  ReadJson(*world.Host, R"({"Int": 9, "Later": [1, {"x": null}], "Padding": {"Depth": 3}})", {.SkipUnknownKeys = true});
   EXPECT_EQ(world.Host->FInt, 9);
 }
 

@@ -52,9 +52,9 @@ TEST(JsonShapes, EachKindHasItsJsonForm) {
   const std::string json = WriteJson(*world->Host);
   for (const char* member :
        {"\"Big\": -9223372036854775808", "\"Cardinal\": 4294967295", "\"Flag\": true", "\"Align\": \"alClient\"",
-        "\"BorderIcons\": []", "\"Edges\": [\"biSystemMenu\", \"biMaximize\"]", "\"Double\": 0.1",
-        "\"Single\": 1.1", "\"Left\": -2.5e-300", "\"Link\": \"Counter1\"", "\"Button\": null",
-        "\"OnClick\": \"Clicked\"", "\"OnCloseQuery\": null", "\"Short\": \"\"", "\"Color\": \"clBlue\""})
+        "\"BorderIcons\": []", "\"Edges\": [\"biSystemMenu\", \"biMaximize\"]", "\"Double\": 0.1", "\"Single\": 1.1",
+        "\"Left\": -2.5e-300", "\"Link\": \"Counter1\"", "\"Button\": null", "\"OnClick\": \"Clicked\"",
+        "\"OnCloseQuery\": null", "\"Short\": \"\"", "\"Color\": \"clBlue\""})
     EXPECT_NE(json.find(member), std::string::npos) << member << " in\n" << json;
   EXPECT_EQ(json.find("\"Counter\""), std::string::npos) << "an interface has no JSON form";
 }

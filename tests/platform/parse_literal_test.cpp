@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ParseLiteral, ReadsBackEveryQuotedText) {
   for (const String& text : {String(u""), String(u"it's"), String(u"line\nbreak"), String(1, u'\0'),
-                            String(1, char16_t(0xD800)), String(u"\u00E9\u4E2D")}) {
+                             String(1, char16_t(0xD800)), String(u"\u00E9\u4E2D")}) {
     const TFormLiteral literal = ParseLiteral(QuotedLiteral(text));
     EXPECT_EQ(literal.Kind, TFormLiteral::lkText);
     EXPECT_EQ(literal.Text, text);
