@@ -41,8 +41,9 @@ public:
 private:
   void Object(TObject& object, const TJsonNode& node, const String& pointer) {
     std::vector<PPropInfo> seen;
-    for (const auto& [key, value] : node.Members) {
-      const String name = FromUtf8(key);
+    for (std::size_t i = 0; i < node.Items.size(); ++i) {
+      const TJsonNode& value = node.Items[i];
+      const String name = FromUtf8(node.Keys[i]);
       const String at = pointer + u"/" + detail::PointerToken(name);
       const PPropInfo prop = object.ClassType()->ClassInfo() ? object.ClassType()->FindProperty(name) : nullptr;
       if (!prop) {

@@ -43,7 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   } catch (const EJsonError& e) {
     if (e.Line() > 0) {
       Check(e.Column() > 0 && e.Pointer().empty(), "a syntax error without its column", e.Message());
-      Check(static_cast<std::size_t>(e.Line()) <= static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1,
+      Check(static_cast<std::size_t>(e.Line()) <=
+                static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1,
             "a syntax error past the last line", e.Message());
     }
     Check(WriteJson(*world.Host) == before, "a failed read changed the host", e.Message());

@@ -74,12 +74,11 @@ private:
       return true;
     }
     TJsonNode& parent = *FOpen.back();
-    if (parent.Kind == TJsonNode::Array) {
-      parent.Items.push_back(std::move(node));
-    } else {
-      parent.Members.emplace_back(std::move(FKeys.back()), std::move(node));
+    if (parent.Kind == TJsonNode::Object) {
+      parent.Keys.push_back(std::move(FKeys.back()));
       FKeys.pop_back();
     }
+    parent.Items.push_back(std::move(node));
     return true;
   }
 
@@ -88,9 +87,7 @@ private:
     TJsonNode node;
     node.Kind = kind;
     Add(std::move(node));
-    TJsonNode* added = FOpen.empty()                            ? &FRoot
-                       : FOpen.back()->Kind == TJsonNode::Array ? &FOpen.back()->Items.back()
-                                                                : &FOpen.back()->Members.back().second;
+    TJsonNode* added = FOpen.empty() ? &FRoot : &FOpen.back()->Items.back();
     FOpen.push_back(added);
     return true;
   }

@@ -6,19 +6,18 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace propjson::detail {
 
 struct TJsonNode {
   enum TKind : uint8_t { Null, Boolean, Integer, Unsigned, Float, String, Array, Object } Kind = Null;
-  bool Flag = false;                                      // Boolean
-  int64_t Int = 0;                                        // Integer
-  uint64_t UInt = 0;                                      // Unsigned
-  std::string Text;                                       // Float: as written; String: the text
-  std::vector<TJsonNode> Items;                           // Array
-  std::vector<std::pair<std::string, TJsonNode>> Members; // Object, in the order written
+  bool Flag = false;             // Boolean
+  int64_t Int = 0;               // Integer
+  uint64_t UInt = 0;             // Unsigned
+  std::string Text;              // Float: as written; String: the text
+  std::vector<TJsonNode> Items;  // Array: the items; Object: the members' values, in the order written
+  std::vector<std::string> Keys; // Object: the members' keys, one per item
 };
 
 // Nesting deeper than this is refused, so that no stack grows with the input.
