@@ -1,8 +1,10 @@
 #include "platform/forms/form_literals.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
+#include "platform/forms/detail/form_lexer.h"
 #include "platform/text/float_text.h"
 
 namespace platform {
@@ -65,6 +67,75 @@ String FloatLiteral(long double Value, TFloatType Type) {
   // A whole number past the integers' range must still read as a number with a fraction.
   if (text.size() > 18 && text.find_first_of(u".e") == String::npos) text += u".0";
   return text;
+}
+
+namespace {
+
+using detail::TFormToken;
+using detail::TFormTokenKind;
+
+bool IsSymbolToken(const TFormToken& t, char16_t c) {
+  return t.Kind == TFormTokenKind::Symbol && t.Text.size() == 1 && t.Text[0] == c;
+}
+
+// The elements of a set after its '[', up to and with its ']'.
+void ReadSetElements(detail::TFormLexer& lexer, TFormLiteral& literal) {
+  TFormToken t = lexer.Next();
+  for (bool first = true; !IsSymbolToken(t, u']'); first = false) {
+    if (!first) {
+      if (!IsSymbolToken(t, u',')) throw EConvertError(u"expected ',' or ']'");
+      t = lexer.Next();
+    }
+    if (t.Kind != TFormTokenKind::Ident) throw EConvertError(u"expected a set element");
+    const bool known = std::any_of(literal.Elements.begin(), literal.Elements.end(),
+                                   [&](const String& e) { return SameText(e, t.Text); });
+    if (!known) literal.Elements.push_back(t.Text);
+    t = lexer.Next();
+  }
+  literal.Source = u"[";
+  for (std::size_t i = 0; i < literal.Elements.size(); ++i) literal.Source += (i ? u", " : u"") + literal.Elements[i];
+  literal.Source += u"]";
+}
+
+} // namespace
+
+TFormLiteral ParseLiteral(StringView Text) {
+  TFormLiteral literal;
+  try {
+    detail::TFormLexer lexer(Text);
+    const TFormToken t = lexer.Next();
+    literal.Source = t.Text;
+    switch (t.Kind) {
+    case TFormTokenKind::Integer:
+      literal.Kind = TFormLiteral::lkInteger;
+      literal.Negative = t.Negative;
+      literal.Magnitude = t.Magnitude;
+      break;
+    case TFormTokenKind::Float:
+      literal.Kind = TFormLiteral::lkFloat;
+      break;
+    case TFormTokenKind::Text:
+      literal.Kind = TFormLiteral::lkText;
+      literal.Text = t.Text;
+      literal.Source = u"\"" + t.Text + u"\"";
+      break;
+    case TFormTokenKind::Ident:
+      literal.Kind = TFormLiteral::lkIdent;
+      literal.Text = t.Text;
+      break;
+    default:
+      if (!IsSymbolToken(t, u'[')) throw EConvertError(u"expected a value");
+      literal.Kind = TFormLiteral::lkSet;
+      ReadSetElements(lexer, literal);
+      break;
+    }
+    if (lexer.Next().Kind != TFormTokenKind::End) throw EConvertError(u"more than one value");
+  } catch (const EConvertError& e) {
+    throw EConvertError(QuotedExcerpt(Text) + u" is no literal: " + e.Message());
+  } catch (const Exception& e) {
+    throw EConvertError(QuotedExcerpt(Text) + u" is no literal: " + e.Message());
+  }
+  return literal;
 }
 
 } // namespace platform

@@ -57,6 +57,9 @@ void AppendQuoted(String& Out, StringView Text);
 // The shortest literal that reads back as Value at the float type; raises ENoLiteral for a
 // NaN or an infinity.
 [[nodiscard]] String FloatLiteral(long double Value, TFloatType Type);
+// The literal that a description text of one value stands for, as WriteLiteral makes it and the
+// reader reads it (Source as for the reader); raises EConvertError for any other text.
+[[nodiscard]] TFormLiteral ParseLiteral(StringView Text);
 // The four hexadecimal digits of a code ("0008").
 [[nodiscard]] String Hex4(uint16_t Code);
 

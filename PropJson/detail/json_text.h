@@ -1,0 +1,26 @@
+#pragma once
+// JSON text of names and literals, and literals of JSON values: the one place where a form
+// literal and a JSON value meet. Internal to WriteJson and ReadJson.
+
+#include <string>
+#include <vector>
+
+#include "PropJson/detail/json_document.h"
+#include "platform/forms/form_literals.h"
+#include "platform/text/text.h"
+
+namespace propjson::detail {
+
+// Text as a JSON string in UTF-8.
+[[nodiscard]] std::string JsonString(platform::StringView text);
+// A name as one token of a JSON pointer: '~' as "~0", '/' as "~1".
+[[nodiscard]] platform::String PointerToken(platform::StringView name);
+// The JSON value of a literal: numbers as written, texts and names as strings (true or false
+// for a Boolean's), sets as arrays of names.
+[[nodiscard]] std::string JsonOfLiteral(const platform::TFormLiteral& literal, bool isBoolean);
+// The literals a JSON value may stand for, in the order a property tries them: a string as a
+// text and then as a name, null as the empty text and then 0; none for an object or an array
+// that holds anything but strings.
+[[nodiscard]] std::vector<platform::TFormLiteral> LiteralsOfJson(const TJsonNode& node);
+
+} // namespace propjson::detail

@@ -1,0 +1,71 @@
+// What WriteJson writes of the every-kind host reads back into a new host with every value
+// equal, and writes the same bytes again: for every value and for changed values only.
+
+#include <gtest/gtest.h>
+
+#include "PropJson/json_reader.h"
+#include "PropJson/json_writer.h"
+#include "json_world.h"
+#include "support/string_printer.h"
+
+namespace {
+
+using namespace propjson;
+using jsontest::ChangedWorld;
+using jsontest::Texts;
+using texttest::TTextWorld;
+
+class JsonRoundTrip : public ::testing::TestWithParam<bool> {};
+
+TEST_P(JsonRoundTrip, EveryValueReadsBackAndWritesTheSameBytes) {
+  const TJsonOptions options{.ChangedOnly = GetParam()};
+  const auto source = ChangedWorld();
+  const std::string json = WriteJson(*source->Host, options);
+  TTextWorld fresh;
+  ReadJson(*fresh.Host, json, options);
+  EXPECT_EQ(Texts(fresh), Texts(*source)) << json;
+  EXPECT_EQ(fresh.Host->FExtended, source->Host->FExtended);
+  EXPECT_EQ(fresh.Host->FPaddingObject.FLeft, source->Host->FPaddingObject.FLeft);
+  EXPECT_EQ(fresh.Host->FStamp, source->Host->FStamp);
+  EXPECT_EQ(fresh.Host->FValue.VType(), source->Host->FValue.VType());
+  EXPECT_EQ(WriteJson(*fresh.Host, options), json);
+}
+
+TEST_P(JsonRoundTrip, ANewHostReadsBackAsItself) {
+  const TJsonOptions options{.ChangedOnly = GetParam()};
+  TTextWorld source;
+  const std::string json = WriteJson(*source.Host, options);
+  TTextWorld fresh;
+  ReadJson(*fresh.Host, json, options);
+  EXPECT_EQ(Texts(fresh), Texts(source));
+  EXPECT_EQ(WriteJson(*fresh.Host, options), json);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, JsonRoundTrip, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "ChangedOnly" : "Every"; });
+
+// The shapes each kind takes, in a document a person can check.
+TEST(JsonShapes, EachKindHasItsJsonForm) {
+  const auto world = ChangedWorld();
+  world->Host->FButton = nullptr;
+  world->Host->FShort = u"";
+  const std::string json = WriteJson(*world->Host);
+  for (const char* member :
+       {"\"Big\": -9223372036854775808", "\"Cardinal\": 4294967295", "\"Flag\": true", "\"Align\": \"alClient\"",
+        "\"BorderIcons\": []", "\"Edges\": [\"biSystemMenu\", \"biMaximize\"]", "\"Double\": 0.1", "\"Single\": 1.1",
+        "\"Left\": -2.5e-300", "\"Link\": \"Counter1\"", "\"Button\": null", "\"OnClick\": \"Clicked\"",
+        "\"OnCloseQuery\": null", "\"Short\": \"\"", "\"Color\": \"clBlue\""})
+    EXPECT_NE(json.find(member), std::string::npos) << member << " in\n" << json;
+  EXPECT_EQ(json.find("\"Counter\""), std::string::npos) << "an interface has no JSON form";
+}
+
+TEST(JsonShapes, ChangedOnlyLeavesDefaultsOut) {
+  TTextWorld world;
+  world.Host->FInt = 0;
+  const std::string json = WriteJson(*world.Host, {.ChangedOnly = true});
+  EXPECT_EQ(json.find("\"OnClick\""), std::string::npos) << json;
+  EXPECT_NE(json.find("\"Button\": \"Button1\""), std::string::npos) << json;
+  EXPECT_NE(json.find("\"Int\": 0"), std::string::npos) << json;
+}
+
+} // namespace
