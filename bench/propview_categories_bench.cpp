@@ -34,10 +34,8 @@ public:
   std::array<int32_t, PropertyCount> FNumbers{};
 };
 
-} // namespace
-
 // Registered by hand: the names are made in a loop, which a PLATFORM_PUBLISH block cannot do.
-platform::TClass TVast::StaticClass() {
+platform::TClass PlatformPublished(TVast*) {
   static const platform::TClass cls = [] {
     platform::TClassBuilder<TVast> builder(__FILE__);
     for (int32_t i = 0; i < PropertyCount; ++i) {
@@ -59,8 +57,6 @@ platform::TClass TVast::StaticClass() {
   }();
   return cls;
 }
-
-namespace {
 
 // Asks what a view asks first: the headers and each header's row count.
 int ArrangedRows(const propview::TPropertyModel& AModel) {
