@@ -12,6 +12,7 @@
 
 #include <cstring>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -150,8 +151,8 @@ decltype(auto) GetThrough(T& self, [[maybe_unused]] int32_t index) {
   if constexpr (G::IsField) return (self.*M);
   else if constexpr (G::Free && G::Indexed) return M(self, index);
   else if constexpr (G::Free) return M(self);
-  else if constexpr (G::Indexed) return (self.*M)(index);
-  else return (self.*M)();
+  else if constexpr (G::Indexed) return std::invoke(M, self, index);
+  else return std::invoke(M, self);
 }
 // Writes through setter M; whatever the setter returns is ignored.
 template <auto M, class T, class V>
@@ -160,8 +161,8 @@ void SetThrough(T& self, [[maybe_unused]] int32_t index, V&& value) {
   if constexpr (S::IsField) self.*M = std::forward<V>(value);
   else if constexpr (S::Free && S::Indexed) (void)M(self, index, std::forward<V>(value));
   else if constexpr (S::Free) (void)M(self, std::forward<V>(value));
-  else if constexpr (S::Indexed) (void)(self.*M)(index, std::forward<V>(value));
-  else (void)(self.*M)(std::forward<V>(value));
+  else if constexpr (S::Indexed) (void)std::invoke(M, self, index, std::forward<V>(value));
+  else (void)std::invoke(M, self, std::forward<V>(value));
 }
 
 // akField for a data member; akStaticMethod for a function or lambda; for a member function, whether it is virtual. C++
