@@ -1,10 +1,13 @@
 #include "platform/forms/form_reader.h"
 
 #include <algorithm>
+#include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/forms/detail/form_lexer.h"
 #include "platform/objects/class_registry.h"
+#include "platform/objects/record.h"
 #include "platform/rtti/property_metadata.h"
 #include "platform/rtti/type_service.h"
 #include "platform/text/numbers.h"
@@ -287,14 +290,32 @@ private:
 
   // Properties.
 
+  // Walks the dotted path through sub-objects and records held by value. A record is reached
+  // through a TRecordObject, which writes a change of one of its fields back through the
+  // setters on the way up; those the statement's references need are kept until they are set.
   void Assign(int32_t line, TObject* target, const std::vector<String>& path, const TFormLiteral& value) {
+    std::vector<std::unique_ptr<TRecordObject>> records;
     String fullPath;
     for (std::size_t i = 0; i < path.size(); ++i) {
       fullPath += (i ? u"." : u"") + path[i];
       PPropInfo prop = GetPropInfo(target, path[i]);
       if (!prop) throw EFormError(line, target->ClassName().str() + u" has no property " + MessageExcerpt(path[i]));
-      if (i + 1 == path.size()) return SetValue(line, target, prop, fullPath, value);
-      if (ValueCodec(prop->PropType).Reference != TValueReference::Object)
+      if (i + 1 == path.size()) {
+        const std::size_t fixups = FFixups.size();
+        SetValue(line, target, prop, fullPath, value);
+        if (FFixups.size() != fixups)
+          for (auto& record : records) FRecords.push_back(std::move(record));
+        return;
+      }
+      const TValueReference reference = ValueCodec(prop->PropType).Reference;
+      if (reference == TValueReference::Record) {
+        if (!prop->SetProc)
+          throw EFormError(line, u"Property " + MessageExcerpt(fullPath) + u" is a record that cannot be written");
+        records.push_back(std::make_unique<TRecordObject>(prop->PropType->Data.ClassType, *target, prop));
+        target = records.back().get();
+        continue;
+      }
+      if (reference != TValueReference::Object)
         throw EFormError(line, u"Property " + MessageExcerpt(fullPath) + u" holds no object");
       TObject* next = GetObjectProp(target, prop);
       if (!next) throw EFormError(line, u"Property " + MessageExcerpt(fullPath) + u" holds no object");
@@ -305,6 +326,14 @@ private:
   void SetValue(int32_t line, TObject* target, PPropInfo prop, const String& path, const TFormLiteral& value) {
     const PTypeInfo type = prop->PropType;
     const TValueCodec& codec = ValueCodec(type);
+    if (codec.Reference == TValueReference::Record) {
+      const std::span<const PPropInfo> fields = type->Data.ClassType->Properties();
+      throw EFormError(
+          line,
+          u"Property " + MessageExcerpt(path) + u" is a record: set its fields" +
+              (fields.empty() ? String()
+                              : u", as in " + MessageExcerpt(path + u"." + fields.front()->Name.str()) + u" = ..."));
+    }
     if (!codec.ReadLiteral)
       throw EFormError(line, u"Property " + MessageExcerpt(path) + u" cannot be set from a form description");
     try {
@@ -424,6 +453,7 @@ private:
   int32_t FRootLine = 1;
   std::vector<TUndoStep> FLog;
   std::vector<TFixup> FFixups;
+  std::vector<std::unique_ptr<TRecordObject>> FRecords; // records that fixups set fields of
 };
 
 } // namespace

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/objects/class_registry.h"
+#include "platform/objects/record.h"
 #include "platform/rtti/type_service.h"
 #include "platform/values/value_codec.h"
 
@@ -24,8 +26,7 @@ public:
     CheckName(FRoot, u"The form");
     Line(0) += u"object " + FRoot.Name() + u": " + FRoot.ClassName().str();
     FOut += u'\n';
-    FBlock = &FRoot;
-    Properties(FRoot, u"", 1, FRoot.Name());
+    Properties(FRoot, NewBlock(FRoot), u"", 1, FRoot.Name(), false);
     for (int32_t i = 0; i < FRoot.ComponentCount(); ++i) Component(*FRoot.Components(i));
     FOut += u"end\n";
     return std::move(FOut);
@@ -34,11 +35,20 @@ public:
   String Statements(TObject& instance, const TWriteScope& scope) {
     FExpanding.assign(scope.Enclosing.begin(), scope.Enclosing.end());
     if (std::find(FExpanding.begin(), FExpanding.end(), &instance) == FExpanding.end())
-      Properties(instance, String(scope.Prefix), std::max(scope.Level, 0), String(scope.PathName));
+      Properties(instance, {}, String(scope.Prefix), std::max(scope.Level, 0), String(scope.PathName), false);
     return std::move(FOut);
   }
 
 private:
+  // What a new object of the block's class holds where the writer stands: the reader sets the
+  // statements on that object, so a sub-object it lacks cannot be read back, and a record's
+  // field that holds there what the instance holds need not be written. Known is false when
+  // nothing can be told (the block's class cannot be made by name); Object is then null.
+  struct TNew {
+    TObject* Object = nullptr;
+    bool Known = false;
+  };
+
   void Component(TComponent& component) {
     CheckName(component, u"A component of " + FRoot.Name());
     const String& className = component.ClassName().str();
@@ -47,8 +57,7 @@ private:
                             u"the class " + className + u" is not registered, so the component could not be read back");
     Line(1) += u"object " + component.Name() + u": " + className;
     FOut += u'\n';
-    FBlock = &component;
-    Properties(component, u"", 2, component.Name());
+    Properties(component, NewBlock(component), u"", 2, component.Name(), false);
     Line(1) += u"end\n";
   }
 
@@ -63,11 +72,14 @@ private:
     return FOut;
   }
 
-  // The statements of one object; prefix is the dotted path from the block's object to it,
-  // pathName the name of the block's component that starts the paths errors name.
-  void Properties(TObject& instance, const String& prefix, int32_t level, const String& pathName) {
+  // The statements of one object; fresh is its counterpart in a new block, prefix the dotted
+  // path from the block's object to it, pathName the name of the block's component that starts
+  // the paths errors name, and inRecord whether the object stands for a record held by value.
+  void Properties(TObject& instance, const TNew& fresh, const String& prefix, int32_t level, const String& pathName,
+                  bool inRecord) {
     FExpanding.push_back(&instance);
-    for (PPropInfo prop : DeclaredProperties(instance.ClassType())) Property(instance, prop, prefix, level, pathName);
+    for (PPropInfo prop : DeclaredProperties(instance.ClassType()))
+      Property(instance, prop, fresh, prefix, level, pathName, inRecord);
     FExpanding.pop_back();
   }
 
@@ -84,7 +96,8 @@ private:
     return it->second;
   }
 
-  void Property(TObject& instance, PPropInfo prop, const String& prefix, int32_t level, const String& pathName) {
+  void Property(TObject& instance, PPropInfo prop, const TNew& fresh, const String& prefix, int32_t level,
+                const String& pathName, bool inRecord) {
     if (!prop->StoredProc || !prop->GetProc) return;
     const PTypeInfo type = prop->PropType;
     const String name = prefix + prop->Name.str();
@@ -99,24 +112,77 @@ private:
       if (type->Data.ClassType->InheritsFrom(TComponent::StaticClass()) || ObjectAs<TComponent>(object)) {
         if (writable) Statement(level, name, NotNil(ComponentName(*object, fail), fail));
       } else if (std::find(FExpanding.begin(), FExpanding.end(), object) == FExpanding.end()) {
-        if (writable && !NewBlockHoldsObject(prop))
-          throw fail(u"holds a " + object->ClassName().str() + u" that a new " + FBlock->ClassName().str() +
+        TNew inner{nullptr, fresh.Known};
+        if (const PPropInfo same = fresh.Object ? Counterpart(*fresh.Object, instance, prop) : nullptr)
+          inner.Object = GetObjectProp(fresh.Object, same);
+        if (writable && inner.Known && !inner.Object)
+          throw fail(u"holds a " + object->ClassName().str() + u" that a new " + FBlockClass +
                      u" does not hold, so its statements could not be read back");
-        FObjectPath.push_back(prop);
-        Properties(*object, name + u".", level, pathName);
-        FObjectPath.pop_back();
+        Properties(*object, inner, name + u".", level, pathName, false);
       }
       return;
     }
-    // Pointers, class references, records and arrays have no literal: the reader sets none.
+    if (codec.Reference == TValueReference::Record) {
+      // A record behind a getter alone is left out: the reader could not hand a change back.
+      if (writable) Record(instance, prop, fresh, name, level, pathName);
+      return;
+    }
+    // Pointers, class references and arrays have no literal: the reader sets none.
     if (!writable || !codec.WriteLiteral) return;
     String value;
     try {
-      if (!codec.WriteLiteral(TValueSite{type, &instance, prop, &FRoot}, value)) return;
+      if (!Literal(instance, prop, codec, inRecord ? fresh.Object : nullptr, value)) return;
     } catch (const ENoLiteral& e) {
       throw fail(e.Message());
     }
     Statement(level, name, value);
+  }
+
+  // A record held by value: dotted statements for its fields, read through the getter when it
+  // has one, beside the record that a new block holds there.
+  void Record(TObject& instance, PPropInfo prop, const TNew& fresh, const String& name, int32_t level,
+              const String& pathName) {
+    const TClass recordClass = prop->PropType->Data.ClassType;
+    TRecordObject record(recordClass, instance, prop);
+    std::optional<TRecordObject> freshRecord;
+    TNew inner{nullptr, fresh.Known};
+    if (const PPropInfo same = fresh.Object ? Counterpart(*fresh.Object, instance, prop) : nullptr) {
+      freshRecord.emplace(recordClass, *fresh.Object, same);
+      inner.Object = &*freshRecord;
+    }
+    Properties(record, inner, name + u".", level, pathName, true);
+  }
+
+  // The literal of a value into out, or false when it is not written: by the kind's rule
+  // (its declared default, 0, the empty text), or, for a record's field, when it holds what
+  // the same field of a new block's record holds (freshRecord, when one could be made). A
+  // field that a new record starts at 1 and that holds 0 is therefore written as 0.
+  bool Literal(TObject& instance, PPropInfo prop, const TValueCodec& codec, TObject* freshRecord, String& out) {
+    TValueSite site{prop->PropType, &instance, prop, &FRoot};
+    const bool written = codec.WriteLiteral(site, out);
+    if (!freshRecord) return written;
+    String before;
+    bool freshWritten = true;
+    try {
+      freshWritten = codec.WriteLiteral(TValueSite{prop->PropType, freshRecord, prop, &FRoot}, before);
+    } catch (const ENoLiteral&) {
+      before = u"\n"; // no literal there: no value the instance's literal equals
+    }
+    if (written == freshWritten && out == before) return false;
+    if (written) return true;
+    site.WriteDefault = true;
+    out.clear();
+    return codec.WriteLiteral(site, out);
+  }
+
+  // The property of Fresh that stands where Prop stands in Instance: Prop itself when both are
+  // of one class, else the property of that name when it holds the same kind; null otherwise.
+  static PPropInfo Counterpart(TObject& fresh, const TObject& instance, PPropInfo prop) {
+    if (fresh.ClassType() == instance.ClassType()) return prop;
+    const PPropInfo same = GetPropInfo(&fresh, prop->Name.view());
+    if (!same || same->PropType->Kind != prop->PropType->Kind) return nullptr;
+    if (prop->PropType->Kind == tkRecord && same->PropType != prop->PropType) return nullptr;
+    return same;
   }
 
   // One line: Name = value.
@@ -145,28 +211,12 @@ private:
     throw fail(u"refers to " + described + u", which is no component of " + FRoot.Name());
   }
 
-  // Whether a new object of the block's class holds an object where the block holds the one
-  // under Prop (reached through FObjectPath): the reader sets dotted statements on that object,
-  // and a new object that holds none there fails the read. A property's setter may store an
-  // object the class never makes itself. True when the class cannot be made by name, or when
+  // A new object of the block's class, made as the reader makes components (without an owner
+  // here), one per class and write; unknown when the class cannot be made by name, or when
   // making one fails, since nothing can then be told.
-  bool NewBlockHoldsObject(PPropInfo prop) {
-    if (!FBlock) return true;
-    TComponent* fresh = NewOfClass(FBlock->ClassType());
-    if (!fresh) return true;
-    TObject* at = fresh;
-    for (PPropInfo step : FObjectPath) {
-      const PPropInfo same = GetPropInfo(at, step->Name.view());
-      at = same && same->PropType->Kind == tkClass ? GetObjectProp(at, same) : nullptr;
-      if (!at) return false;
-    }
-    const PPropInfo same = GetPropInfo(at, prop->Name.view());
-    return same && same->PropType->Kind == tkClass && GetObjectProp(at, same) != nullptr;
-  }
-
-  // One new object of the class per write, made as the reader makes components (without an
-  // owner here), or null when the class cannot be made by name.
-  TComponent* NewOfClass(TClass cls) {
+  TNew NewBlock(const TComponent& block) {
+    FBlockClass = block.ClassName().str();
+    const TClass cls = block.ClassType();
     auto [it, added] = FNew.try_emplace(cls);
     if (added && cls->CanCreate()) {
       try {
@@ -175,12 +225,11 @@ private:
         it->second.reset();
       }
     }
-    return it->second.get();
+    return {it->second.get(), it->second != nullptr};
   }
 
   TComponent& FRoot;
-  TComponent* FBlock = nullptr;                                 // the component whose block is being written
-  std::vector<PPropInfo> FObjectPath;                           // object properties from FBlock to the instance
+  String FBlockClass; // the class name of the component whose block is being written
   std::unordered_map<TClass, std::unique_ptr<TComponent>> FNew; // new objects, by class
   String FOut;
   std::vector<const TObject*> FExpanding;

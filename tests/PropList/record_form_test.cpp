@@ -1,0 +1,192 @@
+// Records held by value in form descriptions: the writer writes their fields as dotted
+// statements where they differ from what a new component holds, the reader sets them in place
+// or through the setters on the way up, and a round trip gives the same bytes.
+#include <gtest/gtest.h>
+
+#include "PropList/property_list.h"
+#include "PropList/property_writer.h"
+#include "platform/forms/form_reader.h"
+#include "platform/forms/form_writer.h"
+#include "platform/objects/class_registry.h"
+#include "platform/rtti/registration.h"
+#include "record_fixtures.h"
+#include "support/string_printer.h"
+
+namespace recordforms {
+
+// A record that names a component: its reference is set once the whole description is read.
+struct Aim {
+  platform::TComponent* Target = nullptr;
+  int32_t Weight = 0;
+};
+PLATFORM_RECORD(Aim)
+
+// A component holding records: in a field, behind a getter and a setter, read-only behind a
+// getter alone, and one whose new value is not the record's own default.
+class TRig : public platform::TComponent {
+  PLATFORM_CLASS(TRig, platform::TComponent)
+public:
+  explicit TRig(TComponent* owner) : TComponent(owner) { FTransform.Offset.Y = 5; }
+  records::Transform FTransform;
+  records::Transform GetCopy() const { return FCopy; }
+  void SetCopy(const records::Transform& value) {
+    FCopy = value;
+    ++CopyWrites;
+  }
+  Aim GetAim() const { return FAim; }
+  void SetAim(Aim value) { FAim = value; }
+  records::Marker FMarker;
+  int32_t CopyWrites = 0;
+  records::Transform FCopy;
+  Aim FAim;
+};
+
+PLATFORM_PUBLISH(Aim, .Property<&Aim::Target>(u"Target").Property<&Aim::Weight>(u"Weight"))
+PLATFORM_PUBLISH(TRig,
+                 .Property<&TRig::FTransform>(u"Transform")
+                 .Property<&TRig::GetCopy, &TRig::SetCopy>(u"Copy")
+                 .Property<&TRig::GetAim, &TRig::SetAim>(u"Aim")
+                 .Property<&TRig::FMarker>(u"Marker"))
+
+} // namespace recordforms
+
+namespace {
+
+using namespace platform;
+using recordforms::TRig;
+
+class RecordForms : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() { RegisterClass(TRig::StaticClass()); }
+  void SetUp() override { Source.SetName(u"rig"); }
+
+  // The description read into a new rig, which must write the same bytes.
+  void ExpectRoundTrip(const String& text) {
+    TRig copy(nullptr);
+    ReadForm(copy, text);
+    EXPECT_EQ(WriteForm(copy), text);
+  }
+
+  TRig Source{nullptr};
+};
+
+TEST_F(RecordForms, NewComponent_WritesNoRecordField) {
+  EXPECT_EQ(WriteForm(Source), u"object rig: TRig\nend\n");
+}
+
+TEST_F(RecordForms, ChangedFields_AreDottedStatementsInDeclarationOrder) {
+  records::Pose pose;
+  pose.Position.Z = -2.5;
+  pose.Scale.Y = 3;
+  Source.FTransform.SetPose(pose);
+  Source.FTransform.Offset.X = 1.5;
+  Source.FTransform.Layer = 7;
+  records::Transform copy;
+  copy.SetOrigin({0.25, 0, 0});
+  Source.SetCopy(copy);
+  const String text = WriteForm(Source);
+  EXPECT_EQ(text, u"object rig: TRig\n"
+                  u"  Transform.Pose.Position.Z = -2.5\n"
+                  u"  Transform.Pose.Scale.Y = 3\n"
+                  u"  Transform.Offset.X = 1.5\n"
+                  u"  Transform.Layer = 7\n"
+                  u"  Copy.Origin.X = 0.25\n"
+                  u"end\n");
+  ExpectRoundTrip(text);
+}
+
+// A new rig's offset holds Y = 5 and a new pose a scale of 1: the value 0 there is written,
+// and 5 and 1 are not, although the kind's rule says the opposite.
+TEST_F(RecordForms, FieldHoldingWhatANewComponentHolds_IsLeftOutAndZeroIsWrittenWhereItDiffers) {
+  Source.FTransform.Offset.Y = 0;
+  records::Pose pose;
+  pose.Scale = {1, 0.5, 1};
+  Source.FTransform.SetPose(pose);
+  const String text = WriteForm(Source);
+  EXPECT_EQ(text, u"object rig: TRig\n"
+                  u"  Transform.Pose.Scale.Y = 0.5\n"
+                  u"  Transform.Offset.Y = 0\n"
+                  u"end\n");
+  TRig copy(nullptr);
+  ReadForm(copy, text);
+  EXPECT_EQ(copy.FTransform.Offset.Y, 0);
+  EXPECT_EQ(copy.FTransform.GetPose().Scale.X, 1);
+  EXPECT_EQ(WriteForm(copy), text);
+}
+
+TEST_F(RecordForms, FieldBehindASetter_IsReadChangedAndWrittenBack) {
+  TRig copy(nullptr);
+  ReadForm(copy, u"object rig: TRig\n  Copy.Pose.Scale.Z = 2\n  Copy.Layer = 3\nend\n");
+  EXPECT_EQ(copy.FCopy.GetPose().Scale.Z, 2);
+  EXPECT_EQ(copy.FCopy.GetPose().Scale.X, 1);
+  EXPECT_EQ(copy.FCopy.Layer, 3);
+  EXPECT_EQ(copy.CopyWrites, 2);
+}
+
+TEST_F(RecordForms, ReferenceInARecordBehindASetter_IsSetOnceTheDescriptionIsRead) {
+  auto* part = new TRig(&Source);
+  part->SetName(u"part");
+  Source.SetAim({part, 2});
+  const String text = WriteForm(Source);
+  EXPECT_NE(text.find(u"  Aim.Target = part\n  Aim.Weight = 2\n"), String::npos) << ToUtf8(text);
+  TRig copy(nullptr);
+  ReadForm(copy, text);
+  ASSERT_EQ(copy.ComponentCount(), 1);
+  EXPECT_EQ(copy.GetAim().Target, copy.Components(0));
+  EXPECT_EQ(copy.GetAim().Weight, 2);
+  EXPECT_EQ(WriteForm(copy), text);
+}
+
+struct BadStatement {
+  const char16_t* Statement;
+  const char16_t* Message;
+};
+
+class RecordFormFaults : public RecordForms, public ::testing::WithParamInterface<BadStatement> {};
+
+// Each statement stands on line 3, after one that was set; the fault names the line, and the
+// record the statement names keeps its value.
+TEST_P(RecordFormFaults, BadStatement_NamesItsLineAndSetsNothing) {
+  TRig copy(nullptr);
+  const String text = u"object rig: TRig\n  Transform.Layer = 4\n  " + String(GetParam().Statement) + u"\nend\n";
+  try {
+    ReadForm(copy, text);
+    FAIL() << "read";
+  } catch (const EFormError& e) {
+    EXPECT_EQ(e.Line(), 3);
+    EXPECT_NE(e.Message().find(GetParam().Message), String::npos) << ToUtf8(e.Message());
+  }
+  EXPECT_EQ(copy.FTransform.Layer, 4);
+  EXPECT_EQ(copy.FTransform.GetOrigin().X, 0);
+  EXPECT_EQ(copy.FTransform.Offset.Y, 5);
+  EXPECT_EQ(copy.FCopy.GetPose().Scale.X, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, RecordFormFaults,
+    ::testing::Values(BadStatement{u"Transform.Origin.X = -1", u"The origin lies at X >= 0"},
+                      BadStatement{u"Copy.Pose.Scale.X = 0", u"A scale of 0 is refused"},
+                      BadStatement{u"Transform.Offset = 1", u"Transform.Offset is a record: set its fields, as in Transform.Offset.X = ..."},
+                      BadStatement{u"Transform.Offset.W = 1", u"Vec3 has no property W"},
+                      BadStatement{u"Transform.Offset.Y = \"five\"", u"expected a number"},
+                      BadStatement{u"Transform.Layer.X = 1", u"holds no object"},
+                      BadStatement{u"Marker.At.X = 1", u"Property Marker.At is a record that cannot be written"},
+                      BadStatement{u"Aim.Target = nobody", u"no component of the form"}));
+
+TEST_F(RecordForms, ReadOnlyRecord_IsNotWritten) {
+  Source.FMarker.FAt = {7, 8, 9};
+  EXPECT_EQ(WriteForm(Source), u"object rig: TRig\nend\n");
+}
+
+TEST_F(RecordForms, PropertyWriter_WritesARecordListDottedBelowItsOwner) {
+  Source.FTransform.Offset.Z = 4;
+  proplist::TPropertyList list(nullptr);
+  list.SetRoot(&Source);
+  list.SetInstance(&Source);
+  proplist::TProperty* offset = list.FindProperty(u"Transform.Offset");
+  ASSERT_NE(offset, nullptr);
+  EXPECT_EQ(proplist::WriteProperties(*offset->Properties()), u"Transform.Offset.Y = 5\nTransform.Offset.Z = 4\n");
+  EXPECT_EQ(proplist::WriteRootForm(list), u"object rig: TRig\n  Transform.Offset.Z = 4\nend\n");
+}
+
+} // namespace
