@@ -4,10 +4,16 @@
 
 namespace platform {
 
-TRecordObject::TRecordObject(TClass recordClass, void* address) noexcept : FClass(recordClass), FAddress(address) {}
+TRecordObject::TRecordObject(TClass recordClass, void* address) noexcept
+    : FClass(recordClass), FAddress(address), FFixed(true) {}
 
+// A record's class record is only ever the class of a TRecordObject, so the owner's kind tells
+// whether it is one, without a dynamic_cast at every commit.
 TRecordObject::TRecordObject(TClass recordClass, TObject& owner, PPropInfo prop) noexcept
-    : FClass(recordClass), FOwner(&owner), FProp(prop) {}
+    : FClass(recordClass), FOwner(&owner), FProp(prop) {
+  const PTypeInfo ownerInfo = owner.ClassType()->ClassInfo();
+  if (ownerInfo && ownerInfo->Kind == tkRecord) FOwnerRecord = static_cast<TRecordObject*>(&owner);
+}
 
 TRecordObject::~TRecordObject() {
   if (FCopy) FProp->GetProc->Record->Free(FCopy);
@@ -15,11 +21,19 @@ TRecordObject::~TRecordObject() {
 
 // A field is reached in place, through its owner (which loads itself first when it is a record
 // too); a getter's record is copied out at every use, so that what is read is always current.
-void* TRecordObject::Load() {
-  if (!FOwner) return FAddress;
+// A field's address inside an object, or inside a record at a fixed address, never changes,
+// so it is kept after the first use.
+void* TRecordObject::LoadAgain() {
   const TRecordAccess* access = FProp->GetProc ? FProp->GetProc->Record : nullptr;
   if (!access) throw EPropertyError(u"Property " + FProp->Name.str() + u" cannot be read");
-  if (access->Address) return access->Address(*FOwner);
+  if (access->Address) {
+    void* address = access->Address(*FOwner);
+    if (!FOwnerRecord || FOwnerRecord->FFixed) {
+      FAddress = address;
+      FFixed = true;
+    }
+    return address;
+  }
   FCopy = access->Read(*FOwner, FProp->Index, FCopy);
   return FCopy;
 }
@@ -32,7 +46,7 @@ void TRecordObject::Commit() {
     if (!FCopy) return; // nothing was read, so nothing changed
     access->Write(*FOwner, FProp->Index, FCopy);
   }
-  if (auto* owner = dynamic_cast<TRecordObject*>(FOwner)) owner->Commit();
+  if (FOwnerRecord) FOwnerRecord->Commit();
 }
 
 } // namespace platform

@@ -23,16 +23,21 @@ public:
 
   [[nodiscard]] TClass ClassType() const noexcept override { return FClass; }
   // The record's current address: for a record behind a getter, a copy read just now.
-  [[nodiscard]] void* Load();
+  [[nodiscard]] void* Load() { return FFixed ? FAddress : LoadAgain(); }
   // Writes a change back to where the record came from, up the chain of owners; raises
   // EPropertyError when the property holding it is read-only, and passes on a setter's refusal.
   void Commit();
 
 private:
+  // Reaches the record through its owner; a field of an owner at a fixed address is fixed too.
+  void* LoadAgain();
+
   TClass FClass;
   void* FAddress = nullptr;
+  bool FFixed = false; // FAddress is the record's for as long as this object lives
   TObject* FOwner = nullptr;
   PPropInfo FProp = nullptr;
+  TRecordObject* FOwnerRecord = nullptr; // the owner, when it stands for a record too
   void* FCopy = nullptr;
 };
 

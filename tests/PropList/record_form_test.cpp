@@ -70,9 +70,7 @@ protected:
   TRig Source{nullptr};
 };
 
-TEST_F(RecordForms, NewComponent_WritesNoRecordField) {
-  EXPECT_EQ(WriteForm(Source), u"object rig: TRig\nend\n");
-}
+TEST_F(RecordForms, NewComponent_WritesNoRecordField) { EXPECT_EQ(WriteForm(Source), u"object rig: TRig\nend\n"); }
 
 TEST_F(RecordForms, ChangedFields_AreDottedStatementsInDeclarationOrder) {
   records::Pose pose;
@@ -85,13 +83,14 @@ TEST_F(RecordForms, ChangedFields_AreDottedStatementsInDeclarationOrder) {
   copy.SetOrigin({0.25, 0, 0});
   Source.SetCopy(copy);
   const String text = WriteForm(Source);
-  EXPECT_EQ(text, u"object rig: TRig\n"
-                  u"  Transform.Pose.Position.Z = -2.5\n"
-                  u"  Transform.Pose.Scale.Y = 3\n"
-                  u"  Transform.Offset.X = 1.5\n"
-                  u"  Transform.Layer = 7\n"
-                  u"  Copy.Origin.X = 0.25\n"
-                  u"end\n");
+  EXPECT_EQ(text,
+            u"object rig: TRig\n"
+            u"  Transform.Pose.Position.Z = -2.5\n"
+            u"  Transform.Pose.Scale.Y = 3\n"
+            u"  Transform.Offset.X = 1.5\n"
+            u"  Transform.Layer = 7\n"
+            u"  Copy.Origin.X = 0.25\n"
+            u"end\n");
   ExpectRoundTrip(text);
 }
 
@@ -103,10 +102,11 @@ TEST_F(RecordForms, FieldHoldingWhatANewComponentHolds_IsLeftOutAndZeroIsWritten
   pose.Scale = {1, 0.5, 1};
   Source.FTransform.SetPose(pose);
   const String text = WriteForm(Source);
-  EXPECT_EQ(text, u"object rig: TRig\n"
-                  u"  Transform.Pose.Scale.Y = 0.5\n"
-                  u"  Transform.Offset.Y = 0\n"
-                  u"end\n");
+  EXPECT_EQ(text,
+            u"object rig: TRig\n"
+            u"  Transform.Pose.Scale.Y = 0.5\n"
+            u"  Transform.Offset.Y = 0\n"
+            u"end\n");
   TRig copy(nullptr);
   ReadForm(copy, text);
   EXPECT_EQ(copy.FTransform.Offset.Y, 0);
@@ -166,7 +166,8 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, RecordFormFaults,
     ::testing::Values(BadStatement{u"Transform.Origin.X = -1", u"The origin lies at X >= 0"},
                       BadStatement{u"Copy.Pose.Scale.X = 0", u"A scale of 0 is refused"},
-                      BadStatement{u"Transform.Offset = 1", u"Transform.Offset is a record: set its fields, as in Transform.Offset.X = ..."},
+                      BadStatement{u"Transform.Offset = 1",
+                                   u"Transform.Offset is a record: set its fields, as in Transform.Offset.X = ..."},
                       BadStatement{u"Transform.Offset.W = 1", u"Vec3 has no property W"},
                       BadStatement{u"Transform.Offset.Y = \"five\"", u"expected a number"},
                       BadStatement{u"Transform.Layer.X = 1", u"holds no object"},
