@@ -490,7 +490,7 @@ Qt::ItemFlags TPropertyModel::flags(const QModelIndex& index) const {
   if (!P) return Qt::NoItemFlags;
   Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
   if (!P->Properties() || RowsOfList(*P->Properties()).empty()) flags |= Qt::ItemNeverHasChildren;
-  if (index.column() != ValueColumn || !IsWritable(*P)) return flags;
+  if (index.column() != ValueColumn || !IsWritable(*P) || P->HoldsRecord()) return flags;
   return flags | (IsCheckable(*P) ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable);
 }
 
