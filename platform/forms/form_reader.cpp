@@ -308,7 +308,7 @@ private:
         return;
       }
       const TValueReference reference = ValueCodec(prop->PropType).Reference;
-      if (reference == TValueReference::Record) {
+      if (reference == TValueReference::Record && prop->PropType->Kind == tkRecord) {
         if (!prop->SetProc)
           throw EFormError(line, u"Property " + MessageExcerpt(fullPath) + u" is a record that cannot be written");
         records.push_back(std::make_unique<TRecordObject>(prop->PropType->Data.ClassType, *target, prop));
@@ -326,7 +326,7 @@ private:
   void SetValue(int32_t line, TObject* target, PPropInfo prop, const String& path, const TFormLiteral& value) {
     const PTypeInfo type = prop->PropType;
     const TValueCodec& codec = ValueCodec(type);
-    if (codec.Reference == TValueReference::Record) {
+    if (codec.Reference == TValueReference::Record && type->Kind == tkRecord) {
       const std::span<const PPropInfo> fields = type->Data.ClassType->Properties();
       throw EFormError(
           line,

@@ -124,7 +124,8 @@ private:
     }
     if (codec.Reference == TValueReference::Record) {
       // A record behind a getter alone is left out: the reader could not hand a change back.
-      if (writable) Record(instance, prop, fresh, name, level, pathName);
+      // Only a record held by value is expanded (tkRecord), no record that a value points to.
+      if (writable && type->Kind == tkRecord) Record(instance, prop, fresh, name, level, pathName);
       return;
     }
     // Pointers, class references and arrays have no literal: the reader sets none.
