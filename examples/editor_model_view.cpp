@@ -26,8 +26,8 @@ int main(int argc, char** argv) {
     inspector.SetObject(&scene, &scene);
     inspector.resize(420, 600);
     inspector.show();
-    for (const char* path : {"Player", "Player.Transform", "Player.Transform.Position", "Player.Material",
-                             "Player.Material.Tint"}) {
+    for (const char* path :
+         {"Player", "Player.Transform", "Player.Transform.Position", "Player.Material", "Player.Material.Tint"}) {
       const QModelIndex row = inspector.FilterModel()->mapFromSource(inspector.Model()->IndexOfPath(path));
       inspector.View()->expand(row);
     }

@@ -3,6 +3,8 @@
 // or through the setters on the way up, and a round trip gives the same bytes.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "PropList/property_list.h"
 #include "PropList/property_writer.h"
 #include "platform/forms/form_reader.h"
@@ -47,6 +49,42 @@ PLATFORM_PUBLISH(TRig,
                  .Property<&TRig::GetCopy, &TRig::SetCopy>(u"Copy")
                  .Property<&TRig::GetAim, &TRig::SetAim>(u"Aim")
                  .Property<&TRig::FMarker>(u"Marker"))
+
+PLATFORM_DEFINE_ENUM(TAlign, uint8_t, alNone, alLeft, alClient)
+PLATFORM_SET(TAligns, TAlign)
+
+// A record whose new values are not the kinds' defaults (0, the empty text, the declared
+// default): a field set back to the default differs from a new record's and must be written.
+struct Settings {
+  int32_t Count = 7;
+  platform::String Label = u"x";
+  std::string Path = "a";
+  double Gain = 1;
+  TAlign Align = alClient;
+  TAligns Sides{alLeft};
+  char16_t Key = u'K';
+};
+
+class TSettingsHost : public platform::TComponent {
+  PLATFORM_CLASS(TSettingsHost, platform::TComponent)
+public:
+  using TComponent::TComponent;
+  Settings FSettings;
+};
+
+PLATFORM_PUBLISH(Settings,
+                 .Property<&Settings::Count>(u"Count")
+                 .Default(0)
+                 .Property<&Settings::Label>(u"Label")
+                 .Property<&Settings::Path>(u"Path")
+                 .Property<&Settings::Gain>(u"Gain")
+                 .Property<&Settings::Align>(u"Align")
+                 .Default(0)
+                 .Property<&Settings::Sides>(u"Sides")
+                 .Default(0)
+                 .Property<&Settings::Key>(u"Key")
+                 .Default(0))
+PLATFORM_PUBLISH(TSettingsHost, .Property<&TSettingsHost::FSettings>(u"Settings"))
 
 } // namespace recordforms
 
@@ -189,5 +227,47 @@ TEST_F(RecordForms, PropertyWriter_WritesARecordListDottedBelowItsOwner) {
   EXPECT_EQ(proplist::WriteProperties(*offset->Properties()), u"Transform.Offset.Y = 5\nTransform.Offset.Z = 4\n");
   EXPECT_EQ(proplist::WriteRootForm(list), u"object rig: TRig\n  Transform.Offset.Z = 4\nend\n");
 }
+
+struct DefaultField {
+  const char* Name;
+  void (*SetToDefault)(recordforms::Settings&);
+  const char16_t* Statement;
+};
+
+class RecordDefaults : public ::testing::TestWithParam<DefaultField> {};
+
+// The writer asks the kind for its literal even where the kind alone would leave the value out.
+TEST_P(RecordDefaults, FieldAtTheKindsDefaultWhereANewRecordHoldsAnother_IsWrittenAndReadBack) {
+  recordforms::TSettingsHost host(nullptr);
+  host.SetName(u"host");
+  GetParam().SetToDefault(host.FSettings);
+  const String text = WriteForm(host);
+  EXPECT_EQ(text, u"object host: TSettingsHost\n  " + String(GetParam().Statement) + u"\nend\n");
+  recordforms::TSettingsHost copy(nullptr);
+  ReadForm(copy, text);
+  EXPECT_EQ(WriteForm(copy), text);
+  recordforms::Settings expected;
+  GetParam().SetToDefault(expected);
+  EXPECT_EQ(copy.FSettings.Count, expected.Count);
+  EXPECT_EQ(copy.FSettings.Label, expected.Label);
+  EXPECT_EQ(copy.FSettings.Path, expected.Path);
+  EXPECT_EQ(copy.FSettings.Gain, expected.Gain);
+  EXPECT_EQ(copy.FSettings.Align, expected.Align);
+  EXPECT_EQ(copy.FSettings.Sides, expected.Sides);
+  EXPECT_EQ(copy.FSettings.Key, expected.Key);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, RecordDefaults,
+    ::testing::Values(
+        DefaultField{"Integer", [](recordforms::Settings& s) { s.Count = 0; }, u"Settings.Count = 0"},
+        DefaultField{"String", [](recordforms::Settings& s) { s.Label.clear(); }, u"Settings.Label = \"\""},
+        DefaultField{"Utf8String", [](recordforms::Settings& s) { s.Path.clear(); }, u"Settings.Path = \"\""},
+        DefaultField{"Float", [](recordforms::Settings& s) { s.Gain = 0; }, u"Settings.Gain = 0"},
+        DefaultField{"Enumeration", [](recordforms::Settings& s) { s.Align = recordforms::alNone; },
+                     u"Settings.Align = alNone"},
+        DefaultField{"Set", [](recordforms::Settings& s) { s.Sides = {}; }, u"Settings.Sides = []"},
+        DefaultField{"Char", [](recordforms::Settings& s) { s.Key = 0; }, u"Settings.Key = \"\\u0000\""}),
+    [](const ::testing::TestParamInfo<DefaultField>& info) { return std::string(info.param.Name); });
 
 } // namespace
