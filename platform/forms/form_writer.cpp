@@ -34,8 +34,26 @@ public:
 
   String Statements(TObject& instance, const TWriteScope& scope) {
     FExpanding.assign(scope.Enclosing.begin(), scope.Enclosing.end());
-    if (std::find(FExpanding.begin(), FExpanding.end(), &instance) == FExpanding.end())
-      Properties(instance, {}, String(scope.Prefix), std::max(scope.Level, 0), String(scope.PathName), false);
+    if (std::find(FExpanding.begin(), FExpanding.end(), &instance) != FExpanding.end()) return {};
+    TNew fresh;
+    std::vector<std::unique_ptr<TRecordObject>> records;
+    bool inRecord = false;
+    if (scope.Block) {
+      fresh = NewBlock(*scope.Block);
+      for (PPropInfo step : scope.Path) {
+        inRecord = step->PropType->Kind == tkRecord;
+        const PPropInfo same = fresh.Object ? GetPropInfo(fresh.Object, step->Name.view()) : nullptr;
+        if (!same || same->PropType != step->PropType) {
+          fresh.Object = nullptr;
+        } else if (inRecord) {
+          records.push_back(std::make_unique<TRecordObject>(step->PropType->Data.ClassType, *fresh.Object, same));
+          fresh.Object = records.back().get();
+        } else {
+          fresh.Object = step->PropType->Kind == tkClass ? GetObjectProp(fresh.Object, same) : nullptr;
+        }
+      }
+    }
+    Properties(instance, fresh, String(scope.Prefix), std::max(scope.Level, 0), String(scope.PathName), inRecord);
     return std::move(FOut);
   }
 

@@ -217,14 +217,16 @@ TEST_F(RecordForms, ReadOnlyRecord_IsNotWritten) {
   EXPECT_EQ(WriteForm(Source), u"object rig: TRig\nend\n");
 }
 
-TEST_F(RecordForms, PropertyWriter_WritesARecordListDottedBelowItsOwner) {
+TEST_F(RecordForms, PropertyWriter_WritesARecordListAsTheBlocksDescriptionWould) {
   Source.FTransform.Offset.Z = 4;
   proplist::TPropertyList list(nullptr);
   list.SetRoot(&Source);
   list.SetInstance(&Source);
   proplist::TProperty* offset = list.FindProperty(u"Transform.Offset");
   ASSERT_NE(offset, nullptr);
-  EXPECT_EQ(proplist::WriteProperties(*offset->Properties()), u"Transform.Offset.Y = 5\nTransform.Offset.Z = 4\n");
+  EXPECT_EQ(proplist::WriteProperties(*offset->Properties()), u"Transform.Offset.Z = 4\n");
+  EXPECT_EQ(platform::WriteProperties(*offset->Properties()->Instance(), Source), u"Y = 5\nZ = 4\n")
+      << "without a block, by each kind's rule";
   EXPECT_EQ(proplist::WriteRootForm(list), u"object rig: TRig\n  Transform.Offset.Z = 4\nend\n");
 }
 
