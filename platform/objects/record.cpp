@@ -5,7 +5,7 @@
 namespace platform {
 
 TRecordObject::TRecordObject(TClass recordClass, void* address) noexcept
-    : FClass(recordClass), FAddress(address), FFixed(true) {}
+    : FClass(recordClass), FAddress(address), FFixed(true), FInPlace(true) {}
 
 // A record's class record is only ever the class of a TRecordObject, so the owner's kind tells
 // whether it is one, without a dynamic_cast at every commit.
@@ -13,6 +13,8 @@ TRecordObject::TRecordObject(TClass recordClass, TObject& owner, PPropInfo prop)
     : FClass(recordClass), FOwner(&owner), FProp(prop) {
   const PTypeInfo ownerInfo = owner.ClassType()->ClassInfo();
   if (ownerInfo && ownerInfo->Kind == tkRecord) FOwnerRecord = static_cast<TRecordObject*>(&owner);
+  const TRecordAccess* writes = prop->SetProc ? prop->SetProc->Record : nullptr;
+  FInPlace = !FOwnerRecord && writes && writes->Address;
 }
 
 TRecordObject::~TRecordObject() {
@@ -38,7 +40,7 @@ void* TRecordObject::LoadAgain() {
   return FCopy;
 }
 
-void TRecordObject::Commit() {
+void TRecordObject::CommitAgain() {
   if (!FOwner) return;
   const TRecordAccess* access = FProp->SetProc ? FProp->SetProc->Record : nullptr;
   if (!access) throw EPropertyError(u"Property " + FProp->Name.str() + u" is read-only");

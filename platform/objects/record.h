@@ -26,15 +26,20 @@ public:
   [[nodiscard]] void* Load() { return FFixed ? FAddress : LoadAgain(); }
   // Writes a change back to where the record came from, up the chain of owners; raises
   // EPropertyError when the property holding it is read-only, and passes on a setter's refusal.
-  void Commit();
+  void Commit() {
+    if (!FInPlace) CommitAgain();
+  }
 
 private:
   // Reaches the record through its owner; a field of an owner at a fixed address is fixed too.
   void* LoadAgain();
+  void CommitAgain();
 
   TClass FClass;
   void* FAddress = nullptr;
-  bool FFixed = false; // FAddress is the record's for as long as this object lives
+  bool FFixed = false;   // FAddress is the record's for as long as this object lives
+  bool FInPlace = false; // a change needs no write back: a record at a fixed address, or a
+                         // field of an object
   TObject* FOwner = nullptr;
   PPropInfo FProp = nullptr;
   TRecordObject* FOwnerRecord = nullptr; // the owner, when it stands for a record too
