@@ -61,7 +61,8 @@ private:
   // What a new object of the block's class holds where the writer stands: the reader sets the
   // statements on that object, so a sub-object it lacks cannot be read back, and a record's
   // field that holds there what the instance holds need not be written. Known is false when
-  // nothing can be told (the block's class cannot be made by name); Object is then null.
+  // the block's class cannot be made by name: then no sub-object is refused, and a record's
+  // fields are compared with a new record of its type (Object) where it can be made.
   struct TNew {
     TObject* Object = nullptr;
     bool Known = false;
@@ -158,24 +159,28 @@ private:
   }
 
   // A record held by value: dotted statements for its fields, read through the getter when it
-  // has one, beside the record that a new block holds there.
+  // has one, beside the record that a new block holds there, or else a new record of its type.
   void Record(TObject& instance, PPropInfo prop, const TNew& fresh, const String& name, int32_t level,
               const String& pathName) {
     const TClass recordClass = prop->PropType->Data.ClassType;
     TRecordObject record(recordClass, instance, prop);
+    std::unique_ptr<void, void (*)(void*)> made(nullptr, prop->GetProc->Record->Free);
     std::optional<TRecordObject> freshRecord;
     TNew inner{nullptr, fresh.Known};
     if (const PPropInfo same = fresh.Object ? Counterpart(*fresh.Object, instance, prop) : nullptr) {
       freshRecord.emplace(recordClass, *fresh.Object, same);
-      inner.Object = &*freshRecord;
+    } else if (prop->GetProc->Record->Make) {
+      made.reset(prop->GetProc->Record->Make());
+      freshRecord.emplace(recordClass, made.get());
     }
+    if (freshRecord) inner.Object = &*freshRecord;
     Properties(record, inner, name + u".", level, pathName, true);
   }
 
   // The literal of a value into out, or false when it is not written: by the kind's rule
   // (its declared default, 0, the empty text), or, for a record's field, when it holds what
-  // the same field of a new block's record holds (freshRecord, when one could be made). A
-  // field that a new record starts at 1 and that holds 0 is therefore written as 0.
+  // the same field of freshRecord holds (the record a new block holds there, or a new record
+  // of its type). A field that a new record starts at 1 and that holds 0 is written as 0.
   bool Literal(TObject& instance, PPropInfo prop, const TValueCodec& codec, TObject* freshRecord, String& out) {
     TValueSite site{prop->PropType, &instance, prop, &FRoot};
     const bool written = codec.WriteLiteral(site, out);

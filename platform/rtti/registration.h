@@ -307,6 +307,7 @@ struct RecordReads {
     return into;
   }
   static void Free(void* record) { delete static_cast<V*>(record); }
+  static void* Make() { return new V(); }
 };
 template <auto M, class Owner>
 struct RecordWrites {
@@ -330,6 +331,7 @@ const TRecordAccess* ReadRecordAccess() {
       if constexpr (Tr::IsField) a.Address = &RecordReads<M, Owner>::Address;
       else a.Read = &RecordReads<M, Owner>::Read;
       a.Free = &RecordReads<M, Owner>::Free;
+      if constexpr (std::is_default_constructible_v<typename Tr::Value>) a.Make = &RecordReads<M, Owner>::Make;
       return a;
     }();
     return &access;

@@ -94,8 +94,11 @@ struct TRecordAccess {
   // Copies the getter's value into Into, or into a new record when Into is null; returns it.
   void* (*Read)(TObject& instance, int32_t index, void* into) = nullptr;
   void (*Write)(TObject& instance, int32_t index, const void* value) = nullptr;
-  // Frees a record that Read made.
+  // Frees a record that Read or Make made.
   void (*Free)(void* record) = nullptr;
+  // A new default-constructed record, which the form writer compares fields with; null when
+  // the record has no default constructor.
+  void* (*Make)() = nullptr;
 };
 
 // Typed entry points of an interface-valued accessor, chosen by its kind and index.

@@ -50,6 +50,16 @@ PLATFORM_PUBLISH(TRig,
                  .Property<&TRig::GetAim, &TRig::SetAim>(u"Aim")
                  .Property<&TRig::FMarker>(u"Marker"))
 
+// A root that cannot be made by name (no owner constructor): its records are compared with
+// default-constructed ones.
+class TPinnedRig : public platform::TComponent {
+  PLATFORM_CLASS(TPinnedRig, platform::TComponent)
+public:
+  TPinnedRig() : TComponent(nullptr) {}
+  records::Pose FPose;
+};
+PLATFORM_PUBLISH(TPinnedRig, .Property<&TPinnedRig::FPose>(u"Pose"))
+
 PLATFORM_DEFINE_ENUM(TAlign, uint8_t, alNone, alLeft, alClient)
 PLATFORM_SET(TAligns, TAlign)
 
@@ -152,6 +162,19 @@ TEST_F(RecordForms, FieldHoldingWhatANewComponentHolds_IsLeftOutAndZeroIsWritten
   EXPECT_EQ(WriteForm(copy), text);
 }
 
+TEST_F(RecordForms, RootThatCannotBeMadeByName_ComparesWithANewRecord) {
+  recordforms::TPinnedRig pinned;
+  pinned.SetName(u"pinned");
+  pinned.FPose.Scale.X = 0;
+  pinned.FPose.Position.Y = 2;
+  const String text = WriteForm(pinned);
+  EXPECT_EQ(text, u"object pinned: TPinnedRig\n  Pose.Position.Y = 2\n  Pose.Scale.X = 0\nend\n");
+  recordforms::TPinnedRig copy;
+  ReadForm(copy, text);
+  EXPECT_EQ(copy.FPose.Scale.X, 0);
+  EXPECT_EQ(WriteForm(copy), text);
+}
+
 TEST_F(RecordForms, FieldBehindASetter_IsReadChangedAndWrittenBack) {
   TRig copy(nullptr);
   ReadForm(copy, u"object rig: TRig\n  Copy.Pose.Scale.Z = 2\n  Copy.Layer = 3\nend\n");
@@ -226,7 +249,9 @@ TEST_F(RecordForms, PropertyWriter_WritesARecordListAsTheBlocksDescriptionWould)
   ASSERT_NE(offset, nullptr);
   EXPECT_EQ(proplist::WriteProperties(*offset->Properties()), u"Transform.Offset.Z = 4\n");
   EXPECT_EQ(platform::WriteProperties(*offset->Properties()->Instance(), Source), u"Y = 5\nZ = 4\n")
-      << "without a block, by each kind's rule";
+      << "the list's own instance, without a block: by each kind's rule";
+  EXPECT_EQ(platform::WriteProperties(Source, Source), u"Transform.Offset.Y = 5\nTransform.Offset.Z = 4\n")
+      << "without a block, beside a new Transform";
   EXPECT_EQ(proplist::WriteRootForm(list), u"object rig: TRig\n  Transform.Offset.Z = 4\nend\n");
 }
 
