@@ -183,12 +183,15 @@ private:
       if (t.Kind == TFormTokenKind::End)
         throw EFormError(line, u"The object block of " + MessageExcerpt(name) + u" has no 'end'");
       if (IsKeyword(t, u"end")) {
+        ReleaseRecords();
         Next();
         ExpectLineEnd();
         return;
       }
-      if (IsKeyword(t, u"object")) ReadObject(component, depth + 1);
-      else ReadAssignment(component);
+      if (IsKeyword(t, u"object")) {
+        ReleaseRecords();
+        ReadObject(component, depth + 1);
+      } else ReadAssignment(component);
     }
   }
 
@@ -291,28 +294,35 @@ private:
   // Properties.
 
   // Walks the dotted path through sub-objects and records held by value. A record is reached
-  // through a TRecordObject, which writes a change of one of its fields back through the
-  // setters on the way up; those the statement's references need are kept until they are set.
+  // through a TRecordObject, held while the statements that follow set fields of the same
+  // record (the writer writes a record's fields together), so that its setter sees it once
+  // with all of them set; those that the statements' references need are kept until set.
   void Assign(int32_t line, TObject* target, const std::vector<String>& path, const TFormLiteral& value) {
-    std::vector<std::unique_ptr<TRecordObject>> records;
     String fullPath;
+    std::size_t depth = 0; // records on the path so far
     for (std::size_t i = 0; i < path.size(); ++i) {
       fullPath += (i ? u"." : u"") + path[i];
       PPropInfo prop = GetPropInfo(target, path[i]);
       if (!prop) throw EFormError(line, target->ClassName().str() + u" has no property " + MessageExcerpt(path[i]));
       if (i + 1 == path.size()) {
+        ReleaseRecords(depth);
         const std::size_t fixups = FFixups.size();
         SetValue(line, target, prop, fullPath, value);
         if (FFixups.size() != fixups)
-          for (auto& record : records) FRecords.push_back(std::move(record));
+          for (THeldRecord& held : FHeld) held.Referenced = true;
         return;
       }
       const TValueReference reference = ValueCodec(prop->PropType).Reference;
       if (reference == TValueReference::Record && prop->PropType->Kind == tkRecord) {
         if (!prop->SetProc)
           throw EFormError(line, u"Property " + MessageExcerpt(fullPath) + u" is a record that cannot be written");
-        records.push_back(std::make_unique<TRecordObject>(prop->PropType->Data.ClassType, *target, prop));
-        target = records.back().get();
+        if (depth >= FHeld.size() || FHeld[depth].Owner != target || FHeld[depth].Prop != prop) {
+          ReleaseRecords(depth);
+          FHeld.push_back({line, fullPath, target, prop,
+                           std::make_unique<TRecordObject>(prop->PropType->Data.ClassType, *target, prop)});
+          FHeld.back().Record->Hold();
+        }
+        target = FHeld[depth++].Record.get();
         continue;
       }
       if (reference != TValueReference::Object)
@@ -320,6 +330,18 @@ private:
       TObject* next = GetObjectProp(target, prop);
       if (!next) throw EFormError(line, u"Property " + MessageExcerpt(fullPath) + u" holds no object");
       target = next;
+    }
+  }
+
+  // Writes back the held records from depth on, innermost first; a setter that refuses fails
+  // at the line of the first statement that set a field of its record, which keeps its value.
+  void ReleaseRecords(std::size_t depth = 0) {
+    while (FHeld.size() > depth) {
+      THeldRecord held = std::move(FHeld.back());
+      FHeld.pop_back();
+      if (held.Referenced) FRecords.push_back(std::move(held.Record));
+      TRecordObject* record = held.Referenced ? FRecords.back().get() : held.Record.get();
+      Guarded(held.Line, [&] { record->Release(); }, u"Property " + MessageExcerpt(held.Path) + u": ");
     }
   }
 
@@ -453,7 +475,17 @@ private:
   int32_t FRootLine = 1;
   std::vector<TUndoStep> FLog;
   std::vector<TFixup> FFixups;
-  std::vector<std::unique_ptr<TRecordObject>> FRecords; // records that fixups set fields of
+  // A record on the path of the last statement, held until a statement reaches another.
+  struct THeldRecord {
+    int32_t Line;
+    String Path;
+    TObject* Owner;
+    PPropInfo Prop;
+    std::unique_ptr<TRecordObject> Record;
+    bool Referenced = false; // a reference to resolve sets one of its fields
+  };
+  std::vector<THeldRecord> FHeld;                       // outermost first
+  std::vector<std::unique_ptr<TRecordObject>> FRecords; // released records that fixups set fields of
 };
 
 } // namespace

@@ -36,12 +36,18 @@ void* TRecordObject::LoadAgain() {
     }
     return address;
   }
+  if (FHeld && FLoaded) return FCopy;
   FCopy = access->Read(*FOwner, FProp->Index, FCopy);
+  FLoaded = FHeld;
   return FCopy;
 }
 
 void TRecordObject::CommitAgain() {
   if (!FOwner) return;
+  if (FHeld) {
+    FPending = true;
+    return;
+  }
   const TRecordAccess* access = FProp->SetProc ? FProp->SetProc->Record : nullptr;
   if (!access) throw EPropertyError(u"Property " + FProp->Name.str() + u" is read-only");
   if (!access->Address) {
@@ -49,6 +55,14 @@ void TRecordObject::CommitAgain() {
     access->Write(*FOwner, FProp->Index, FCopy);
   }
   if (FOwnerRecord) FOwnerRecord->Commit();
+}
+
+void TRecordObject::Release() {
+  const bool pending = FPending;
+  FHeld = false;
+  FLoaded = false;
+  FPending = false;
+  if (pending) CommitAgain();
 }
 
 } // namespace platform

@@ -29,6 +29,13 @@ public:
   void Commit() {
     if (!FInPlace) CommitAgain();
   }
+  // Until Release, changes gather in the record as read once: Load gives the same record and
+  // Commit writes nothing back, so that a setter sees the record only once every field is set
+  // (the form reader sets a record's fields this way). Hold the records of a chain together
+  // and release them innermost first.
+  void Hold() noexcept { FHeld = true; }
+  // Ends Hold and writes the gathered change back, as Commit does; raises as Commit does.
+  void Release();
 
 private:
   // Reaches the record through its owner; a field of an owner at a fixed address is fixed too.
@@ -44,6 +51,9 @@ private:
   PPropInfo FProp = nullptr;
   TRecordObject* FOwnerRecord = nullptr; // the owner, when it stands for a record too
   void* FCopy = nullptr;
+  bool FHeld = false;    // between Hold and Release
+  bool FLoaded = false;  // held: FCopy holds the record as read
+  bool FPending = false; // held: a change waits for Release
 };
 
 // A view of a published record as an instance for property lists and the service.

@@ -50,6 +50,29 @@ PLATFORM_PUBLISH(TRig,
                  .Property<&TRig::GetAim, &TRig::SetAim>(u"Aim")
                  .Property<&TRig::FMarker>(u"Marker"))
 
+// A range whose setter refuses a low end above the high end.
+struct Range {
+  double Low = 0;
+  double High = 1;
+};
+class TClampHost : public platform::TComponent {
+  PLATFORM_CLASS(TClampHost, platform::TComponent)
+public:
+  using TComponent::TComponent;
+  Range GetClamp() const { return FClamp; }
+  void SetClamp(const Range& value) {
+    if (value.Low > value.High) throw platform::Exception(u"The low end lies above the high end");
+    FClamp = value;
+    ++ClampWrites;
+  }
+  int32_t ClampWrites = 0;
+
+private:
+  Range FClamp;
+};
+PLATFORM_PUBLISH(Range, .Property<&Range::Low>(u"Low").Property<&Range::High>(u"High"))
+PLATFORM_PUBLISH(TClampHost, .Property<&TClampHost::GetClamp, &TClampHost::SetClamp>(u"Clamp"))
+
 // A root that cannot be made by name (no owner constructor): its records are compared with
 // default-constructed ones.
 class TPinnedRig : public platform::TComponent {
@@ -175,13 +198,41 @@ TEST_F(RecordForms, RootThatCannotBeMadeByName_ComparesWithANewRecord) {
   EXPECT_EQ(WriteForm(copy), text);
 }
 
-TEST_F(RecordForms, FieldBehindASetter_IsReadChangedAndWrittenBack) {
+TEST_F(RecordForms, FieldsBehindASetter_AreGatheredAndWrittenBackOnce) {
   TRig copy(nullptr);
   ReadForm(copy, u"object rig: TRig\n  Copy.Pose.Scale.Z = 2\n  Copy.Layer = 3\nend\n");
   EXPECT_EQ(copy.FCopy.GetPose().Scale.Z, 2);
   EXPECT_EQ(copy.FCopy.GetPose().Scale.X, 1);
   EXPECT_EQ(copy.FCopy.Layer, 3);
-  EXPECT_EQ(copy.CopyWrites, 2);
+  EXPECT_EQ(copy.CopyWrites, 1);
+}
+
+// The setter sees the record once its fields are all set: Low = 3 alone would lie above High.
+TEST_F(RecordForms, SetterThatChecksFieldsTogether_SeesTheRecordWithEveryStatementSet) {
+  recordforms::TClampHost host(nullptr);
+  ReadForm(host, u"object host: TClampHost\n  Clamp.Low = 3\n  Clamp.High = 4\n  Tag = 1\nend\n");
+  EXPECT_EQ(host.GetClamp().Low, 3);
+  EXPECT_EQ(host.GetClamp().High, 4);
+  EXPECT_EQ(host.ClampWrites, 1);
+  host.SetClamp({3, 4});
+  const String text = WriteForm(host);
+  recordforms::TClampHost copy(nullptr);
+  ReadForm(copy, text);
+  EXPECT_EQ(WriteForm(copy), text);
+}
+
+TEST_F(RecordForms, SetterThatRefusesTheGatheredRecord_FailsAtItsFirstStatementAndKeepsItWhole) {
+  recordforms::TClampHost host(nullptr);
+  try {
+    ReadForm(host, u"object host: TClampHost\n  Tag = 1\n  Clamp.Low = 5\n  Clamp.High = 4\nend\n");
+    FAIL() << "read";
+  } catch (const EFormError& e) {
+    EXPECT_EQ(e.Line(), 3);
+    EXPECT_EQ(e.Message(), u"Line 3: Property Clamp: The low end lies above the high end");
+  }
+  EXPECT_EQ(host.GetClamp().Low, 0);
+  EXPECT_EQ(host.GetClamp().High, 1);
+  EXPECT_EQ(host.Tag(), 1);
 }
 
 TEST_F(RecordForms, ReferenceInARecordBehindASetter_IsSetOnceTheDescriptionIsRead) {
