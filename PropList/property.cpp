@@ -105,7 +105,7 @@ TTypeKind TProperty::EmulatedKind() const noexcept {
 StringView TProperty::EmulatedName(int32_t Position) const noexcept {
   if (FPropInfo || FPropData) return Name();
   if (const TProperty* owner = EmulatedOwner(tkSet)) {
-    // The item at position I stands for the element MinValue + I of the element type.
+    // The item at position I stands for the I-th element of the element type.
     const PTypeInfo element = owner->CompType();
     const int32_t position = Position >= 0 ? Position : FOwner->IndexOf(this);
     if (!element || element->Kind != tkEnumeration || position < 0) return {};
@@ -192,8 +192,12 @@ PTypeInfo TProperty::BaseType() const noexcept {
   return TypeKind() == tkEnumeration && FTypeData ? FTypeData->BaseType : nullptr;
 }
 
+// The number of names; MaxValue - MinValue + 1 for an enumeration without gaps and a set
+// element item, which has no type data.
 int32_t TProperty::EnumCount() const noexcept {
   if (TypeKind() != tkEnumeration) return 0;
+  if (FTypeData && (!FTypeData->EnumValues.empty() || IsWideOrdType(FTypeData->OrdType)))
+    return static_cast<int32_t>(FTypeData->EnumNames.size());
   return static_cast<int32_t>(int64_t{MaxValue()} - MinValue() + 1);
 }
 

@@ -160,6 +160,10 @@ public:
   void SetAsMethod(const platform::TMethod& Value);
   [[nodiscard]] int32_t GetAsInteger() const;
   void SetAsInteger(int32_t Value);
+  // tkInt64, tkEnumeration and tkSet as the 64-bit value they stand for (GetInt64Prop): the
+  // whole value of a 64-bit enumeration or flag set; otherwise 0, and writes do nothing.
+  [[nodiscard]] int64_t GetAsInt64() const;
+  void SetAsInt64(int64_t Value);
   [[nodiscard]] char16_t GetAsChar() const;
   void SetAsChar(char16_t Value);
   [[nodiscard]] bool GetAsBoolean() const;
