@@ -46,10 +46,14 @@ void ReadEnumerationLiteral(const TValueSite& s, const TFormLiteral& literal) {
   SetInt64Prop(s.Instance, s.Prop, *v);
 }
 
-// A number of the type's own width: Integer up to 32 bits, Int64 or UInt64 over 64.
+// A number of the type's own width: Integer up to 32 bits (LongWord for an enumeration with
+// values beyond Integer), Int64 or UInt64 over 64.
 Variant OrdinalNumber(PTypeInfo type, int64_t wide, int32_t narrow) {
-  if (type->Data.OrdType == otUQWord) return Variant::FromUInt64(static_cast<uint64_t>(wide));
-  if (type->Data.OrdType == otSQWord) return Variant::FromInt64(wide);
+  const TTypeData& data = type->Data;
+  if (data.OrdType == otUQWord) return Variant::FromUInt64(static_cast<uint64_t>(wide));
+  if (data.OrdType == otSQWord) return Variant::FromInt64(wide);
+  if (type->Kind == tkEnumeration && data.OrdType == otULong && data.MaxValue < 0)
+    return Variant::FromLongWord(static_cast<uint32_t>(narrow));
   return Variant::FromInteger(narrow);
 }
 
