@@ -323,12 +323,21 @@ ShortString TProperty::IntfUnit() const {
   return TypeKind() == tkInterface && FTypeData ? FTypeData->IntfUnit : ShortString();
 }
 
+namespace {
+
+// tkInt64, and a 64-bit enumeration, whose bounds need 64 bits.
+bool HasInt64Bounds(TTypeKind Kind, PTypeData Data) noexcept {
+  return Data && (Kind == tkInt64 || (Kind == tkEnumeration && IsWideOrdType(Data->OrdType)));
+}
+
+} // namespace
+
 int64_t TProperty::MinInt64Value() const noexcept {
-  return TypeKind() == tkInt64 && FTypeData ? FTypeData->MinInt64Value : 0;
+  return HasInt64Bounds(TypeKind(), FTypeData) ? FTypeData->MinInt64Value : 0;
 }
 
 int64_t TProperty::MaxInt64Value() const noexcept {
-  return TypeKind() == tkInt64 && FTypeData ? FTypeData->MaxInt64Value : 0;
+  return HasInt64Bounds(TypeKind(), FTypeData) ? FTypeData->MaxInt64Value : 0;
 }
 
 bool TProperty::IsType(PTypeInfo ATypeInfo) const noexcept {

@@ -142,6 +142,7 @@ public:
   [[nodiscard]] platform::TIntfFlags IntfFlags() const noexcept;
   [[nodiscard]] platform::TGUID GUID() const noexcept;
   [[nodiscard]] platform::ShortString IntfUnit() const;
+  // tkInt64, and a 64-bit enumeration (its lowest and highest values).
   [[nodiscard]] int64_t MinInt64Value() const noexcept;
   [[nodiscard]] int64_t MaxInt64Value() const noexcept;
 

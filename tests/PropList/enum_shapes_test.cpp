@@ -188,6 +188,10 @@ TEST(EnumShapes, TypeData_KeepsConsecutiveValuesAsBoundsAndOthersByName) {
   EXPECT_EQ(wide.MaxInt64Value, int64_t{1} << 40);
   EXPECT_EQ(wide.MinValue, std::numeric_limits<int32_t>::min()); // held to 32 bits
   EXPECT_EQ(wide.MaxValue, std::numeric_limits<int32_t>::max());
+  TShapesWorld world;
+  EXPECT_EQ(world.At(u"Signed").MinInt64Value(), std::numeric_limits<int64_t>::min());
+  EXPECT_EQ(world.At(u"Signed").MaxInt64Value(), int64_t{1} << 40);
+  EXPECT_EQ(world.At(u"Signed").MinValue(), std::numeric_limits<int32_t>::min());
 }
 
 // AsInteger serves a 64-bit enumeration while its value fits 32 bits; AsInt64 always.
