@@ -62,7 +62,8 @@ void TPropertyList::AddEmulated(TProperty* P) {
     const int32_t count = EnumeratorCount(P->CompType());
     FProperties.reserve(FProperties.size() + static_cast<std::size_t>(count));
     NamesChanged();
-    for (int32_t i = 0; i < count; ++i) FProperties.push_back(TProperty::Create(this, nullptr, nullptr, nullptr, nullptr));
+    for (int32_t i = 0; i < count; ++i)
+      FProperties.push_back(TProperty::Create(this, nullptr, nullptr, nullptr, nullptr));
     break;
   }
   case TValueItems::VariantType:

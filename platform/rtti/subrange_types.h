@@ -63,18 +63,18 @@ TTypeInfo MakeSubrangeType(StringView name, TOrdType ordType, int32_t min, int32
 // Gives an enumeration whose enumerators run by one from a first value of 0 or more its type
 // information, where PLATFORM_ENUM may stand; list every enumerator in order:
 // PLATFORM_ENUM_FROM(TPriority, prLow, prHigh).
-#define PLATFORM_ENUM_FROM(Enum, ...)                                                                      \
-  inline ::platform::PTypeInfo PlatformTypeInfo(Enum*, ::PlatformGlobalScope) {                            \
-    using enum Enum;                                                                                       \
-    static constexpr Enum values[] = {__VA_ARGS__};                                                        \
-    static_assert(::platform::detail::ConsecutiveFromFirst(values),                                        \
-                  "PLATFORM_ENUM_FROM(" #Enum                                                              \
-                  "): list every enumerator in order, each one more "                                      \
-                  "than the one before, from a first value of 0 or more");                                 \
-    static constexpr auto wide = ::platform::detail::WideValues(values);                                   \
-    static const ::platform::TTypeInfo info =                                                              \
+#define PLATFORM_ENUM_FROM(Enum, ...)                                                                       \
+  inline ::platform::PTypeInfo PlatformTypeInfo(Enum*, ::PlatformGlobalScope) {                             \
+    using enum Enum;                                                                                        \
+    static constexpr Enum values[] = {__VA_ARGS__};                                                         \
+    static_assert(::platform::detail::ConsecutiveFromFirst(values),                                         \
+                  "PLATFORM_ENUM_FROM(" #Enum                                                               \
+                  "): list every enumerator in order, each one more "                                       \
+                  "than the one before, from a first value of 0 or more");                                  \
+    static constexpr auto wide = ::platform::detail::WideValues(values);                                    \
+    static const ::platform::TTypeInfo info =                                                               \
         ::platform::detail::MakeEnumType(&info, u"" #Enum, ::platform::detail::EnumOrdTypeOf(values), wide, \
-                                         ::platform::detail::SplitNames(u"" #__VA_ARGS__));                \
-    return &info;                                                                                          \
-  }                                                                                                        \
+                                         ::platform::detail::SplitNames(u"" #__VA_ARGS__));                 \
+    return &info;                                                                                           \
+  }                                                                                                         \
   PLATFORM_DETAIL_REACHABLE("PLATFORM_ENUM_FROM", Enum)

@@ -241,10 +241,11 @@ template <class T>
 #define PLATFORM_DETAIL_FOR_EACH_AGAIN() PLATFORM_DETAIL_FOR_EACH_STEP
 #define PLATFORM_DETAIL_CASE(Name) case Name:
 
-#define PLATFORM_DETAIL_REACHABLE(Macro, Enum)                                                                \
-  static_assert(::platform::detail::HasScopedTypeInfoHook<Enum>,                                              \
-                Macro "(" #Enum "): write it in the namespace of the enumeration, or at global scope with its " \
-                "qualified name, where argument-dependent look-up finds it");
+#define PLATFORM_DETAIL_REACHABLE(Macro, Enum)                                                        \
+  static_assert(::platform::detail::HasScopedTypeInfoHook<Enum>,                                      \
+                Macro "(" #Enum                                                                       \
+                      "): write it in the namespace of the enumeration, or at global scope with its " \
+                      "qualified name, where argument-dependent look-up finds it");
 
 // Gives an enumeration declared elsewhere its type information, in the enumeration's own
 // namespace or at global scope with its qualified name (PLATFORM_ENUM(game::BlendMode, ...)).
@@ -253,23 +254,23 @@ template <class T>
 // an enumerator out: a switch over the listed names, without a default, names the missing one
 // ("enumeration value 'x' not handled in switch"), an error whatever the warning options.
 // An alias (a second name of a listed value) is left out.
-#define PLATFORM_ENUM(Enum, ...)                                                                                 \
-  inline ::platform::PTypeInfo PlatformTypeInfo(Enum*, ::PlatformGlobalScope) {                                  \
-    using enum Enum;                                                                                             \
-    static constexpr Enum values[] = {__VA_ARGS__};                                                              \
-    static_assert(::platform::detail::AscendingValues(values),                                                   \
-                  "PLATFORM_ENUM(" #Enum "): list every enumerator once, in ascending order of value");          \
-    _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic error \"-Wswitch\"")                                  \
-        [[maybe_unused]] auto listsEveryEnumerator = [](Enum e) {                                                \
-          switch (e) { PLATFORM_DETAIL_FOR_EACH(PLATFORM_DETAIL_CASE, __VA_ARGS__) return true; }                \
-          return false;                                                                                          \
-        };                                                                                                       \
-    _Pragma("GCC diagnostic pop") static constexpr auto wide = ::platform::detail::WideValues(values);           \
-    static const ::platform::TTypeInfo info =                                                                    \
-        ::platform::detail::MakeEnumType(&info, u"" #Enum, ::platform::detail::EnumOrdTypeOf(values), wide,       \
-                                         ::platform::detail::SplitNames(u"" #__VA_ARGS__));                      \
-    return &info;                                                                                                \
-  }                                                                                                              \
+#define PLATFORM_ENUM(Enum, ...)                                                                            \
+  inline ::platform::PTypeInfo PlatformTypeInfo(Enum*, ::PlatformGlobalScope) {                             \
+    using enum Enum;                                                                                        \
+    static constexpr Enum values[] = {__VA_ARGS__};                                                         \
+    static_assert(::platform::detail::AscendingValues(values),                                              \
+                  "PLATFORM_ENUM(" #Enum "): list every enumerator once, in ascending order of value");     \
+    _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic error \"-Wswitch\"")                             \
+        [[maybe_unused]] auto listsEveryEnumerator = [](Enum e) {                                           \
+          switch (e) { PLATFORM_DETAIL_FOR_EACH(PLATFORM_DETAIL_CASE, __VA_ARGS__) return true; }           \
+          return false;                                                                                     \
+        };                                                                                                  \
+    _Pragma("GCC diagnostic pop") static constexpr auto wide = ::platform::detail::WideValues(values);      \
+    static const ::platform::TTypeInfo info =                                                               \
+        ::platform::detail::MakeEnumType(&info, u"" #Enum, ::platform::detail::EnumOrdTypeOf(values), wide, \
+                                         ::platform::detail::SplitNames(u"" #__VA_ARGS__));                 \
+    return &info;                                                                                           \
+  }                                                                                                         \
   PLATFORM_DETAIL_REACHABLE("PLATFORM_ENUM", Enum)
 
 // Declares the enumeration Enum over the integer type Underlying with the enumerators in
@@ -286,20 +287,21 @@ template <class T>
 // no bit or of several (None, All) are values, not elements, and are not listed.
 //   enum class RenderFlags : uint64_t { None = 0, CastShadow = 1, EditorOnly = 2, Static = 1ull << 40 };
 //   PLATFORM_FLAGS(RenderFlags, CastShadow, EditorOnly, Static)
-#define PLATFORM_FLAGS(Enum, ...)                                                                        \
-  inline ::platform::PTypeInfo PlatformTypeInfo(Enum*, ::PlatformGlobalScope) {                          \
-    using enum Enum;                                                                                     \
-    static constexpr Enum values[] = {__VA_ARGS__};                                                      \
-    static_assert(::platform::detail::AscendingSingleBits(values),                                       \
-                  "PLATFORM_FLAGS(" #Enum "): list single-bit enumerators only, each once, from the "    \
-                  "lowest bit up");                                                                      \
-    static constexpr auto bits = ::platform::detail::BitNumbers(values);                                 \
-    static const ::platform::TTypeInfo element = ::platform::detail::MakeFlagElementType(                \
-        &element, u"" #Enum, bits, ::platform::detail::SplitNames(u"" #__VA_ARGS__));                    \
-    static const ::platform::TTypeInfo info =                                                            \
+#define PLATFORM_FLAGS(Enum, ...)                                                                            \
+  inline ::platform::PTypeInfo PlatformTypeInfo(Enum*, ::PlatformGlobalScope) {                              \
+    using enum Enum;                                                                                         \
+    static constexpr Enum values[] = {__VA_ARGS__};                                                          \
+    static_assert(::platform::detail::AscendingSingleBits(values),                                           \
+                  "PLATFORM_FLAGS(" #Enum                                                                    \
+                  "): list single-bit enumerators only, each once, from the "                                \
+                  "lowest bit up");                                                                          \
+    static constexpr auto bits = ::platform::detail::BitNumbers(values);                                     \
+    static const ::platform::TTypeInfo element = ::platform::detail::MakeFlagElementType(                    \
+        &element, u"" #Enum, bits, ::platform::detail::SplitNames(u"" #__VA_ARGS__));                        \
+    static const ::platform::TTypeInfo info =                                                                \
         ::platform::detail::MakeFlagSetType(u"" #Enum, ::platform::detail::EnumOrdTypeOf(values), &element); \
-    return &info;                                                                                        \
-  }                                                                                                      \
+    return &info;                                                                                            \
+  }                                                                                                          \
   PLATFORM_DETAIL_REACHABLE("PLATFORM_FLAGS", Enum)
 
 // Declares SetName as the set type over an enumeration declared with PLATFORM_ENUM.

@@ -82,9 +82,9 @@ bool IsWideOrdinal(PPropInfo propInfo) noexcept {
 // unsigned 32 bits for an unsigned type, as WidenOrdinal reads it back.
 int32_t NarrowOrdinal(PPropInfo propInfo, int64_t value) {
   const bool unsignedBits = OrdTypeOf(propInfo) == otUQWord || OrdTypeOf(propInfo) == otULong;
-  const bool fits = unsignedBits ? static_cast<uint64_t>(value) <= std::numeric_limits<uint32_t>::max()
-                                 : value >= std::numeric_limits<int32_t>::min() &&
-                                       value <= std::numeric_limits<int32_t>::max();
+  const bool fits = unsignedBits
+                        ? static_cast<uint64_t>(value) <= std::numeric_limits<uint32_t>::max()
+                        : value >= std::numeric_limits<int32_t>::min() && value <= std::numeric_limits<int32_t>::max();
   if (!fits)
     Fail(propInfo, u"holds " + OrdinalDecimal(propInfo->PropType, value) +
                        u", which does not fit in 32 bits: read it with GetInt64Prop");
@@ -168,7 +168,8 @@ void SetInt64Prop(TObject* instance, PPropInfo propInfo, int64_t value) {
   if (IsNamedOrdinal(kind) && !IsWideOrdType(OrdTypeOf(propInfo))) {
     const bool unsignedBits = OrdTypeOf(propInfo) == otULong;
     const int64_t low = unsignedBits ? 0 : std::numeric_limits<int32_t>::min();
-    const int64_t high = unsignedBits ? int64_t{std::numeric_limits<uint32_t>::max()} : std::numeric_limits<int32_t>::max();
+    const int64_t high =
+        unsignedBits ? int64_t{std::numeric_limits<uint32_t>::max()} : std::numeric_limits<int32_t>::max();
     if (value < low || value > high)
       Fail(propInfo, u"cannot take " + detail::Decimal(value) + u": its values have 32 bits");
     SetOrdProp(instance, propInfo, static_cast<int32_t>(static_cast<uint32_t>(value)));
@@ -249,7 +250,7 @@ int32_t GetEnumValue(PTypeInfo typeInfo, StringView name) {
   if (typeInfo->Kind == tkEnumeration) {
     const std::optional<int64_t> value = FindEnumerator(typeInfo, name);
     const bool beyond32 = IsWideOrdType(typeInfo->Data.OrdType) && (*value < std::numeric_limits<int32_t>::min() ||
-                                                                      *value > std::numeric_limits<int32_t>::max());
+                                                                    *value > std::numeric_limits<int32_t>::max());
     if (!value || beyond32) return -1;
     return static_cast<int32_t>(static_cast<uint32_t>(*value));
   }

@@ -101,8 +101,7 @@ void ReadSetLiteral(const TValueSite& s, const TFormLiteral& literal) {
   uint64_t bits = 0;
   for (const String& name : literal.Elements) {
     const std::optional<int64_t> e = SetElementOf(range, name);
-    if (!e)
-      throw ELiteralExpected(u"elements of " + element->Name.str() + u" (" + MessageExcerpt(name) + u" is none)");
+    if (!e) throw ELiteralExpected(u"elements of " + element->Name.str() + u" (" + MessageExcerpt(name) + u" is none)");
     bits |= uint64_t{1} << *e;
   }
   SetInt64Prop(s.Instance, s.Prop, static_cast<int64_t>(bits));

@@ -54,11 +54,11 @@ PLATFORM_PUBLISH(TShapes, .Property<&TShapes::FTiny>(u"Tiny")
 namespace {
 
 using namespace platform;
+using game::RenderFlags;
 using proplist::EPropertyException;
 using proplist::TProperty;
 using proplist::TPropertyList;
 using shapes::TShapes;
-using game::RenderFlags;
 
 struct TShapesWorld {
   TShapesWorld() {
@@ -158,8 +158,15 @@ const ShapeRow ShapeRows[] = {
      std::numeric_limits<int64_t>::min(),
      u"-9223372036854775808",
      2},
-    {"Unsigned64BitsAllOnes", u"Unsigned", u"Unsigned64", otUQWord, {u"Zero", u"Top"}, u"Top", -1,
-     u"18446744073709551615", 5},
+    {"Unsigned64BitsAllOnes",
+     u"Unsigned",
+     u"Unsigned64",
+     otUQWord,
+     {u"Zero", u"Top"},
+     u"Top",
+     -1,
+     u"18446744073709551615",
+     5},
     {"QualifiedAtGlobalScopeThroughAccessors",
      u"Blend",
      u"BlendMode",
@@ -236,9 +243,9 @@ TEST(EnumShapes, FormDescription_RoundTripsByNameByteForByte) {
   source.FLayers = shapes::lyFront;
   source.FFlags = RenderFlags::CastShadow | RenderFlags::Hidden;
   const String text = WriteForm(source);
-  for (const char16_t* line : {u"Tiny = Low", u"Gaps = gC", u"Extremes = Min", u"High = Hi", u"Five = Seven",
-                               u"Dense = dC", u"Signed = Neg", u"Unsigned = Top", u"Blend = Additive",
-                               u"Layers = [lyFront]", u"Flags = [CastShadow, Hidden]"})
+  for (const char16_t* line :
+       {u"Tiny = Low", u"Gaps = gC", u"Extremes = Min", u"High = Hi", u"Five = Seven", u"Dense = dC", u"Signed = Neg",
+        u"Unsigned = Top", u"Blend = Additive", u"Layers = [lyFront]", u"Flags = [CastShadow, Hidden]"})
     EXPECT_NE(text.find(line), String::npos) << ToUtf8(line) << " in\n" << ToUtf8(text);
 
   TShapes copy(nullptr);
@@ -290,8 +297,7 @@ TEST_P(UnnamedValue, WriteFormRefusesIt) {
 
 const UnnamedRow UnnamedRows[] = {
     {"Gap", [](TShapes& s) { s.FGaps = static_cast<shapes::Gaps16>(2); }, u"the value 2 has no name in Gaps16"},
-    {"Unsigned64",
-     [](TShapes& s) { s.FUnsigned = static_cast<shapes::Unsigned64>(uint64_t{1} << 63); },
+    {"Unsigned64", [](TShapes& s) { s.FUnsigned = static_cast<shapes::Unsigned64>(uint64_t{1} << 63); },
      u"the value 9223372036854775808 has no name in Unsigned64"},
     {"FlagBit", [](TShapes& s) { s.FFlags = static_cast<RenderFlags>(8); }, u"the set holds 3, which has no name"},
 };
@@ -314,8 +320,7 @@ TEST(FlagEnums, TypeInformation_IsASetOverTheListedBits) {
   EXPECT_EQ(flags->Data.OrdType, otUQWord);
   const PTypeInfo element = flags->Data.CompType;
   ASSERT_NE(element, nullptr);
-  EXPECT_EQ(element->Data.EnumNames,
-            (std::vector<ShortString>{u"CastShadow", u"EditorOnly", u"Static", u"Hidden"}));
+  EXPECT_EQ(element->Data.EnumNames, (std::vector<ShortString>{u"CastShadow", u"EditorOnly", u"Static", u"Hidden"}));
   EXPECT_EQ(element->Data.EnumValues, (std::vector<int64_t>{0, 1, 40, 63}));
   EXPECT_EQ(TypeInfo<shapes::TLayer>()->Data.OrdType, otULong);
 }

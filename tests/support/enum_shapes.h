@@ -16,7 +16,11 @@ PLATFORM_ENUM(Tiny, Low, Mid, High)
 enum Gaps16 : uint16_t { gA = 1, gB = 10, gC = 1000 };
 PLATFORM_ENUM(Gaps16, gA, gB, gC)
 
-enum class Extremes32 : int32_t { Min = std::numeric_limits<int32_t>::min(), Zero = 0, Max = std::numeric_limits<int32_t>::max() };
+enum class Extremes32 : int32_t {
+  Min = std::numeric_limits<int32_t>::min(),
+  Zero = 0,
+  Max = std::numeric_limits<int32_t>::max()
+};
 PLATFORM_ENUM(Extremes32, Min, Zero, Max)
 
 enum class High32 : uint32_t { Lo = 0, Hi = 0xFFFFFFF0u };
