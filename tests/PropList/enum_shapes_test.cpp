@@ -195,6 +195,12 @@ TEST(EnumShapes, TypeData_KeepsConsecutiveValuesAsBoundsAndOthersByName) {
   EXPECT_EQ(wide.MaxInt64Value, int64_t{1} << 40);
   EXPECT_EQ(wide.MinValue, std::numeric_limits<int32_t>::min()); // held to 32 bits
   EXPECT_EQ(wide.MaxValue, std::numeric_limits<int32_t>::max());
+  // PLATFORM_ENUM_FROM at global scope, through registration.h alone.
+  const PTypeInfo priority = TypeInfo<shapes::Priority>();
+  EXPECT_EQ(priority->Name, u"Priority");
+  EXPECT_EQ(priority->Data.MinValue, 2);
+  EXPECT_EQ(priority->Data.MaxValue, 4);
+  EXPECT_TRUE(priority->Data.EnumValues.empty());
   TShapesWorld world;
   EXPECT_EQ(world.At(u"Signed").MinInt64Value(), std::numeric_limits<int64_t>::min());
   EXPECT_EQ(world.At(u"Signed").MaxInt64Value(), int64_t{1} << 40);

@@ -62,7 +62,12 @@ constexpr RenderFlags operator|(RenderFlags a, RenderFlags b) {
 
 } // namespace game
 
+namespace shapes {
+enum class Priority : uint8_t { Low = 2, Normal, High };
+} // namespace shapes
+
 // At global scope, by qualified names.
+PLATFORM_ENUM_FROM(shapes::Priority, Low, Normal, High)
 PLATFORM_ENUM(shapes::Signed64, Neg, Small, Big)
 PLATFORM_ENUM(game::BlendMode, Opaque, Translucent, Additive)
 PLATFORM_FLAGS(game::RenderFlags, CastShadow, EditorOnly, Static, Hidden)
