@@ -319,6 +319,51 @@ TEST(EnumShapes, FormReader_RefusesANameTheTypeLacks) {
   EXPECT_EQ(target.FFlags, RenderFlags::None);
 }
 
+// Hostile texts written to every enumeration, flag set and flag item: each is applied or
+// refused with EPropertyException, and a refused one changes nothing.
+TEST(EnumShapes, HostileTexts_AreAppliedOrRefusedWithoutAChange) {
+  const std::vector<String> paths = {u"Tiny",  u"Gaps",         u"Extremes",     u"High",  u"Five",
+                                     u"Dense", u"Signed",       u"Unsigned",     u"Blend", u"Layers",
+                                     u"Flags", u"Flags.Hidden", u"Layers.lyBack"};
+  const std::vector<String> texts = {u"",
+                                     u" ",
+                                     u"[",
+                                     u"[]",
+                                     u"[,]",
+                                     u"-1",
+                                     u"0",
+                                     u"4294967296",
+                                     u"99999999999999999999",
+                                     u"Neg,Neg",
+                                     u"[Hidden,]",
+                                     u"[hidden, static]",
+                                     u"castshadow",
+                                     u"TRUE",
+                                     u"Top",
+                                     String(1000, u'x'),
+                                     String(1, char16_t(0xD800))};
+  TShapesWorld world;
+  auto snapshot = [&] {
+    std::vector<String> all;
+    for (const String& path : paths) all.push_back(world.At(path).GetAsString());
+    return all;
+  };
+  for (const String& path : paths) {
+    for (const String& text : texts) {
+      const std::vector<String> before = snapshot();
+      try {
+        world.At(path).SetAsString(text);
+      } catch (const EPropertyException&) {
+        EXPECT_EQ(snapshot(), before) << ToUtf8(path) << " = " << ToUtf8(text);
+      }
+      // Whatever was applied reads back and writes back as itself.
+      const String now = world.At(path).GetAsString();
+      world.At(path).SetStringValue(now);
+      EXPECT_EQ(world.At(path).GetAsString(), now) << ToUtf8(path);
+    }
+  }
+}
+
 TEST(FlagEnums, TypeInformation_IsASetOverTheListedBits) {
   const PTypeInfo flags = TypeInfo<RenderFlags>();
   EXPECT_EQ(flags->Kind, tkSet);
