@@ -147,7 +147,7 @@ concept HasScopedTypeInfoHook = requires { PlatformTypeInfo(static_cast<T*>(null
 template <class T>
 concept HasTypeInfoHook = requires { PlatformTypeInfo(static_cast<T*>(nullptr)); } || HasScopedTypeInfoHook<T>;
 template <class E>
-concept HasSetTypeInfoHook = requires { PlatformSetTypeInfo(static_cast<E*>(nullptr)); };
+concept HasSetTypeInfoHook = requires { PlatformSetTypeInfo(static_cast<E*>(nullptr), ::PlatformGlobalScope{}); };
 
 // A published record's hook: PLATFORM_PUBLISH defines PlatformPublished(T*) and
 // PLATFORM_RECORD declares it, in T's namespace, where argument-dependent look-up finds it.
@@ -205,7 +205,7 @@ template <class E>
 struct TypeInfoOf<TSet<E>> {
   static PTypeInfo Get() {
     static_assert(HasSetTypeInfoHook<E>, "TypeInfo<TSet<E>>: declare the set type with PLATFORM_SET");
-    return PlatformSetTypeInfo(static_cast<E*>(nullptr));
+    return PlatformSetTypeInfo(static_cast<E*>(nullptr), ::PlatformGlobalScope{});
   }
 };
 
@@ -304,10 +304,11 @@ template <class T>
   }                                                                                                          \
   PLATFORM_DETAIL_REACHABLE("PLATFORM_FLAGS", Enum)
 
-// Declares SetName as the set type over an enumeration declared with PLATFORM_ENUM.
+// Declares SetName as the set type over an enumeration declared with PLATFORM_ENUM, where
+// PLATFORM_ENUM may stand (the enumeration's namespace, or global scope with its qualified name).
 #define PLATFORM_SET(SetName, Enum)                                                  \
   using SetName = ::platform::TSet<Enum>;                                            \
-  inline ::platform::PTypeInfo PlatformSetTypeInfo(Enum*) {                          \
+  inline ::platform::PTypeInfo PlatformSetTypeInfo(Enum*, ::PlatformGlobalScope) {   \
     static const ::platform::TTypeInfo info =                                        \
         ::platform::detail::MakeSetType(u"" #SetName, ::platform::TypeInfo<Enum>()); \
     return &info;                                                                    \

@@ -9,6 +9,7 @@
 #include "PropList/property_list.h"
 #include "platform/forms/form_reader.h"
 #include "platform/forms/form_writer.h"
+#include "platform/values/set_text.h"
 #include "platform/values/variant_conversions.h"
 #include "support/enum_shapes.h"
 #include "support/string_printer.h"
@@ -374,6 +375,11 @@ TEST(FlagEnums, TypeInformation_IsASetOverTheListedBits) {
   EXPECT_EQ(element->Data.EnumNames, (std::vector<ShortString>{u"CastShadow", u"EditorOnly", u"Static", u"Hidden"}));
   EXPECT_EQ(element->Data.EnumValues, (std::vector<int64_t>{0, 1, 40, 63}));
   EXPECT_EQ(TypeInfo<shapes::TLayer>()->Data.OrdType, otULong);
+  // A set over an enumeration with gaps, declared at global scope.
+  EXPECT_EQ(TypeInfo<TBlendModes>()->Data.CompType, TypeInfo<game::BlendMode>());
+  EXPECT_EQ(SetToText(TBlendModes{game::BlendMode::Opaque, game::BlendMode::Additive}.Bits(),
+                      SetRangeOf(TypeInfo<TBlendModes>())),
+            u"[Opaque,Additive]");
 }
 
 TEST(FlagEnums, Text_IsTheSetOfItsElements) {
