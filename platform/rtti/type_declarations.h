@@ -241,6 +241,8 @@ template <class T>
 #define PLATFORM_DETAIL_FOR_EACH_AGAIN() PLATFORM_DETAIL_FOR_EACH_STEP
 #define PLATFORM_DETAIL_CASE(Name) case Name:
 
+// Refuses, where the macro stands, a hook that argument-dependent look-up would never find (one
+// written in a namespace that is neither the enumeration's nor the global one).
 #define PLATFORM_DETAIL_REACHABLE(Macro, Enum)                                                        \
   static_assert(::platform::detail::HasScopedTypeInfoHook<Enum>,                                      \
                 Macro "(" #Enum                                                                       \

@@ -81,7 +81,7 @@ bool IsWideOrdinal(PPropInfo propInfo) noexcept {
 // A 64-bit ordinal as the 32 bits GetOrdProp gives: the value when it fits, read as the
 // unsigned 32 bits for an unsigned type, as WidenOrdinal reads it back.
 int32_t NarrowOrdinal(PPropInfo propInfo, int64_t value) {
-  const bool unsignedBits = OrdTypeOf(propInfo) == otUQWord || OrdTypeOf(propInfo) == otULong;
+  const bool unsignedBits = OrdTypeOf(propInfo) == otUQWord;
   const bool fits = unsignedBits
                         ? static_cast<uint64_t>(value) <= std::numeric_limits<uint32_t>::max()
                         : value >= std::numeric_limits<int32_t>::min() && value <= std::numeric_limits<int32_t>::max();
