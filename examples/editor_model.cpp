@@ -20,7 +20,7 @@ void Print(const TPropertyList& list) {
   for (int32_t i = 0; i < list.Count(); ++i) {
     const TProperty& p = *list.Properties(i);
     const std::string name = std::string(2 * static_cast<std::size_t>(p.Level()), ' ') + ToUtf8(p.Name());
-    std::cout << std::left << std::setw(24) << name << std::setw(14) << ToUtf8(p.TypeName()) << ToUtf8(p.GetAsString())
+    std::cout << std::left << std::setw(24) << name << std::setw(18) << ToUtf8(p.TypeName()) << ToUtf8(p.GetAsString())
               << '\n';
     Print(*p.Properties());
   }
@@ -49,8 +49,10 @@ int main() {
     Edit(tree, u"Player.Transform.Scale.Z", u"0");
     Edit(tree, u"Player.Material.Blend", u"Translucent");
     Edit(tree, u"Player.Material.Tint.Green", u"128");
+    Edit(tree, u"Player.Flags", u"[CastShadow,EditorOnly,Locked]");
     Edit(tree, u"Lamp.Name", u"Lamp");
     Edit(tree, u"Lamp.Material.Shader", u"emissive");
+    Edit(tree, u"Lamp.Flags", u"[ReceiveShadow,Static]");
     std::cout << '\n';
     Print(tree);
 

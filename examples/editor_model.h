@@ -1,8 +1,8 @@
 #pragma once
 // A level editor's model as it stands: plain structs held by value, a std::string name, an
-// enumeration, and a colour of a rendering library that the editor cannot change. The structs
-// have no base class and no macro inside; editor_model_blocks.cpp publishes them from outside,
-// and the PLATFORM_RECORD lines let other files find those blocks.
+// enumeration, 64 bits of flags, and a colour of a rendering library that the editor cannot
+// change. The structs have no base class and no macro inside; editor_model_blocks.cpp
+// publishes them from outside, and the PLATFORM_RECORD lines let other files find those blocks.
 
 #include <cstdint>
 #include <string>
@@ -63,10 +63,22 @@ struct Material {
 };
 PLATFORM_RECORD(Material)
 
+// What the editor and the renderer do with an entity: one bit each, over 64 bits.
+enum class EntityFlags : uint64_t {
+  None = 0,
+  CastShadow = 1ull << 0,
+  ReceiveShadow = 1ull << 1,
+  Static = 1ull << 2,
+  EditorOnly = 1ull << 40,
+  Locked = 1ull << 63,
+};
+PLATFORM_FLAGS(EntityFlags, CastShadow, ReceiveShadow, Static, EditorOnly, Locked)
+
 struct Entity {
   std::string Name;
   Transform Place;
   Material Look;
+  EntityFlags Flags = EntityFlags::CastShadow;
 };
 PLATFORM_RECORD(Entity)
 

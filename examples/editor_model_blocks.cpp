@@ -30,7 +30,8 @@ PLATFORM_PUBLISH(Material,
 PLATFORM_PUBLISH(Entity,
   .Property<&Entity::Name>(u"Name")
   .Property<&Entity::Place>(u"Transform")
-  .Property<&Entity::Look>(u"Material"))
+  .Property<&Entity::Look>(u"Material")
+  .Property<&Entity::Flags>(u"Flags"))
 
 PLATFORM_PUBLISH(TScene,
   .Property<&TScene::Player>(u"Player")
