@@ -17,6 +17,8 @@ int main(int argc, char** argv) {
   scene.Player.Place.Position = {2, 1.5f, -4};
   scene.Player.Look.Blend = editor::BlendMode::Translucent;
   render::SetGreen(scene.Player.Look.Tint, 128);
+  scene.Player.Flags = static_cast<editor::EntityFlags>(static_cast<uint64_t>(editor::EntityFlags::CastShadow) |
+                                                        static_cast<uint64_t>(editor::EntityFlags::EditorOnly));
   scene.Lamp.Name = "Lamp";
   int status = 0;
   {
