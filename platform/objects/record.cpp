@@ -15,31 +15,52 @@ TRecordObject::TRecordObject(TClass recordClass, TObject& owner, PPropInfo prop)
   if (ownerInfo && ownerInfo->Kind == tkRecord) FOwnerRecord = static_cast<TRecordObject*>(&owner);
   const TRecordAccess* writes = prop->SetProc ? prop->SetProc->Record : nullptr;
   FInPlace = !FOwnerRecord && writes && writes->Address;
+  // A field's address inside an object, or inside a record at a fixed address, never changes:
+  // it is taken now, so that reads change nothing and threads may read one tree together.
+  const TRecordAccess* reads = prop->GetProc ? prop->GetProc->Record : nullptr;
+  if (reads && reads->Address && (!FOwnerRecord || FOwnerRecord->FFixed)) {
+    try {
+      FAddress = reads->Address(owner);
+      FFixed = true;
+    } catch (const Exception&) {
+      // an owner of another class: each use raises, as the accessors say
+    }
+  }
 }
 
 TRecordObject::~TRecordObject() {
-  if (FCopy) FProp->GetProc->Record->Free(FCopy);
+  for (TCopy* copy = FCopies.load(std::memory_order_acquire); copy;) {
+    TCopy* next = copy->Next;
+    if (copy->Record) FProp->GetProc->Record->Free(copy->Record);
+    delete copy;
+    copy = next;
+  }
 }
 
-// A field is reached in place, through its owner (which loads itself first when it is a record
-// too); a getter's record is copied out at every use, so that what is read is always current.
-// A field's address inside an object, or inside a record at a fixed address, never changes,
-// so it is kept after the first use.
+TRecordObject::TCopy* TRecordObject::ThreadCopy(bool make) {
+  const std::thread::id thread = std::this_thread::get_id();
+  TCopy* head = FCopies.load(std::memory_order_acquire);
+  for (TCopy* copy = head; copy; copy = copy->Next)
+    if (copy->Thread == thread) return copy;
+  if (!make) return nullptr;
+  auto* added = new TCopy{thread, nullptr, head};
+  while (!FCopies.compare_exchange_weak(added->Next, added, std::memory_order_acq_rel, std::memory_order_acquire)) {
+  }
+  return added;
+}
+
+// A field of a record behind a getter is reached in place, through its owner (which loads
+// itself first); a getter's record is copied out at every use, so that what is read is always
+// current.
 void* TRecordObject::LoadAgain() {
   const TRecordAccess* access = FProp->GetProc ? FProp->GetProc->Record : nullptr;
   if (!access) throw EPropertyError(u"Property " + FProp->Name.str() + u" cannot be read");
-  if (access->Address) {
-    void* address = access->Address(*FOwner);
-    if (!FOwnerRecord || FOwnerRecord->FFixed) {
-      FAddress = address;
-      FFixed = true;
-    }
-    return address;
-  }
-  if (FHeld && FLoaded) return FCopy;
-  FCopy = access->Read(*FOwner, FProp->Index, FCopy);
-  FLoaded = FHeld;
-  return FCopy;
+  if (access->Address) return access->Address(*FOwner);
+  TCopy* copy = ThreadCopy(true);
+  if (FHeld && FLoaded) return copy->Record;
+  copy->Record = access->Read(*FOwner, FProp->Index, copy->Record);
+  if (FHeld) FLoaded = true; // written only by the one thread that holds it
+  return copy->Record;
 }
 
 void TRecordObject::CommitAgain() {
@@ -51,8 +72,9 @@ void TRecordObject::CommitAgain() {
   const TRecordAccess* access = FProp->SetProc ? FProp->SetProc->Record : nullptr;
   if (!access) throw EPropertyError(u"Property " + FProp->Name.str() + u" is read-only");
   if (!access->Address) {
-    if (!FCopy) return; // nothing was read, so nothing changed
-    access->Write(*FOwner, FProp->Index, FCopy);
+    const TCopy* copy = ThreadCopy(false);
+    if (!copy || !copy->Record) return; // nothing was read, so nothing changed
+    access->Write(*FOwner, FProp->Index, copy->Record);
   }
   if (FOwnerRecord) FOwnerRecord->Commit();
 }

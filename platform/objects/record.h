@@ -3,7 +3,9 @@
 // object, so that accessors, the type-information service, property lists and form code take it
 // as they take any instance. InstanceOf makes one for a record of the program's own.
 
+#include <atomic>
 #include <memory>
+#include <thread>
 #include <type_traits>
 
 #include "platform/rtti/type_declarations.h"
@@ -38,9 +40,19 @@ public:
   void Release();
 
 private:
-  // Reaches the record through its owner; a field of an owner at a fixed address is fixed too.
+  // Reaches the record through its owner, for a record that is not at a fixed address.
   void* LoadAgain();
   void CommitAgain();
+
+  // The copy of a record behind a getter that one thread reads into: each thread has its own,
+  // so that threads may read one tree together. Slots are only added while the object lives.
+  struct TCopy {
+    std::thread::id Thread;
+    void* Record = nullptr;
+    TCopy* Next = nullptr;
+  };
+  // This thread's copy; a new empty one when Make is set and it has none, else null.
+  TCopy* ThreadCopy(bool make);
 
   TClass FClass;
   void* FAddress = nullptr;
@@ -50,9 +62,9 @@ private:
   TObject* FOwner = nullptr;
   PPropInfo FProp = nullptr;
   TRecordObject* FOwnerRecord = nullptr; // the owner, when it stands for a record too
-  void* FCopy = nullptr;
+  std::atomic<TCopy*> FCopies{nullptr};
   bool FHeld = false;    // between Hold and Release
-  bool FLoaded = false;  // held: FCopy holds the record as read
+  bool FLoaded = false;  // held: this thread's copy holds the record as read
   bool FPending = false; // held: a change waits for Release
 };
 
