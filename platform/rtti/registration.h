@@ -522,8 +522,10 @@ public:
   TClass Build() && {
     constexpr bool madeWithOwner =
         std::is_constructible_v<T, TComponent*> || std::is_constructible_v<T, TComponent*, TNewComponentKey>;
-    if constexpr (madeWithOwner && !std::is_abstract_v<T> && std::derived_from<T, TComponent>)
+    if constexpr (madeWithOwner && !std::is_abstract_v<T> && std::derived_from<T, TComponent>) {
       FMembers.Create = [](TComponent* owner) -> TComponent* { return NewComponent<T>(owner); };
+      FMembers.Construct = [](TComponent* owner) -> TComponent* { return ConstructComponent<T>(owner); };
+    }
     TClassInfo& record = []() -> TClassInfo& {
       if constexpr (std::derived_from<T, TObject>) return detail::ClassRecord<T>();
       else return detail::RecordClass<T>();
