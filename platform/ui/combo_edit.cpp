@@ -53,6 +53,7 @@ TComboEdit::TComboEdit(TComponent* AOwner)
   combo->setEditable(true);
   combo->setInsertPolicy(QComboBox::NoInsert);
   combo->setCompleter(nullptr);
+  combo->setMaxVisibleItems(8); // DropDownCount's declared default, which a description leaves out
   combo->setItemDelegate(new TItemHeightDelegate(FItemHeight, combo));
   combo->setCurrentIndex(-1);
   qt::ChooseItemSelectedWhileClosed(*combo);
