@@ -26,8 +26,7 @@ bool OrdinalValue(TObject& instance, PPropInfo prop, int64_t& value) {
   }
 }
 
-void Collect(TObject& instance, const String& path, std::vector<const TObject*>& expanding,
-             std::vector<String>& out) {
+void Collect(TObject& instance, const String& path, std::vector<const TObject*>& expanding, std::vector<String>& out) {
   expanding.push_back(&instance);
   std::vector<PPropInfo> props(instance.ClassType()->Properties().begin(), instance.ClassType()->Properties().end());
   std::stable_sort(props.begin(), props.end(), [](PPropInfo a, PPropInfo b) { return a->NameIndex < b->NameIndex; });
@@ -68,7 +67,8 @@ void CheckDeclaredDefaults(TObject& ANew) {
 void CheckDeclaredDefaults(TClass AClass) {
   if (!AClass) throw Exception(u"CheckDeclaredDefaults: no class was given");
   const std::unique_ptr<TComponent> made(AClass->ConstructComponent(nullptr));
-  if (!made) throw Exception(u"CheckDeclaredDefaults: the class " + AClass->ClassName().str() + u" cannot be made by name");
+  if (!made)
+    throw Exception(u"CheckDeclaredDefaults: the class " + AClass->ClassName().str() + u" cannot be made by name");
   CheckDeclaredDefaults(*made);
 }
 
