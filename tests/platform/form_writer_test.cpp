@@ -163,10 +163,8 @@ PLATFORM_PUBLISH(TPart,
   .Property<&TPart::FCount>(u"Count").Default(3)
   .Property<&TPart::FHidden>(u"Hidden").Stored(false)
   .Property<&TPart::FMonth>(u"Month").Default(1)
-  .Property<&TPart::FApples>(u"\u00C4pfel").Default(0)) // a
-                                                                                                                 // name
-                                                                                                                 // beyond
-                                                                                                                 // ASCII
+  // a name beyond ASCII
+  .Property<&TPart::FApples>(u"\u00C4pfel").Default(0))
 PLATFORM_PUBLISH(TSheet,
   .Method<&TSheet::Clicked>(u"Clicked")
   .Method<&TSheet::Pressed>(u"Pressed"))
