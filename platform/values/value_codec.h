@@ -23,8 +23,8 @@ struct TValueSite {
   PPropInfo Prop = nullptr;
   // Null: no component or method name resolves, and none is offered.
   TComponent* Root = nullptr;
-  // For WriteLiteral: the literal of a declared default (or of the empty value) as well, for
-  // a writer that compares with what a new object holds.
+  // WriteLiteral writes the value even when it is the default: a record's field whose new
+  // record holds another value there.
   bool WriteDefault = false;
 
   [[nodiscard]] bool Reachable() const noexcept { return Instance && Prop; }

@@ -17,8 +17,7 @@ inline void SetSiteFloat(const TValueSite& s, long double v) {
   if (s.Reachable()) SetFloatProp(s.Instance, s.Prop, v);
 }
 
-// Whether an ordinal value is the property's declared default, which is not written unless
-// the site asks for defaults too.
+// Whether an ordinal value is the property's declared default, which is not written.
 inline bool IsOrdDefault(const TValueSite& s, int64_t v) noexcept {
   return !s.WriteDefault && s.Prop && s.Prop->Default != NoDefault && v == s.Prop->Default;
 }
