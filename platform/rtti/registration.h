@@ -457,11 +457,10 @@ public:
     static_assert(std::is_pointer_v<V> && std::derived_from<std::remove_pointer_t<V>, TObject>,
                   "Field<M>: a published field holds a pointer to an object");
     using C = std::remove_pointer_t<V>;
-    FMembers.Fields.push_back(TFieldEntry{ShortString(name), C::StaticClass(),
-                                          [](TObject& self, TObject* value) {
-                                            detail::Self<T>(self).*M = detail::ValueTraits<V>::From(TPropValue(value));
-                                          },
-                                          [](TObject& self) -> TObject* { return detail::Self<T>(self).*M; }});
+    FMembers.Fields.push_back(TFieldEntry{
+        ShortString(name), C::StaticClass(),
+        [](TObject& self, TObject* value) { detail::Self<T>(self).*M = detail::ValueTraits<V>::FromObject(value); },
+        [](TObject& self) -> TObject* { return detail::Self<T>(self).*M; }});
     return std::move(*this);
   }
   // An interface the class implements, with all its ancestors.
