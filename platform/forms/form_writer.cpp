@@ -151,7 +151,7 @@ private:
     if (!writable || !codec.WriteLiteral) return;
     String value;
     try {
-      if (!Literal(instance, prop, codec, inRecord ? fresh.Object : nullptr, value)) return;
+      if (!Literal(instance, prop, codec, fresh.Object, inRecord, value)) return;
     } catch (const ENoLiteral& e) {
       throw fail(e.Message());
     }
@@ -177,23 +177,29 @@ private:
     Properties(record, inner, name + u".", level, pathName, true);
   }
 
-  // The literal of a value into out, or false when it is not written: by the kind's rule
-  // (its declared default, 0, the empty text), or, for a record's field, when it holds what
-  // the same field of freshRecord holds (the record a new block holds there, or a new record
-  // of its type). A field that a new record starts at 1 and that holds 0 is written as 0.
-  bool Literal(TObject& instance, PPropInfo prop, const TValueCodec& codec, TObject* freshRecord, String& out) {
+  // The literal of a value into out, or false when it is not written. By the kind's rule a
+  // value is left out at its declared default, 0 or the empty text; where fresh (the object a
+  // new block holds at this place) holds another value there, the default is written after
+  // all, since it would read back as that. A record's field (inRecord) is written exactly
+  // when it differs from fresh's (the record a new block holds there, or a new record of its
+  // type): a field that a new record starts at 1 and that holds 1 is left out.
+  bool Literal(TObject& instance, PPropInfo prop, const TValueCodec& codec, TObject* fresh, bool inRecord,
+               String& out) {
     TValueSite site{prop->PropType, &instance, prop, &FRoot};
     const bool written = codec.WriteLiteral(site, out);
-    if (!freshRecord) return written;
+    if (!fresh || (!inRecord && (written || codec.Reference != TValueReference::None))) return written;
+    const PPropInfo same = Counterpart(*fresh, instance, prop);
+    if (!same || same->PropType != prop->PropType || !same->GetProc) return written;
     String before;
     bool freshWritten = true;
     try {
-      freshWritten = codec.WriteLiteral(TValueSite{prop->PropType, freshRecord, prop, &FRoot}, before);
+      freshWritten = codec.WriteLiteral(TValueSite{prop->PropType, fresh, same, &FRoot}, before);
     } catch (const ENoLiteral&) {
       before = u"\n"; // no literal there: no value the instance's literal equals
     }
-    if (written == freshWritten && out == before) return false;
+    if (inRecord && written == freshWritten && out == before) return false;
     if (written) return true;
+    if (!freshWritten) return false;
     site.WriteDefault = true;
     out.clear();
     return codec.WriteLiteral(site, out);
@@ -235,26 +241,37 @@ private:
     throw fail(u"refers to " + described + u", which is no component of " + FRoot.Name());
   }
 
-  // A new object of the block's class, made as the reader makes components (without an owner
-  // here), one per class and write; unknown when the class cannot be made by name, or when
-  // making one fails, since nothing can then be told.
+  // A new object of the block's class, made once per write as the reader finds it: the root
+  // as its constructor leaves it (a form reads its description after that), a component as
+  // the reader makes one (without an owner here). Unknown when the class cannot be made by
+  // name or making one fails, since nothing can then be told.
   TNew NewBlock(const TComponent& block) {
     FBlockClass = block.ClassName().str();
     const TClass cls = block.ClassType();
-    auto [it, added] = FNew.try_emplace(cls);
-    if (added && cls->CanCreate()) {
-      try {
-        it->second.reset(cls->CreateComponent(nullptr));
-      } catch (const Exception&) {
-        it->second.reset();
-      }
+    if (&block == &FRoot) {
+      if (!FNewRootMade) FNewRoot.reset(Make([&] { return cls->ConstructComponent(nullptr); }));
+      FNewRootMade = true;
+      return {FNewRoot.get(), FNewRoot != nullptr};
     }
+    auto [it, added] = FNew.try_emplace(cls);
+    if (added) it->second.reset(Make([&] { return cls->CreateComponent(nullptr); }));
     return {it->second.get(), it->second != nullptr};
+  }
+
+  template <class F>
+  static TComponent* Make(F make) {
+    try {
+      return make();
+    } catch (const Exception&) {
+      return nullptr;
+    }
   }
 
   TComponent& FRoot;
   String FBlockClass; // the class name of the component whose block is being written
-  std::unordered_map<TClass, std::unique_ptr<TComponent>> FNew; // new objects, by class
+  std::unordered_map<TClass, std::unique_ptr<TComponent>> FNew; // new components, by class
+  std::unique_ptr<TComponent> FNewRoot;                         // a new root, as constructed
+  bool FNewRootMade = false;
   String FOut;
   std::vector<const TObject*> FExpanding;
   std::unordered_map<TClass, std::vector<PPropInfo>> FDeclared;
