@@ -12,6 +12,7 @@
 #include "PropList/custom_property_data.h"
 #include "PropList/property_exception.h"
 #include "platform/objects/component.h"
+#include "platform/objects/container.h"
 #include "platform/objects/record.h"
 #include "platform/objects/strings.h"
 #include "platform/rtti/type_service.h"
@@ -180,6 +181,25 @@ public:
   [[nodiscard]] platform::IInterfacePtr GetAsInterface() const;
   void SetAsInterface(const platform::IInterfacePtr& Value);
 
+  // Containers (a sequence or a map held by the property): their elements are the nested
+  // list's items, "[0]", "[1]", ... or "[key]" in key-text order. Each change raises
+  // EPropertyException, changing nothing, when the container cannot take it (a fixed-size
+  // container resized, a position outside it, a text that does not read as a key, a key
+  // already there or missing). Element items at positions before the change stay valid; the
+  // others, and every element item of a map, are freed.
+  [[nodiscard]] bool IsContainer() const noexcept;
+  [[nodiscard]] bool IsMap() const noexcept;
+  // Inserts a value-initialised element before Index (0 to Count).
+  void InsertElement(int32_t Index);
+  void RemoveElement(int32_t Index);
+  // Moves the element at From so that it stands at To.
+  void MoveElement(int32_t From, int32_t To);
+  void ClearElements();
+  // Adds a value-initialised element under Key.
+  void AddKey(const platform::String& Key);
+  void RemoveKey(const platform::String& Key);
+  void RenameKey(const platform::String& From, const platform::String& To);
+
   // Text form of the value. SetStringValue reports every failure as EPropertyException.
   [[nodiscard]] virtual platform::String DisplayValue() const;
   [[nodiscard]] virtual platform::String GetStringValue() const;
@@ -216,6 +236,14 @@ private:
   [[nodiscard]] platform::ShortString GetParamType(int32_t Index) const;
   [[nodiscard]] platform::ShortString GetParameter(int32_t Index) const;
 
+  // The object standing for the container this property holds; raises EPropertyException
+  // when it holds none.
+  platform::TContainerObject& HeldContainer() const;
+  // Runs a change of the container, reporting a refusal as EPropertyException, and frees the
+  // nested list's element items from position From on.
+  template <class F>
+  void ChangeElements(int32_t From, F change);
+
   // The owner property of a set element item or variant type item, or null.
   [[nodiscard]] TProperty* EmulatedOwner(platform::TTypeKind kind) const noexcept;
 
@@ -224,8 +252,8 @@ private:
   platform::TObject* FInstance;
   platform::PPropInfo FPropInfo;
   platform::PTypeData FTypeData = nullptr;
-  // The record a record-valued property holds, seen as the nested list's instance; it
-  // outlives the nested list, which is freed first.
+  // The record (or container) a record-valued (container-valued) property holds, seen as
+  // the nested list's instance; it outlives the nested list, which is freed first.
   std::unique_ptr<platform::TRecordObject> FRecord;
   std::unique_ptr<TPropertyList> FProperties;
   TCustomPropData* FPropData;
