@@ -55,6 +55,11 @@ void TProperty::SetStringValue(const String& Value) {
   } catch (const Exception& E) {
     throw EPropertyException(Format(SInvalidPropertyValue, {E.Message()}));
   }
+  // A map written whole may hold other keys: its element items are made anew.
+  if (IsMap()) {
+    HeldContainer().RefreshKeys();
+    FProperties->ElementsChanged(0);
+  }
 }
 
 String TProperty::DisplayValue() const {
