@@ -59,7 +59,7 @@ void* TContainerObject::ElementAddress(int32_t position) {
 String TContainerObject::KeyAt(int32_t position) {
   const std::vector<String>& keys = Keys();
   return position >= 0 && static_cast<std::size_t>(position) < keys.size() ? keys[static_cast<std::size_t>(position)]
-                                                                            : String();
+                                                                           : String();
 }
 
 String TContainerObject::ElementName(int32_t position) {

@@ -246,9 +246,7 @@ struct ElementAccess {
       ThrowNotAContainer(TypeInfo<C>(), object);
     return static_cast<TContainerObject&>(object);
   }
-  static E& Element(TObject& object, int32_t index) {
-    return *static_cast<E*>(Object(object).ElementAddress(index));
-  }
+  static E& Element(TObject& object, int32_t index) { return *static_cast<E*>(Object(object).ElementAddress(index)); }
   static TPropValue Read(TObject& object, int32_t index) { return ValueTraits<E>::To(Element(object, index)); }
   static void Write(TObject& object, int32_t index, const TPropValue& value) {
     E& element = Element(object, index);

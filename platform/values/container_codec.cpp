@@ -172,13 +172,14 @@ void SetContainerText(const TValueSite& s, StringView text) {
   const TContainerOps& ops = *s.Type->Data.Container;
   if (!HasScalarElements(ops)) {
     const String name = s.Prop ? s.Prop->Name.str() : String(u"container");
-    throw EPropertyError(u"Property " + name + u" holds elements that have no text and cannot be set as text: set its elements");
+    throw EPropertyError(u"Property " + name +
+                         u" holds elements that have no text and cannot be set as text: set its elements");
   }
   const std::vector<TItem> items = TListReader(text, ops.IsMap).Read();
   if (!s.Reachable()) return;
   if (!ops.Resizable() && static_cast<int32_t>(items.size()) != ops.FixedCount)
-    throw EConvertError(QuotedExcerpt(text) + u" has " + IntToStr(static_cast<int64_t>(items.size())) +
-                        u" elements; " + s.Type->Name.str() + u" holds " + IntToStr(ops.FixedCount));
+    throw EConvertError(QuotedExcerpt(text) + u" has " + IntToStr(static_cast<int64_t>(items.size())) + u" elements; " +
+                        s.Type->Name.str() + u" holds " + IntToStr(ops.FixedCount));
   // The elements are written to a copy, which replaces the container only once all are taken.
   TContainerObject target(s.Type, *s.Instance, s.Prop);
   const std::unique_ptr<void, void (*)(void*)> copy(ops.Clone(target.Load()), ops.Free);
@@ -210,7 +211,7 @@ void SetContainerText(const TValueSite& s, StringView text) {
 
 } // namespace
 
-const TValueCodec ContainerCodec{&ContainerText,   &SetContainerText, nullptr, nullptr,
-                                 nullptr,          nullptr,           TValueReference::Container};
+const TValueCodec ContainerCodec{&ContainerText, &SetContainerText,         nullptr, nullptr, nullptr,
+                                 nullptr,        TValueReference::Container};
 
 } // namespace platform::detail

@@ -65,22 +65,22 @@ TEST_P(ContainerKinds, ElementItems_ReadAndWriteThroughTheElementCodec) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryKind, ContainerKinds,
-    ::testing::Values(
-        TKindRow{u"Weights", tkDynArray, u"vector<Single>", 3, u"[1.5, 2, 3]", u"[1]", u"2", u"4.25",
-                 u"[1.5, 4.25, 3]"},
-        TKindRow{u"Tags", tkDynArray, u"vector<UTF8String>", 2, u"[\"red\", \"big, heavy\"]", u"[1]", u"big, heavy",
-                 u"sm\"all", u"[\"red\", \"sm\\\"all\"]"},
-        TKindRow{u"Color", tkArray, u"array<Single, 4>", 4, u"[0, 0.5, 1, 1]", u"[3]", u"1", u"0.25",
-                 u"[0, 0.5, 1, 0.25]"},
-        TKindRow{u"Queue", tkDynArray, u"deque<Integer>", 2, u"[7, 8]", u"[0]", u"7", u"-1", u"[-1, 8]"},
-        TKindRow{u"Slots", tkDynArray, u"vector<TSlot>", 2, u"[slFeet, slHead]", u"[1]", u"slHead", u"slBody",
-                 u"[slFeet, slBody]"},
-        TKindRow{u"Stats", tkDynArray, u"map<UTF8String, Integer>", 2, u"[\"health\": 3, \"mana\": 5]",
-                 u"[mana]", u"5", u"6", u"[\"health\": 3, \"mana\": 6]"},
-        TKindRow{u"Names", tkDynArray, u"unordered_map<Integer, string>", 2, u"[10: \"ten\", 9: \"nine\"]", u"[9]",
-                 u"nine", u"neuf", u"[10: \"ten\", 9: \"neuf\"]"},
-        TKindRow{u"Small", tkDynArray, u"SmallList<SmallInt>", 1, u"[4]", u"[0]", u"4", u"5", u"[5]"},
-        TKindRow{u"Scores", tkDynArray, u"vector<Integer>", 2, u"[10, 20]", u"[1]", u"20", u"30", u"[10, 30]"}));
+    ::testing::Values(TKindRow{u"Weights", tkDynArray, u"vector<Single>", 3, u"[1.5, 2, 3]", u"[1]", u"2", u"4.25",
+                               u"[1.5, 4.25, 3]"},
+                      TKindRow{u"Tags", tkDynArray, u"vector<UTF8String>", 2, u"[\"red\", \"big, heavy\"]", u"[1]",
+                               u"big, heavy", u"sm\"all", u"[\"red\", \"sm\\\"all\"]"},
+                      TKindRow{u"Color", tkArray, u"array<Single, 4>", 4, u"[0, 0.5, 1, 1]", u"[3]", u"1", u"0.25",
+                               u"[0, 0.5, 1, 0.25]"},
+                      TKindRow{u"Queue", tkDynArray, u"deque<Integer>", 2, u"[7, 8]", u"[0]", u"7", u"-1", u"[-1, 8]"},
+                      TKindRow{u"Slots", tkDynArray, u"vector<TSlot>", 2, u"[slFeet, slHead]", u"[1]", u"slHead",
+                               u"slBody", u"[slFeet, slBody]"},
+                      TKindRow{u"Stats", tkDynArray, u"map<UTF8String, Integer>", 2, u"[\"health\": 3, \"mana\": 5]",
+                               u"[mana]", u"5", u"6", u"[\"health\": 3, \"mana\": 6]"},
+                      TKindRow{u"Names", tkDynArray, u"unordered_map<Integer, string>", 2,
+                               u"[10: \"ten\", 9: \"nine\"]", u"[9]", u"nine", u"neuf", u"[10: \"ten\", 9: \"neuf\"]"},
+                      TKindRow{u"Small", tkDynArray, u"SmallList<SmallInt>", 1, u"[4]", u"[0]", u"4", u"5", u"[5]"},
+                      TKindRow{u"Scores", tkDynArray, u"vector<Integer>", 2, u"[10, 20]", u"[1]", u"20", u"30",
+                               u"[10, 30]"}));
 
 TEST_F(Containers, Paths_ReachThroughElementsOfRecordsContainersAndMaps) {
   At(u"Materials[1].Name").SetAsString(u"iron");
@@ -239,36 +239,37 @@ TEST_P(ContainerRefusals, Refusal_RaisesAndChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryRefusal, ContainerRefusals,
-    ::testing::Values(
-        TRefusalRow{u"InsertIntoArray", u"Color", [](TProperty& c) { c.InsertElement(0); }},
-        TRefusalRow{u"RemoveFromArray", u"Color", [](TProperty& c) { c.RemoveElement(0); }},
-        TRefusalRow{u"ClearArray", u"Color", [](TProperty& c) { c.ClearElements(); }},
-        TRefusalRow{u"InsertPastTheEnd", u"Weights", [](TProperty& c) { c.InsertElement(4); }},
-        TRefusalRow{u"RemoveMissing", u"Weights", [](TProperty& c) { c.RemoveElement(3); }},
-        TRefusalRow{u"MoveMissing", u"Weights", [](TProperty& c) { c.MoveElement(0, 3); }},
-        TRefusalRow{u"KeyOfASequence", u"Weights", [](TProperty& c) { c.AddKey(u"0"); }},
-        TRefusalRow{u"InsertIntoAMap", u"Stats", [](TProperty& c) { c.InsertElement(0); }},
-        TRefusalRow{u"MoveInAMap", u"Stats", [](TProperty& c) { c.MoveElement(0, 1); }},
-        TRefusalRow{u"KeyNotAnInteger", u"Names", [](TProperty& c) { c.AddKey(u"ten"); }},
-        TRefusalRow{u"KeyOutOfRange", u"Names", [](TProperty& c) { c.AddKey(u"4294967296"); }},
-        TRefusalRow{u"KeyNotAnEnumName", u"Gear", [](TProperty& c) { c.AddKey(u"slHand"); }},
-        TRefusalRow{u"KeyThereAlready", u"Stats", [](TProperty& c) { c.AddKey(u"mana"); }},
-        TRefusalRow{u"RemoveMissingKey", u"Stats", [](TProperty& c) { c.RemoveKey(u"luck"); }},
-        TRefusalRow{u"RenameOntoAKey", u"Stats", [](TProperty& c) { c.RenameKey(u"mana", u"health"); }},
-        TRefusalRow{u"RenameToNoKey", u"Names", [](TProperty& c) { c.RenameKey(u"9", u"nine"); }},
-        TRefusalRow{u"ElementTextRefused", u"Weights", [](TProperty& c) { c.SetAsString(u"[1, x, 3]"); }},
-        TRefusalRow{u"ArrayOfAnotherSize", u"Color", [](TProperty& c) { c.SetAsString(u"[1, 2, 3]"); }},
-        TRefusalRow{u"NoList", u"Weights", [](TProperty& c) { c.SetAsString(u"1, 2"); }},
-        TRefusalRow{u"UnclosedQuote", u"Tags", [](TProperty& c) { c.SetAsString(u"[\"a]"); }},
-        TRefusalRow{u"TextAfterTheList", u"Tags", [](TProperty& c) { c.SetAsString(u"[] x"); }},
-        TRefusalRow{u"MapItemWithoutKey", u"Stats", [](TProperty& c) { c.SetAsString(u"[3]"); }},
-        TRefusalRow{u"DoubledKey", u"Stats", [](TProperty& c) { c.SetAsString(u"[a: 1, a: 2]"); }},
-        TRefusalRow{u"RecordsAsText", u"Materials", [](TProperty& c) { c.SetAsString(u"[]"); }},
-        TRefusalRow{u"NegativeScoreBehindASetter", u"Scores", [](TProperty& c) { c.SetAsString(u"[1, -2]"); }}),
+    ::testing::Values(TRefusalRow{u"InsertIntoArray", u"Color", [](TProperty& c) { c.InsertElement(0); }},
+                      TRefusalRow{u"RemoveFromArray", u"Color", [](TProperty& c) { c.RemoveElement(0); }},
+                      TRefusalRow{u"ClearArray", u"Color", [](TProperty& c) { c.ClearElements(); }},
+                      TRefusalRow{u"InsertPastTheEnd", u"Weights", [](TProperty& c) { c.InsertElement(4); }},
+                      TRefusalRow{u"RemoveMissing", u"Weights", [](TProperty& c) { c.RemoveElement(3); }},
+                      TRefusalRow{u"MoveMissing", u"Weights", [](TProperty& c) { c.MoveElement(0, 3); }},
+                      TRefusalRow{u"KeyOfASequence", u"Weights", [](TProperty& c) { c.AddKey(u"0"); }},
+                      TRefusalRow{u"InsertIntoAMap", u"Stats", [](TProperty& c) { c.InsertElement(0); }},
+                      TRefusalRow{u"MoveInAMap", u"Stats", [](TProperty& c) { c.MoveElement(0, 1); }},
+                      TRefusalRow{u"KeyNotAnInteger", u"Names", [](TProperty& c) { c.AddKey(u"ten"); }},
+                      TRefusalRow{u"KeyOutOfRange", u"Names", [](TProperty& c) { c.AddKey(u"4294967296"); }},
+                      TRefusalRow{u"KeyNotAnEnumName", u"Gear", [](TProperty& c) { c.AddKey(u"slHand"); }},
+                      TRefusalRow{u"KeyThereAlready", u"Stats", [](TProperty& c) { c.AddKey(u"mana"); }},
+                      TRefusalRow{u"RemoveMissingKey", u"Stats", [](TProperty& c) { c.RemoveKey(u"luck"); }},
+                      TRefusalRow{u"RenameOntoAKey", u"Stats", [](TProperty& c) { c.RenameKey(u"mana", u"health"); }},
+                      TRefusalRow{u"RenameToNoKey", u"Names", [](TProperty& c) { c.RenameKey(u"9", u"nine"); }},
+                      TRefusalRow{u"ElementTextRefused", u"Weights", [](TProperty& c) { c.SetAsString(u"[1, x, 3]"); }},
+                      TRefusalRow{u"ArrayOfAnotherSize", u"Color", [](TProperty& c) { c.SetAsString(u"[1, 2, 3]"); }},
+                      TRefusalRow{u"NoList", u"Weights", [](TProperty& c) { c.SetAsString(u"1, 2"); }},
+                      TRefusalRow{u"UnclosedQuote", u"Tags", [](TProperty& c) { c.SetAsString(u"[\"a]"); }},
+                      TRefusalRow{u"TextAfterTheList", u"Tags", [](TProperty& c) { c.SetAsString(u"[] x"); }},
+                      TRefusalRow{u"MapItemWithoutKey", u"Stats", [](TProperty& c) { c.SetAsString(u"[3]"); }},
+                      TRefusalRow{u"DoubledKey", u"Stats", [](TProperty& c) { c.SetAsString(u"[a: 1, a: 2]"); }},
+                      TRefusalRow{u"RecordsAsText", u"Materials", [](TProperty& c) { c.SetAsString(u"[]"); }},
+                      TRefusalRow{u"NegativeScoreBehindASetter", u"Scores",
+                                  [](TProperty& c) { c.SetAsString(u"[1, -2]"); }}),
     [](const auto& info) { return ToUtf8(info.param.Name); });
 
 // The text of scalar elements reads back as the same elements.
-class ContainerTexts : public Containers, public ::testing::WithParamInterface<std::tuple<const char16_t*, const char16_t*, int32_t>> {};
+class ContainerTexts : public Containers,
+                       public ::testing::WithParamInterface<std::tuple<const char16_t*, const char16_t*, int32_t>> {};
 
 TEST_P(ContainerTexts, Text_ReadsBackAsItself) {
   const auto& [path, text, count] = GetParam();
