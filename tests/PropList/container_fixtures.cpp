@@ -29,6 +29,7 @@ PLATFORM_PUBLISH(Inventory,
                  .Property<&Inventory::Parts>(u"Parts")
                  .Property<&Inventory::Small>(u"Small")
                  .Property<&Inventory::Huge>(u"Huge")
-                 .Property<&Inventory::GetScores, &Inventory::SetScores>(u"Scores"))
+                 .Property<&Inventory::GetScores, &Inventory::SetScores>(u"Scores")
+                 .Property<&Inventory::GetKit, &Inventory::SetKit>(u"Kit"))
 
 } // namespace containers

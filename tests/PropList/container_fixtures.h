@@ -73,9 +73,17 @@ struct Inventory {
   [[nodiscard]] std::vector<int32_t> GetScores() const { return FScores; }
   void SetScores(std::vector<int32_t> value);
   int32_t ScoreWrites = 0;
+  // Records behind a getter and a setter.
+  [[nodiscard]] std::vector<Material> GetKit() const { return FKit; }
+  void SetKit(std::vector<Material> value) {
+    FKit = std::move(value);
+    ++KitWrites;
+  }
+  int32_t KitWrites = 0;
 
 private:
   std::vector<int32_t> FScores{10, 20};
+  std::vector<Material> FKit{{"rope", 1}};
 };
 PLATFORM_RECORD(Inventory)
 

@@ -126,6 +126,25 @@ TEST_F(Containers, ElementsBehindAGetter_AreWrittenBackThroughTheSetter) {
   EXPECT_EQ(Record.GetScores(), (std::vector<int32_t>{11, 20, 0}));
 }
 
+TEST_F(Containers, FieldOfARecordElementBehindAGetter_IsWrittenBackThroughTheSetter) {
+  At(u"Kit[0].Name").SetAsString(u"chain");
+  EXPECT_EQ(Record.GetKit()[0].Name, "chain");
+  EXPECT_EQ(Record.KitWrites, 1);
+  At(u"Kit").InsertElement(0);
+  EXPECT_EQ(Record.GetKit().size(), 2u);
+  EXPECT_EQ(At(u"Kit[1].Name").GetAsString(), u"chain");
+}
+
+TEST_F(Containers, ItemOfAnElementRemovedFromOutside_RaisesInsteadOfReadingStale) {
+  TProperty& last = At(u"Weights[2]");
+  Record.Weights.resize(1);
+  EXPECT_EQ(At(u"Weights").Properties()->Count(), 1);
+  EXPECT_THROW((void)last.GetAsFloat(), EPropertyError);
+  EXPECT_THROW(last.SetAsFloat(1), EPropertyError);
+  EXPECT_EQ(Record.Weights.size(), 1u);
+  EXPECT_EQ(List.FindProperty(u"Weights[2]"), nullptr);
+}
+
 // A million elements cost nothing until reached: the tree of the record takes as many
 // allocations as with an empty vector, and each element reached makes one item.
 TEST_F(Containers, HugeVector_CountsItsElementsAndMakesOnlyTheItemsReached) {
