@@ -154,6 +154,7 @@ TEST_F(Containers, HugeVector_CountsItsElementsAndMakesOnlyTheItemsReached) {
     list.SetInstance(Instance.get());
     return fixtures::AllocationCount() - before;
   };
+  (void)build(); // first use: registration, the pools' first blocks
   const long empty = build();
   Record.Huge.assign(1'000'000, 0.5f);
   EXPECT_EQ(build(), empty);
