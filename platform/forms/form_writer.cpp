@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/objects/class_registry.h"
+#include "platform/objects/container.h"
 #include "platform/rtti/type_service.h"
 #include "platform/values/value_codec.h"
 
@@ -108,6 +109,10 @@ private:
       }
       return;
     }
+    if (codec.Reference == TValueReference::Container) {
+      if (writable) Container(instance, prop, name, level, pathName, fail);
+      return;
+    }
     // Pointers, class references, records and arrays have no literal: the reader sets none.
     if (!writable || !codec.WriteLiteral) return;
     String value;
@@ -117,6 +122,49 @@ private:
       throw fail(e.Message());
     }
     Statement(level, name, value);
+  }
+
+  // A container: its elements' literals as a list, or, for records, one item block each with
+  // the record's statements; left out when empty, and when its elements refer to components
+  // or methods, which a description's lists do not name.
+  template <class Fail>
+  void Container(TObject& instance, PPropInfo prop, const String& name, int32_t level, const String& pathName,
+                 Fail fail) {
+    const PTypeInfo type = prop->PropType;
+    const TContainerOps& ops = *type->Data.Container;
+    const TValueReference elements = ValueCodec(ops.ElType).Reference;
+    if (elements == TValueReference::Object || elements == TValueReference::Method) return;
+    if (elements != TValueReference::Record) {
+      String value;
+      try {
+        if (!ValueCodec(type).WriteLiteral(TValueSite{type, &instance, prop, &FRoot}, value)) return;
+      } catch (const ENoLiteral& e) {
+        throw fail(e.Message());
+      }
+      return Statement(level, name, value);
+    }
+    TContainerObject container(type, instance, prop);
+    const std::size_t count = container.Count();
+    if (count == 0) return;
+    Line(level) += name;
+    FOut += u" = <\n";
+    TPropInfo slot;
+    slot.PropType = ops.ElType;
+    slot.GetProc = slot.SetProc = ops.Element;
+    const String path = pathName.empty() ? name : pathName + u"." + name;
+    for (std::size_t i = 0; i < count; ++i) {
+      slot.Index = static_cast<int32_t>(i);
+      Line(level + 1) += u"item";
+      if (ops.IsMap) {
+        FOut += u' ';
+        AppendKeyLiteral(FOut, ops.KeyType->Kind, container.KeyAt(slot.Index));
+      }
+      FOut += u'\n';
+      TRecordObject element(ops.ElType->Data.ClassType, container, &slot);
+      Properties(element, u"", level + 2, path + container.ElementName(slot.Index));
+      Line(level + 1) += u"end\n";
+    }
+    Line(level) += u">\n";
   }
 
   // One line: Name = value.

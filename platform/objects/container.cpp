@@ -39,6 +39,11 @@ void TContainerObject::RefreshKeys() {
   FHaveKeys = true;
 }
 
+void TContainerObject::FocusKey(String key) {
+  FKeys.assign(1, std::move(key));
+  FHaveKeys = true;
+}
+
 std::size_t TContainerObject::Count() { return FOps->IsMap ? Keys().size() : FOps->Size(Container()); }
 
 void* TContainerObject::ElementAddress(int32_t position) {

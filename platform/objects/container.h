@@ -41,6 +41,9 @@ public:
   [[nodiscard]] std::unique_ptr<TPropInfo> ElementInfo(int32_t position);
   // Takes the map's list of keys anew.
   void RefreshKeys();
+  // Numbers a map's elements as if it held the one key given (position 0), until RefreshKeys:
+  // for a reader that fills a map key by key.
+  void FocusKey(String key);
 
   // Changes of size; each raises EPropertyError (EConvertError for a text that is no key),
   // changing nothing, when the container cannot take it, and writes the container back.

@@ -209,9 +209,49 @@ void SetContainerText(const TValueSite& s, StringView text) {
   target.Commit();
 }
 
+// (a, b, c), {key: value, ...}, nested for container elements; each element's literal is
+// written even where a property of its type would leave its value out.
+bool WriteContainerLiteral(const TValueSite& s, String& out) {
+  if (!s.Type || !s.Type->Data.Container || !s.Reachable()) return false;
+  const TContainerOps& ops = *s.Type->Data.Container;
+  const TValueCodec& codec = ValueCodec(ops.ElType);
+  if (!codec.WriteLiteral || codec.Reference == TValueReference::Record ||
+      codec.Reference == TValueReference::Object || codec.Reference == TValueReference::Method)
+    throw ENoLiteral(u"its elements of type " + ops.ElType->Name.str() + u" have no literal in a list");
+  TContainerObject container(s.Type, *s.Instance, s.Prop);
+  const std::size_t count = container.Count();
+  if (count == 0 && !s.WriteDefault) return false;
+  TPropInfo slot = ElementSlot(ops);
+  TValueSite element{ops.ElType, &container, &slot, s.Root};
+  element.WriteDefault = true;
+  out += ops.IsMap ? u'{' : u'(';
+  String piece;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i > 0) out += u", ";
+    slot.Index = static_cast<int32_t>(i);
+    if (ops.IsMap) {
+      AppendKeyLiteral(out, ops.KeyType->Kind, container.KeyAt(slot.Index));
+      out += u": ";
+    }
+    piece.clear();
+    if (!codec.WriteLiteral(element, piece))
+      throw ENoLiteral(u"its element " + container.ElementName(slot.Index) + u" has no literal");
+    out += piece;
+  }
+  out += ops.IsMap ? u'}' : u')';
+  return true;
+}
+
+// A form description's reader takes a container's elements itself, as they come.
+void ReadContainerLiteral(const TValueSite& s, const TFormLiteral&) {
+  const TContainerOps* ops = s.Type ? s.Type->Data.Container : nullptr;
+  throw ELiteralExpected(ops && ops->IsMap ? u"elements such as {key: value}" : u"elements such as (a, b)");
+}
+
 } // namespace
 
-const TValueCodec ContainerCodec{&ContainerText, &SetContainerText,         nullptr, nullptr, nullptr,
-                                 nullptr,        TValueReference::Container};
+const TValueCodec ContainerCodec{&ContainerText,         &SetContainerText,     nullptr,
+                                 &WriteContainerLiteral, &ReadContainerLiteral, nullptr,
+                                 TValueReference::Container};
 
 } // namespace platform::detail

@@ -117,7 +117,7 @@ void SetStringText(const TValueSite& s, StringView text) {
 
 bool WriteStringLiteral(const TValueSite& s, String& out) {
   const String v = GetStrProp(s.Instance, s.Prop);
-  if (v.empty()) return false;
+  if (v.empty() && !s.WriteDefault) return false;
   AppendQuoted(out, v);
   return true;
 }

@@ -32,4 +32,18 @@ PLATFORM_PUBLISH(Inventory,
                  .Property<&Inventory::GetScores, &Inventory::SetScores>(u"Scores")
                  .Property<&Inventory::GetKit, &Inventory::SetKit>(u"Kit"))
 
+PLATFORM_PUBLISH(TCargo,
+                 .Property<&TCargo::Weights>(u"Weights")
+                 .Property<&TCargo::Tags>(u"Tags")
+                 .Property<&TCargo::Color>(u"Color")
+                 .Property<&TCargo::Queue>(u"Queue")
+                 .Property<&TCargo::Slots>(u"Slots")
+                 .Property<&TCargo::Materials>(u"Materials")
+                 .Property<&TCargo::Grid>(u"Grid")
+                 .Property<&TCargo::Stats>(u"Stats")
+                 .Property<&TCargo::Names>(u"Names")
+                 .Property<&TCargo::Gear>(u"Gear")
+                 .Property<&TCargo::Parts>(u"Parts")
+                 .Property<&TCargo::Level>(u"Level"))
+
 } // namespace containers

@@ -11,7 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/objects/object.h"
+#include "platform/objects/component.h"
 #include "platform/rtti/container_types.h"
 #include "platform/rtti/type_declarations.h"
 
@@ -86,6 +86,25 @@ private:
   std::vector<Material> FKit{{"rope", 1}};
 };
 PLATFORM_RECORD(Inventory)
+
+// A component holding containers, for form descriptions.
+class TCargo : public platform::TComponent {
+  PLATFORM_CLASS(TCargo, platform::TComponent)
+public:
+  using TComponent::TComponent;
+  std::vector<float> Weights;
+  std::vector<std::string> Tags;
+  std::array<float, 4> Color{};
+  std::deque<int32_t> Queue;
+  std::vector<TSlot> Slots;
+  std::vector<Material> Materials;
+  std::vector<std::vector<int32_t>> Grid;
+  std::map<std::string, int32_t> Stats;
+  std::unordered_map<int32_t, platform::String> Names;
+  std::map<TSlot, Material> Gear;
+  std::vector<TPart*> Parts;
+  int32_t Level = 0;
+};
 
 } // namespace containers
 

@@ -19,7 +19,7 @@ inline void SetSiteFloat(const TValueSite& s, long double v) {
 
 // Whether an ordinal value is the property's declared default, which is not written.
 inline bool IsOrdDefault(const TValueSite& s, int64_t v) noexcept {
-  return s.Prop && s.Prop->Default != NoDefault && v == s.Prop->Default;
+  return !s.WriteDefault && s.Prop && s.Prop->Default != NoDefault && v == s.Prop->Default;
 }
 
 // "'text'", at most MaxQuotedUnits of it, for messages.
