@@ -344,8 +344,9 @@ private:
     const std::size_t fixups = FFixups.size();
     ReadElements(scratch, path, 0);
     if (FFixups.size() != fixups)
-      throw EFormError(line, u"Property " + MessageExcerpt(path) +
-                                 u": the elements of a container cannot name components or methods in a form description");
+      throw EFormError(line,
+                       u"Property " + MessageExcerpt(path) +
+                           u": the elements of a container cannot name components or methods in a form description");
     ops->Assign(holder.Load(), copy.get());
     holder.Commit();
   }
@@ -385,17 +386,20 @@ private:
       if (ops.IsMap && !items) ExpectSymbol(u':');
       if (items) ExpectLineEnd();
       const String elementPath = path + u"[" + (ops.IsMap ? key : IntToStr(count)) + u"]";
-      Guarded(at, [&] {
-        if (ops.IsMap) {
-          ops.AddKey(elements, key);
-          container.FocusKey(ops.KeyText(key));
-        } else if (ops.Insert) {
-          ops.Insert(elements, static_cast<std::size_t>(count));
-        } else if (count >= ops.FixedCount) {
-          throw EFormError(at, u"Property " + MessageExcerpt(path) + u" holds " + IntToStr(ops.FixedCount) +
-                                   u" elements, and the description gives more");
-        }
-      }, u"Property " + MessageExcerpt(path) + u": ");
+      Guarded(
+          at,
+          [&] {
+            if (ops.IsMap) {
+              ops.AddKey(elements, key);
+              container.FocusKey(ops.KeyText(key));
+            } else if (ops.Insert) {
+              ops.Insert(elements, static_cast<std::size_t>(count));
+            } else if (count >= ops.FixedCount) {
+              throw EFormError(at, u"Property " + MessageExcerpt(path) + u" holds " + IntToStr(ops.FixedCount) +
+                                       u" elements, and the description gives more");
+            }
+          },
+          u"Property " + MessageExcerpt(path) + u": ");
       slot.Index = ops.IsMap ? 0 : count;
       if (items) ReadItem(container, slot, elementPath, at);
       else ReadElement(container, slot, elementPath, depth);
@@ -413,8 +417,8 @@ private:
     const TTypeKind kind = ops.KeyType->Kind;
     const TFormToken& t = Current();
     const bool fits = kind == tkInteger || kind == tkInt64 ? t.Kind == TFormTokenKind::Integer
-                      : kind == tkEnumeration            ? t.Kind == TFormTokenKind::Ident
-                                                         : t.Kind == TFormTokenKind::Text;
+                      : kind == tkEnumeration              ? t.Kind == TFormTokenKind::Ident
+                                                           : t.Kind == TFormTokenKind::Text;
     if (!fits)
       Fail(u"Property " + MessageExcerpt(path) + u" takes keys of type " + ops.KeyType->Name.str() + u", found " +
            Describe(t));

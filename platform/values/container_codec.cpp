@@ -215,8 +215,8 @@ bool WriteContainerLiteral(const TValueSite& s, String& out) {
   if (!s.Type || !s.Type->Data.Container || !s.Reachable()) return false;
   const TContainerOps& ops = *s.Type->Data.Container;
   const TValueCodec& codec = ValueCodec(ops.ElType);
-  if (!codec.WriteLiteral || codec.Reference == TValueReference::Record ||
-      codec.Reference == TValueReference::Object || codec.Reference == TValueReference::Method)
+  if (!codec.WriteLiteral || codec.Reference == TValueReference::Record || codec.Reference == TValueReference::Object ||
+      codec.Reference == TValueReference::Method)
     throw ENoLiteral(u"its elements of type " + ops.ElType->Name.str() + u" have no literal in a list");
   TContainerObject container(s.Type, *s.Instance, s.Prop);
   const std::size_t count = container.Count();
@@ -250,8 +250,8 @@ void ReadContainerLiteral(const TValueSite& s, const TFormLiteral&) {
 
 } // namespace
 
-const TValueCodec ContainerCodec{&ContainerText,         &SetContainerText,     nullptr,
-                                 &WriteContainerLiteral, &ReadContainerLiteral, nullptr,
-                                 TValueReference::Container};
+const TValueCodec ContainerCodec{
+    &ContainerText, &SetContainerText,         nullptr, &WriteContainerLiteral, &ReadContainerLiteral,
+    nullptr,        TValueReference::Container};
 
 } // namespace platform::detail

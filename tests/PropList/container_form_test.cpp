@@ -92,8 +92,9 @@ TEST_F(ContainerForms, EmptyContainers_AreLeftOut) {
 }
 
 TEST_F(ContainerForms, ListsMaySpanLines) {
-  ReadForm(Cargo, u"object cargo: TCargo\n  Weights = (\n    1,\n    2\n  )\n  Stats = {\n    \"a\": 1\n  }\n"
-                  u"  Grid = (\n    (1),\n    ()\n  )\nend\n");
+  ReadForm(Cargo,
+           u"object cargo: TCargo\n  Weights = (\n    1,\n    2\n  )\n  Stats = {\n    \"a\": 1\n  }\n"
+           u"  Grid = (\n    (1),\n    ()\n  )\nend\n");
   EXPECT_EQ(Cargo.Weights, (std::vector<float>{1, 2}));
   EXPECT_EQ(Cargo.Stats, (std::map<std::string, int32_t>{{"a", 1}}));
   EXPECT_EQ(Cargo.Grid, (std::vector<std::vector<int32_t>>{{1}, {}}));
@@ -126,23 +127,23 @@ TEST_P(ContainerFormRefusals, BadElements_AreRefusedAndChangeNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryRefusal, ContainerFormRefusals,
-    ::testing::Values(
-        TBadRow{u"Weights = 3", u"expected elements such as (a, b)"},
-        TBadRow{u"Weights = (1, x)", u"Property Weights[1] cannot take x: expected a number"},
-        TBadRow{u"Weights = (1 2)", u"Expected ','"},
-        TBadRow{u"Weights = {1: 2}", u"takes its elements between '(' and ')'"},
-        TBadRow{u"Color = (1, 2)", u"holds 4 elements; the description gives 2"},
-        TBadRow{u"Color = (1, 2, 3, 4, 5)", u"holds 4 elements, and the description gives more"},
-        TBadRow{u"Stats = {a: 1}", u"takes keys of type UTF8String"},
-        TBadRow{u"Stats = {\"a\": 1, \"a\": 2}", u"holds the key 'a' already"},
-        TBadRow{u"Stats = {\"a\" 1}", u"Expected ':'"},
-        TBadRow{u"Names = {4294967296: \"x\"}", u"is not a key of type Integer"},
-        TBadRow{u"Gear = <item slHand\nend>", u"is not a key of type TSlot"},
-        TBadRow{u"Materials = (1)", u"takes its elements between '<' and '>'"},
-        TBadRow{u"Materials = <\n item\n Weight = 1\n end\n >", u"Material has no property Weight", 4},
-        TBadRow{u"Materials = <\n thing\n >", u"Expected 'item' or '>'", 3},
-        TBadRow{u"Grid = ((1), 2)", u"Property Grid[1] takes its elements between '(' and ')', found '2'"},
-        TBadRow{u"Parts = (nil)", u"cannot name components or methods"},
-        TBadRow{u"Level = (1)", u"holds no container"}));
+    ::testing::Values(TBadRow{u"Weights = 3", u"expected elements such as (a, b)"},
+                      TBadRow{u"Weights = (1, x)", u"Property Weights[1] cannot take x: expected a number"},
+                      TBadRow{u"Weights = (1 2)", u"Expected ','"},
+                      TBadRow{u"Weights = {1: 2}", u"takes its elements between '(' and ')'"},
+                      TBadRow{u"Color = (1, 2)", u"holds 4 elements; the description gives 2"},
+                      TBadRow{u"Color = (1, 2, 3, 4, 5)", u"holds 4 elements, and the description gives more"},
+                      TBadRow{u"Stats = {a: 1}", u"takes keys of type UTF8String"},
+                      TBadRow{u"Stats = {\"a\": 1, \"a\": 2}", u"holds the key 'a' already"},
+                      TBadRow{u"Stats = {\"a\" 1}", u"Expected ':'"},
+                      TBadRow{u"Names = {4294967296: \"x\"}", u"is not a key of type Integer"},
+                      TBadRow{u"Gear = <item slHand\nend>", u"is not a key of type TSlot"},
+                      TBadRow{u"Materials = (1)", u"takes its elements between '<' and '>'"},
+                      TBadRow{u"Materials = <\n item\n Weight = 1\n end\n >", u"Material has no property Weight", 4},
+                      TBadRow{u"Materials = <\n thing\n >", u"Expected 'item' or '>'", 3},
+                      TBadRow{u"Grid = ((1), 2)",
+                              u"Property Grid[1] takes its elements between '(' and ')', found '2'"},
+                      TBadRow{u"Parts = (nil)", u"cannot name components or methods"},
+                      TBadRow{u"Level = (1)", u"holds no container"}));
 
 } // namespace
