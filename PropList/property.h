@@ -22,6 +22,21 @@ namespace proplist {
 
 class TPropertyList;
 
+// A copy of the elements of a container property, which RestoreElements puts back (undo).
+class TElementsSnapshot {
+public:
+  TElementsSnapshot(platform::PTypeInfo AType, void* ACopy) noexcept : FType(AType), FCopy(ACopy) {}
+  TElementsSnapshot(const TElementsSnapshot&) = delete;
+  TElementsSnapshot& operator=(const TElementsSnapshot&) = delete;
+  ~TElementsSnapshot() { FType->Data.Container->Free(FCopy); }
+  [[nodiscard]] platform::PTypeInfo Type() const noexcept { return FType; }
+  [[nodiscard]] const void* Copy() const noexcept { return FCopy; }
+
+private:
+  platform::PTypeInfo FType;
+  void* FCopy;
+};
+
 class TProperty : public platform::TObject {
   PLATFORM_CLASS_NO_TYPEINFO(TProperty, platform::TObject)
 protected:
@@ -199,6 +214,13 @@ public:
   void AddKey(const platform::String& Key);
   void RemoveKey(const platform::String& Key);
   void RenameKey(const platform::String& From, const platform::String& To);
+  // A copy of the elements as they are now; raises EPropertyException when the property holds
+  // no container.
+  [[nodiscard]] std::shared_ptr<const TElementsSnapshot> SaveElements() const;
+  // Gives the container the elements of a copy SaveElements made (through the setter, when
+  // it has one) and frees every element item; raises EPropertyException, changing nothing,
+  // for a copy of another type or a refusal of the setter.
+  void RestoreElements(const TElementsSnapshot& Snapshot);
 
   // Text form of the value. SetStringValue reports every failure as EPropertyException.
   [[nodiscard]] virtual platform::String DisplayValue() const;

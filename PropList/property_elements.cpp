@@ -1,4 +1,6 @@
 // Property objects of containers: changing the size of the sequence or map a property holds.
+#include <algorithm>
+
 #include "PropList/property.h"
 #include "PropList/property_list.h"
 
@@ -56,6 +58,27 @@ void TProperty::RemoveKey(const String& Key) {
 
 void TProperty::RenameKey(const String& From, const String& To) {
   ChangeElements(0, [&](TContainerObject& c) { c.RenameKey(From, To); });
+}
+
+std::shared_ptr<const TElementsSnapshot> TProperty::SaveElements() const {
+  TContainerObject& container = HeldContainer();
+  try {
+    return std::make_shared<const TElementsSnapshot>(container.Type(), container.Ops().Clone(container.Load()));
+  } catch (const Exception& e) {
+    throw EPropertyException(u"Property " + String(Name()) + u": " + e.Message());
+  }
+}
+
+void TProperty::RestoreElements(const TElementsSnapshot& Snapshot) {
+  TContainerObject& container = HeldContainer();
+  if (Snapshot.Type() != container.Type())
+    throw EPropertyException(u"Property " + String(Name()) + u" holds a " + container.Type()->Name.str() + u", not a " +
+                             Snapshot.Type()->Name.str());
+  ChangeElements(0, [&](TContainerObject& c) {
+    c.Ops().Assign(c.Load(), Snapshot.Copy());
+    c.Commit();
+    c.RefreshKeys();
+  });
 }
 
 } // namespace proplist

@@ -352,6 +352,23 @@ TProperty* TPropertyList::ElementAt(int32_t Position) const noexcept {
   }
 }
 
+std::vector<TProperty*> TPropertyList::MadeItems() const {
+  std::vector<TProperty*> items;
+  if (!FElements) {
+    for (const auto& item : FProperties) items.push_back(item.get());
+    return items;
+  }
+  std::vector<std::pair<int32_t, TProperty*>> made;
+  {
+    const std::lock_guard lock(FElements->Lock);
+    for (const auto& [position, entry] : FElements->Items)
+      if (entry.Item) made.emplace_back(position, entry.Item.get());
+  }
+  std::sort(made.begin(), made.end());
+  for (const auto& entry : made) items.push_back(entry.second);
+  return items;
+}
+
 int32_t TPropertyList::ElementPosition(StringView Name) const noexcept {
   try {
     return FElements->Container.PositionOf(Name);

@@ -57,6 +57,9 @@ public:
   // made when first asked for.
   [[nodiscard]] TProperty* Properties(int32_t AIndex) const noexcept { return GetProperty(AIndex); }
   [[nodiscard]] TProperty* GetProperty(int32_t AIndex) const noexcept;
+  // A container's list: the element items made so far, in position order (none are made);
+  // the items of any other list.
+  [[nodiscard]] std::vector<TProperty*> MadeItems() const;
 
   // Lists and property objects are made and freed in numbers: they come from a pool of
   // blocks of their size (property_pool.h), so a tree costs a few allocations, not two per item.

@@ -62,7 +62,12 @@ void TProperty::SetStringValue(const String& Value) {
   }
 }
 
+// A container of many elements shows its count: its whole text would be long to make and to read.
+constexpr int32_t MaxElementsShown = 64;
+
 String TProperty::DisplayValue() const {
+  if (IsContainer() && FProperties->Count() > MaxElementsShown)
+    return u"(" + IntToStr(FProperties->Count()) + u" elements)";
   if (ValueCodec(PropType()).Reference != TValueReference::Object) return GetAsString();
   const TObject* object = GetAsObject();
   if (!object) return {};
