@@ -344,6 +344,16 @@ struct TypeInfoOf<C> {
   }
 };
 
+template <class A>
+struct TypeInfoOf<std::vector<bool, A>> {
+  static PTypeInfo Get() {
+    static_assert(AlwaysFalse<A>,
+                  "TypeInfo<std::vector<bool>>: its elements have no address; publish a "
+                  "std::deque<bool> or a std::vector<uint8_t>");
+    return nullptr;
+  }
+};
+
 // A container has no value form of its own: a property list reaches its elements through a
 // TContainerObject. It reads as no value and refuses writes.
 template <class V>
