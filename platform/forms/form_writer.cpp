@@ -134,6 +134,14 @@ private:
     const TContainerOps& ops = *type->Data.Container;
     const TValueReference elements = ValueCodec(ops.ElType).Reference;
     if (elements == TValueReference::Object || elements == TValueReference::Method) return;
+    TContainerObject container(type, instance, prop);
+    const std::size_t count = container.Count();
+    // An empty container is written only where a new block would hold elements there.
+    if (count == 0) {
+      if (NewBlockHoldsElements(instance, prop))
+        Statement(level, name, elements == TValueReference::Record ? u"<>" : ops.IsMap ? u"{}" : u"()");
+      return;
+    }
     if (elements != TValueReference::Record) {
       String value;
       try {
@@ -143,9 +151,10 @@ private:
       }
       return Statement(level, name, value);
     }
-    TContainerObject container(type, instance, prop);
-    const std::size_t count = container.Count();
-    if (count == 0) return;
+    // A field is written where it differs from a new element's: the reader starts from one.
+    const TClass recordClass = ops.ElType->Data.ClassType;
+    const std::unique_ptr<void, void (*)(void*)> fresh(ops.NewElement(), ops.FreeElement);
+    TRecordObject freshRecord(recordClass, fresh.get());
     Line(level) += name;
     FOut += u" = <\n";
     TPropInfo slot;
@@ -160,11 +169,44 @@ private:
         AppendKeyLiteral(FOut, ops.KeyType->Kind, container.KeyAt(slot.Index));
       }
       FOut += u'\n';
-      TRecordObject element(ops.ElType->Data.ClassType, container, &slot);
-      Properties(element, u"", level + 2, path + container.ElementName(slot.Index));
+      TRecordObject element(recordClass, container, &slot);
+      ItemProperties(element, freshRecord, level + 2, path + container.ElementName(slot.Index));
       Line(level + 1) += u"end\n";
     }
     Line(level) += u">\n";
+  }
+
+  // The statements of a record element: a field of a value kind where its literal differs
+  // from the new element's (written even where its kind's rule would leave it out), any other
+  // as Property writes it.
+  void ItemProperties(TObject& element, TObject& fresh, int32_t level, const String& pathName) {
+    FExpanding.push_back(&element);
+    for (PPropInfo prop : DeclaredProperties(element.ClassType())) {
+      const TValueCodec& codec = ValueCodec(prop->PropType);
+      if (codec.Reference != TValueReference::None || !codec.WriteLiteral || !prop->SetProc || !prop->StoredProc ||
+          !prop->GetProc) {
+        Property(element, prop, u"", level, pathName);
+        continue;
+      }
+      String value;
+      String before;
+      try {
+        TValueSite site{prop->PropType, &element, prop, &FRoot};
+        site.WriteDefault = true;
+        codec.WriteLiteral(site, value);
+        TValueSite freshSite{prop->PropType, &fresh, prop, &FRoot};
+        freshSite.WriteDefault = true;
+        try {
+          codec.WriteLiteral(freshSite, before);
+        } catch (const ENoLiteral&) {
+          before = u"\n"; // no literal there: no value the element's literal equals
+        }
+      } catch (const ENoLiteral& e) {
+        throw EFormWriteError(pathName + u"." + prop->Name.str(), e.Message());
+      }
+      if (value != before) Statement(level, prop->Name.str(), value);
+    }
+    FExpanding.pop_back();
   }
 
   // One line: Name = value.
@@ -210,6 +252,26 @@ private:
     }
     const PPropInfo same = GetPropInfo(at, prop->Name.view());
     return same && same->PropType->Kind == tkClass && GetObjectProp(at, same) != nullptr;
+  }
+
+  // Whether a new object of the block's class holds elements in the container where the
+  // instance (an object the block reaches through FObjectPath, not a record) holds Prop's;
+  // false when nothing can be told.
+  bool NewBlockHoldsElements(const TObject& instance, PPropInfo prop) {
+    const PTypeInfo info = instance.ClassType()->ClassInfo();
+    if (!FBlock || !info || info->Kind == tkRecord) return false;
+    TComponent* fresh = NewOfClass(FBlock->ClassType());
+    if (!fresh) return false;
+    TObject* at = fresh;
+    for (PPropInfo step : FObjectPath) {
+      const PPropInfo same = GetPropInfo(at, step->Name.view());
+      at = same && same->PropType->Kind == tkClass ? GetObjectProp(at, same) : nullptr;
+      if (!at) return false;
+    }
+    const PPropInfo same = GetPropInfo(at, prop->Name.view());
+    if (!same || same->PropType != prop->PropType || !same->GetProc) return false;
+    TContainerObject container(same->PropType, *at, same);
+    return container.Count() > 0;
   }
 
   // One new object of the class per write, made as the reader makes components (without an

@@ -48,6 +48,9 @@ struct TContainerOps {
   // The text of a key, as Keys gives it: a key that reads back as itself.
   String (*KeyText)(StringView key) = nullptr;
 
+  // A value-initialised element, and freeing one: what an element added by Insert or AddKey holds.
+  void* (*NewElement)() = nullptr;
+  void (*FreeElement)(void* element) = nullptr;
   // A copy of a container, assignment of one to another, and freeing a copy.
   void* (*Clone)(const void* container) = nullptr;
   void (*Assign)(void* container, const void* from) = nullptr;

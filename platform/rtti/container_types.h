@@ -297,6 +297,8 @@ const TContainerOps& ContainerOpsOf() {
     o.Assign = [](void* c, const void* from) { ContainerAt<C>(c) = *static_cast<const C*>(from); };
     o.Free = [](void* c) { delete static_cast<C*>(c); };
     o.Element = ElementAccess<C>::Accessor();
+    o.NewElement = []() -> void* { return new ElementOf<C>{}; };
+    o.FreeElement = [](void* e) { delete static_cast<ElementOf<C>*>(e); };
     if constexpr (MapContainer<C>) {
       using M = MapOps<C>;
       o.IsMap = true;

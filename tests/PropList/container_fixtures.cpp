@@ -46,4 +46,9 @@ PLATFORM_PUBLISH(TCargo,
                  .Property<&TCargo::Parts>(u"Parts")
                  .Property<&TCargo::Level>(u"Level"))
 
+PLATFORM_PUBLISH(TStocked,
+                 .Property<&TStocked::Levels>(u"Levels")
+                 .Property<&TStocked::Kit>(u"Kit")
+                 .Property<&TStocked::Counts>(u"Counts"))
+
 } // namespace containers

@@ -106,6 +106,16 @@ public:
   int32_t Level = 0;
 };
 
+// A component whose containers start with elements.
+class TStocked : public platform::TComponent {
+  PLATFORM_CLASS(TStocked, platform::TComponent)
+public:
+  using TComponent::TComponent;
+  std::vector<int32_t> Levels{1, 2};
+  std::vector<Material> Kit{{"rope", 1}};
+  std::map<std::string, int32_t> Counts{{"a", 1}};
+};
+
 } // namespace containers
 
 template <class T>

@@ -22,7 +22,7 @@ protected:
     Cargo.Color = {0, 0.5f, 1, 1};
     Cargo.Queue = {7, 0};
     Cargo.Slots = {containers::slFeet, containers::slHead};
-    Cargo.Materials = {{"wood", 0.25}, {"", 0.5}};
+    Cargo.Materials = {{"wood", 0.25}, {"", 0}};
     Cargo.Grid = {{1, 2}, {}, {3}};
     Cargo.Stats = {{"mana", 5}, {"health", 0}};
     Cargo.Names = {{10, u"ten"}, {-9, u"minus nine"}};
@@ -46,7 +46,7 @@ TEST_F(ContainerForms, WriteForm_WritesListsMapsAndItems) {
                                      u"      Roughness = 0.25\n"
                                      u"    end\n"
                                      u"    item\n"
-                                     u"      Roughness = 0.5\n"
+                                     u"      Roughness = 0\n"
                                      u"    end\n"
                                      u"  >\n"
                                      u"  Grid = ((1, 2), (), (3))\n"
@@ -77,6 +77,7 @@ TEST_F(ContainerForms, ReadForm_ReadsBackWhatWasWrittenByteForByte) {
   ASSERT_EQ(copy.Materials.size(), 2u);
   EXPECT_EQ(copy.Materials[0].Name, "wood");
   EXPECT_EQ(copy.Materials[0].Roughness, 0.25);
+  EXPECT_EQ(copy.Materials[1].Roughness, 0); // a new element holds 0.5
   EXPECT_EQ(copy.Grid, Cargo.Grid);
   EXPECT_EQ(copy.Stats, Cargo.Stats);
   EXPECT_EQ(copy.Names, Cargo.Names);
@@ -89,6 +90,23 @@ TEST_F(ContainerForms, EmptyContainers_AreLeftOut) {
   TCargo empty(nullptr);
   empty.SetName(u"cargo");
   EXPECT_EQ(WriteForm(empty), u"object cargo: TCargo\n  Color = (0, 0, 0, 0)\n  Level = 0\nend\n");
+}
+
+TEST(ContainerFormDefaults, EmptiedContainers_AreWrittenWhereANewObjectHoldsElements) {
+  containers::TStocked stocked(nullptr);
+  stocked.SetName(u"stocked");
+  const String untouched = WriteForm(stocked);
+  EXPECT_NE(untouched.find(u"Levels = (1, 2)"), String::npos) << ToUtf8(untouched);
+  stocked.Levels.clear();
+  stocked.Kit.clear();
+  stocked.Counts.clear();
+  const String text = WriteForm(stocked);
+  EXPECT_EQ(text, u"object stocked: TStocked\n  Levels = ()\n  Kit = <>\n  Counts = {}\nend\n");
+  containers::TStocked copy(nullptr);
+  ReadForm(copy, text);
+  EXPECT_TRUE(copy.Levels.empty());
+  EXPECT_TRUE(copy.Kit.empty());
+  EXPECT_TRUE(copy.Counts.empty());
 }
 
 TEST_F(ContainerForms, ListsMaySpanLines) {
