@@ -16,6 +16,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -24,6 +25,7 @@
 
 #include "platform/objects/container.h"
 #include "platform/rtti/detail/value_traits.h"
+#include "platform/rtti/enum_types.h"
 #include "platform/rtti/type_service.h"
 #include "platform/text/numbers.h"
 
@@ -137,12 +139,12 @@ struct KeyTraits<K> {
 template <class K>
   requires std::is_enum_v<K>
 struct KeyTraits<K> {
-  static String Text(K k) { return GetEnumName(TypeInfo<K>(), ValueTraits<K>::ToOrdinal(k)); }
+  using U = std::underlying_type_t<K>;
+  static String Text(K k) { return EnumeratorName(TypeInfo<K>(), static_cast<int64_t>(static_cast<U>(k))); }
   static K From(StringView text) {
-    const int32_t value = GetEnumValue(TypeInfo<K>(), text);
-    const String name = GetEnumName(TypeInfo<K>(), value);
-    if (name.empty() || !SameText(name, text)) ThrowNotAKey(TypeInfo<K>(), text);
-    return ValueTraits<K>::FromOrdinal(value);
+    const std::optional<int64_t> value = FindEnumerator(TypeInfo<K>(), text);
+    if (!value) ThrowNotAKey(TypeInfo<K>(), text);
+    return static_cast<K>(static_cast<U>(*value));
   }
 };
 

@@ -26,6 +26,7 @@ PLATFORM_PUBLISH(Inventory,
                  .Property<&Inventory::Stats>(u"Stats")
                  .Property<&Inventory::Names>(u"Names")
                  .Property<&Inventory::Gear>(u"Gear")
+                 .Property<&Inventory::Tiers>(u"Tiers")
                  .Property<&Inventory::Parts>(u"Parts")
                  .Property<&Inventory::Small>(u"Small")
                  .Property<&Inventory::Huge>(u"Huge")

@@ -19,6 +19,10 @@ namespace containers {
 
 PLATFORM_DEFINE_ENUM(TSlot, uint8_t, slHead, slBody, slFeet)
 
+// Values with gaps, one negative: a key by name whatever its value.
+enum class TTier : int16_t { Low = -5, Mid = 7, High = 100 };
+PLATFORM_ENUM(TTier, Low, Mid, High)
+
 struct Material {
   std::string Name;
   double Roughness = 0.5;
@@ -61,6 +65,7 @@ struct Inventory {
   std::map<std::string, int32_t> Stats{{"mana", 5}, {"health", 3}};
   std::unordered_map<int32_t, platform::String> Names{{10, u"ten"}, {9, u"nine"}};
   std::map<TSlot, Material> Gear{{slBody, {"cloth", 1}}};
+  std::map<TTier, int32_t> Tiers{{TTier::High, 1}, {TTier::Low, 2}};
   std::vector<TPart*> Parts;
   SmallList<int16_t> Small = [] {
     SmallList<int16_t> list;

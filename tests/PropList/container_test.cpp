@@ -78,6 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
                                u"[mana]", u"5", u"6", u"[\"health\": 3, \"mana\": 6]"},
                       TKindRow{u"Names", tkDynArray, u"unordered_map<Integer, string>", 2,
                                u"[10: \"ten\", 9: \"nine\"]", u"[9]", u"nine", u"neuf", u"[10: \"ten\", 9: \"neuf\"]"},
+                      TKindRow{u"Tiers", tkDynArray, u"map<TTier, Integer>", 2, u"[High: 1, Low: 2]", u"[Low]", u"2",
+                               u"3", u"[High: 1, Low: 3]"},
                       TKindRow{u"Small", tkDynArray, u"SmallList<SmallInt>", 1, u"[4]", u"[0]", u"4", u"5", u"[5]"},
                       TKindRow{u"Scores", tkDynArray, u"vector<Integer>", 2, u"[10, 20]", u"[1]", u"20", u"30",
                                u"[10, 30]"}));
@@ -271,6 +273,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TRefusalRow{u"KeyNotAnInteger", u"Names", [](TProperty& c) { c.AddKey(u"ten"); }},
                       TRefusalRow{u"KeyOutOfRange", u"Names", [](TProperty& c) { c.AddKey(u"4294967296"); }},
                       TRefusalRow{u"KeyNotAnEnumName", u"Gear", [](TProperty& c) { c.AddKey(u"slHand"); }},
+                      TRefusalRow{u"KeyAnEnumValueNotAName", u"Tiers", [](TProperty& c) { c.AddKey(u"7"); }},
                       TRefusalRow{u"KeyThereAlready", u"Stats", [](TProperty& c) { c.AddKey(u"mana"); }},
                       TRefusalRow{u"RemoveMissingKey", u"Stats", [](TProperty& c) { c.RemoveKey(u"luck"); }},
                       TRefusalRow{u"RenameOntoAKey", u"Stats", [](TProperty& c) { c.RenameKey(u"mana", u"health"); }},
