@@ -203,7 +203,7 @@ String VariantLiteral(const Variant& v) {
 
 bool WriteVariantLiteral(const TValueSite& s, String& out) {
   const Variant v = GetVariantProp(s.Instance, s.Prop);
-  if (v.VType() == varEmpty) return false;
+  if (v.VType() == varEmpty && !s.WriteDefault) return false;
   out = VariantLiteral(v);
   return true;
 }

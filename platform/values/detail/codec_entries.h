@@ -30,7 +30,8 @@ inline bool IsOrdDefault(const TValueSite& s, int64_t v) noexcept {
 // The same for an ordinal read as 64 bits: the default, a 32-bit value, widened as the type's
 // values are.
 inline bool IsWideOrdDefault(const TValueSite& s, int64_t v) noexcept {
-  return s.Prop && s.Prop->Default != NoDefault && v == WidenOrdinal(s.Type->Data.OrdType, s.Prop->Default);
+  return !s.WriteDefault && s.Prop && s.Prop->Default != NoDefault &&
+         v == WidenOrdinal(s.Type->Data.OrdType, s.Prop->Default);
 }
 
 // "'text'", at most MaxQuotedUnits of it, for messages.
