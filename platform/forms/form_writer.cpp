@@ -140,7 +140,7 @@ private:
     const PTypeInfo type = prop->PropType;
     const TContainerOps& ops = *type->Data.Container;
     const TValueReference elements = ValueCodec(ops.ElType).Reference;
-    if (elements == TValueReference::Object || elements == TValueReference::Method) return;
+    if (elements != TValueReference::Record && !ListHolds(ops.ElType)) return;
     TContainerObject container(type, instance, prop);
     const std::size_t count = container.Count();
     // An empty container is written only where a new block would hold elements there.
@@ -279,6 +279,15 @@ private:
     if (!at) return false;
     const PPropInfo same = GetPropInfo(at, prop->Name.view());
     return same && same->PropType->Kind == tkClass && GetObjectProp(at, same) != nullptr;
+  }
+
+  // Whether a list can hold elements of the type: values, or containers of them to any depth
+  // (not records, objects or events inside a container element).
+  static bool ListHolds(PTypeInfo element) {
+    const TValueReference reference = ValueCodec(element).Reference;
+    if (reference == TValueReference::Container)
+      return element->Data.Container && ListHolds(element->Data.Container->ElType);
+    return reference == TValueReference::None;
   }
 
   // Whether a new object of the block's class holds elements in the container where the

@@ -45,6 +45,7 @@ PLATFORM_PUBLISH(TCargo,
                  .Property<&TCargo::Names>(u"Names")
                  .Property<&TCargo::Gear>(u"Gear")
                  .Property<&TCargo::Parts>(u"Parts")
+                 .Property<&TCargo::Shelves>(u"Shelves")
                  .Property<&TCargo::Level>(u"Level"))
 
 PLATFORM_PUBLISH(TStocked,

@@ -108,6 +108,7 @@ public:
   std::unordered_map<int32_t, platform::String> Names;
   std::map<TSlot, Material> Gear;
   std::vector<TPart*> Parts;
+  std::vector<std::vector<Material>> Shelves;
   int32_t Level = 0;
 };
 

@@ -86,6 +86,15 @@ TEST_F(ContainerForms, ReadForm_ReadsBackWhatWasWrittenByteForByte) {
   EXPECT_EQ(WriteForm(copy), text);
 }
 
+TEST_F(ContainerForms, ElementsALineCannotHold_AreLeftOut) {
+  containers::TPart part;
+  Cargo.Parts = {&part};
+  Cargo.Shelves = {{{"oak", 1}}};
+  const String text = WriteForm(Cargo);
+  EXPECT_EQ(text.find(u"Parts"), String::npos) << ToUtf8(text);
+  EXPECT_EQ(text.find(u"Shelves"), String::npos) << ToUtf8(text);
+}
+
 TEST_F(ContainerForms, EmptyContainers_AreLeftOut) {
   TCargo empty(nullptr);
   empty.SetName(u"cargo");
