@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/objects/class_registry.h"
+#include "platform/objects/container.h"
 #include "platform/objects/record.h"
 #include "platform/rtti/type_service.h"
 #include "platform/values/value_codec.h"
@@ -147,6 +148,10 @@ private:
       if (writable && type->Kind == tkRecord) Record(instance, prop, fresh, name, level, pathName);
       return;
     }
+    if (codec.Reference == TValueReference::Container) {
+      if (writable) Container(instance, prop, fresh, name, level, pathName, fail);
+      return;
+    }
     // Pointers, class references and arrays have no literal: the reader sets none.
     if (!writable || !codec.WriteLiteral) return;
     String value;
@@ -156,6 +161,58 @@ private:
       throw fail(e.Message());
     }
     Statement(level, name, value);
+  }
+
+  // A container: its elements' literals as a list, or, for records, one item block each with
+  // the record's statements; left out when empty, and when its elements refer to components
+  // or methods, which a description's lists do not name.
+  template <class Fail>
+  void Container(TObject& instance, PPropInfo prop, const TNew& fresh, const String& name, int32_t level,
+                 const String& pathName, Fail fail) {
+    const PTypeInfo type = prop->PropType;
+    const TContainerOps& ops = *type->Data.Container;
+    const TValueReference elements = ValueCodec(ops.ElType).Reference;
+    if (elements != TValueReference::Record && !ListHolds(ops.ElType)) return;
+    TContainerObject container(type, instance, prop);
+    const std::size_t count = container.Count();
+    // An empty container is written only where a new block would hold elements there.
+    if (count == 0) {
+      if (NewHoldsElements(fresh, instance, prop))
+        Statement(level, name, elements == TValueReference::Record ? u"<>" : ops.IsMap ? u"{}" : u"()");
+      return;
+    }
+    if (elements != TValueReference::Record) {
+      String value;
+      try {
+        if (!ValueCodec(type).WriteLiteral(TValueSite{type, &instance, prop, &FRoot}, value)) return;
+      } catch (const ENoLiteral& e) {
+        throw fail(e.Message());
+      }
+      return Statement(level, name, value);
+    }
+    // A field is written where it differs from a new element's: the reader starts from one.
+    const TClass recordClass = ops.ElType->Data.ClassType;
+    const std::unique_ptr<void, void (*)(void*)> made(ops.NewElement(), ops.FreeElement);
+    TRecordObject freshRecord(recordClass, made.get());
+    Line(level) += name;
+    FOut += u" = <\n";
+    TPropInfo slot;
+    slot.PropType = ops.ElType;
+    slot.GetProc = slot.SetProc = ops.Element;
+    const String path = pathName.empty() ? name : pathName + u"." + name;
+    for (std::size_t i = 0; i < count; ++i) {
+      slot.Index = static_cast<int32_t>(i);
+      Line(level + 1) += u"item";
+      if (ops.IsMap) {
+        FOut += u' ';
+        AppendKeyLiteral(FOut, ops.KeyType->Kind, container.KeyAt(slot.Index));
+      }
+      FOut += u'\n';
+      TRecordObject element(recordClass, container, &slot);
+      Properties(element, {&freshRecord, true}, u"", level + 2, path + container.ElementName(slot.Index), true);
+      Line(level + 1) += u"end\n";
+    }
+    Line(level) += u">\n";
   }
 
   // A record held by value: dotted statements for its fields, read through the getter when it
@@ -239,6 +296,24 @@ private:
     String described = object.ClassName().str();
     if (component && !component->Name().empty()) described = component->Name() + u" (" + described + u")";
     throw fail(u"refers to " + described + u", which is no component of " + FRoot.Name());
+  }
+
+  // Whether a list can hold elements of the type: values, or containers of them to any depth
+  // (not records, objects or events inside a container element).
+  static bool ListHolds(PTypeInfo element) {
+    const TValueReference reference = ValueCodec(element).Reference;
+    if (reference == TValueReference::Container)
+      return element->Data.Container && ListHolds(element->Data.Container->ElType);
+    return reference == TValueReference::None;
+  }
+
+  // Whether fresh (what a new block holds where the instance stands) holds elements in the
+  // container where the instance holds Prop's; false when nothing can be told.
+  static bool NewHoldsElements(const TNew& fresh, const TObject& instance, PPropInfo prop) {
+    const PPropInfo same = fresh.Object ? Counterpart(*fresh.Object, instance, prop) : nullptr;
+    if (!same || same->PropType != prop->PropType || !same->GetProc) return false;
+    TContainerObject container(same->PropType, *fresh.Object, same);
+    return container.Count() > 0;
   }
 
   // A new object of the block's class, made once per write as the reader finds it: the root

@@ -7,14 +7,12 @@ namespace platform {
 TRecordObject::TRecordObject(TClass recordClass, void* address) noexcept
     : FClass(recordClass), FAddress(address), FFixed(true), FInPlace(true) {}
 
-// A record's class record is only ever the class of a TRecordObject, so the owner's kind tells
-// whether it is one, without a dynamic_cast at every commit.
+// The owner is told apart once, here, rather than at every commit: a record or a container
+// seen as an object hands a change on to where it came from.
 TRecordObject::TRecordObject(TClass recordClass, TObject& owner, PPropInfo prop) noexcept
-    : FClass(recordClass), FOwner(&owner), FProp(prop) {
-  const PTypeInfo ownerInfo = owner.ClassType()->ClassInfo();
-  if (ownerInfo && ownerInfo->Kind == tkRecord) FOwnerRecord = static_cast<TRecordObject*>(&owner);
+    : FClass(recordClass), FOwner(&owner), FProp(prop), FOwnerRecord(dynamic_cast<TRecordObject*>(&owner)) {
   const TRecordAccess* writes = prop->SetProc ? prop->SetProc->Record : nullptr;
-  FInPlace = !FOwnerRecord && writes && writes->Address;
+  FInPlace = !FOwnerRecord && writes && (writes->Address || writes->At);
   // A field's address inside an object, or inside a record at a fixed address, never changes:
   // it is taken now, so that reads change nothing and threads may read one tree together.
   const TRecordAccess* reads = prop->GetProc ? prop->GetProc->Record : nullptr;
@@ -55,6 +53,8 @@ TRecordObject::TCopy* TRecordObject::ThreadCopy(bool make) {
 void* TRecordObject::LoadAgain() {
   const TRecordAccess* access = FProp->GetProc ? FProp->GetProc->Record : nullptr;
   if (!access) throw EPropertyError(u"Property " + FProp->Name.str() + u" cannot be read");
+  if (access->At) return access->At(*FOwner, FProp->Index);
+  if (access->At) return access->At(*FOwner, FProp->Index);
   if (access->Address) return access->Address(*FOwner);
   TCopy* copy = ThreadCopy(true);
   if (FHeld && FLoaded) return copy->Record;
@@ -71,7 +71,7 @@ void TRecordObject::CommitAgain() {
   }
   const TRecordAccess* access = FProp->SetProc ? FProp->SetProc->Record : nullptr;
   if (!access) throw EPropertyError(u"Property " + FProp->Name.str() + u" is read-only");
-  if (!access->Address) {
+  if (!access->Address && !access->At) {
     const TCopy* copy = ThreadCopy(false);
     if (!copy || !copy->Record) return; // nothing was read, so nothing changed
     access->Write(*FOwner, FProp->Index, copy->Record);
