@@ -226,7 +226,11 @@ const TPropertyList::TNameIndex* TPropertyList::MakeNameIndex() const noexcept {
   }
 }
 
-void TPropertyList::NamesChanged() noexcept { delete FByName.exchange(nullptr, std::memory_order_relaxed); }
+// Only the thread that changes the list calls this, so a plain load spares the locked exchange
+// in the usual case of a list that has no index yet (every item added, every list freed).
+void TPropertyList::NamesChanged() noexcept {
+  if (FByName.load(std::memory_order_relaxed)) delete FByName.exchange(nullptr, std::memory_order_relaxed);
+}
 
 int32_t TPropertyList::IndexOfName(StringView Name) const noexcept { return IndexOfHashed(Name, NameHash(Name)); }
 
