@@ -28,17 +28,26 @@ namespace detail {
 
 [[noreturn]] void ThrowNotAnInstance(TClass expected, const TObject& object);
 
-// The instance as T, after checking its class: by the class records when T has its own,
-// which costs a short walk up the class chain instead of a dynamic_cast. A record is reached
-// through the TRecordObject that stands for it, the only object whose class is a record's.
+// Self<T> when the instance's class is not T itself: a descendant, or an error.
 template <class T>
-T& Self(TObject& object) {
+[[gnu::noinline]] T& SelfOfDescendant(TObject& object, TClass actual) {
+  if (actual->InheritsFrom(ClassIdentity<T>())) return static_cast<T&>(object);
+  ThrowNotAnInstance(ClassOf<T>(), object);
+}
+
+// The instance as T, after checking its class: by the class records when T has its own,
+// which costs one comparison for an instance of T and a short walk up the class chain for a
+// descendant, instead of a dynamic_cast. A record is reached through the TRecordObject that
+// stands for it, the only object whose class is a record's.
+template <class T>
+[[gnu::always_inline]] inline T& Self(TObject& object) {
   if constexpr (PublishedRecord<T>) {
     if (object.ClassType() == ClassOf<T>()) return *static_cast<T*>(static_cast<TRecordObject&>(object).Load());
   } else if constexpr (OwnsClassRecord<T>) {
     const TClass actual = object.ClassType();
-    const TClass wanted = T::StaticClass();
-    if (actual == wanted || actual->InheritsFrom(wanted)) return static_cast<T&>(object);
+    if (actual == ClassIdentity<T>()) [[likely]]
+      return static_cast<T&>(object);
+    return SelfOfDescendant<T>(object, actual);
   } else {
     if (auto* typed = dynamic_cast<T*>(&object)) return *typed;
   }

@@ -107,7 +107,9 @@ int32_t GetOrdProp(TObject* instance, PPropInfo propInfo) {
   return As<int32_t>(value, propInfo);
 }
 
-void SetOrdProp(TObject* instance, PPropInfo propInfo, int32_t value) {
+// Everything SetOrdProp does but its usual case: a declared range, object numbers, a setter
+// without an ordinal entry point, and the errors.
+void detail::SetOrdPropInGeneral(TObject* instance, PPropInfo propInfo, int32_t value) {
   const TTypeKind kind = KindOf(propInfo);
   if (kind == tkInteger) CheckOrdRange(propInfo, value);
   if (IsOrdinalKind(kind) && instance && propInfo->SetProc && propInfo->SetProc->WriteOrdinal) {

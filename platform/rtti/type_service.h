@@ -25,9 +25,24 @@ namespace platform {
 
 // Ordinal kinds and sets as a 32-bit value; for tkClass the object number of the object held.
 int32_t GetOrdProp(TObject* instance, PPropInfo propInfo);
+namespace detail {
+void SetOrdPropInGeneral(TObject* instance, PPropInfo propInfo, int32_t value);
+}
 // Writes an ordinal value; for tkClass the value is an object number, 0 for no object. A
 // number outside the range the property declares (.Range) raises EPropertyError, writing nothing.
-void SetOrdProp(TObject* instance, PPropInfo propInfo, int32_t value);
+// Inline for its usual case, so that a caller's own tests of the property merge with these: an
+// ordinal property with an ordinal setter and, for a whole number, no metadata (which may
+// declare a range) goes straight to the setter.
+inline void SetOrdProp(TObject* instance, PPropInfo propInfo, int32_t value) {
+  if (instance && propInfo && propInfo->PropType && propInfo->SetProc && propInfo->SetProc->WriteOrdinal) {
+    const TTypeKind kind = propInfo->PropType->Kind;
+    if (kind == tkInteger ? !propInfo->Metadata : IsOrdinalKind(kind)) {
+      propInfo->SetProc->WriteOrdinal(*instance, propInfo->Index, value);
+      return;
+    }
+  }
+  detail::SetOrdPropInGeneral(instance, propInfo, value);
+}
 int64_t GetInt64Prop(TObject* instance, PPropInfo propInfo);
 // Refuses a value outside the declared range as SetOrdProp does.
 void SetInt64Prop(TObject* instance, PPropInfo propInfo, int64_t value);
