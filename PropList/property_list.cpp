@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -95,10 +96,16 @@ void TPropertyList::EnumProperties(TObject* Instance) {
   const int32_t records = topLevel ? registry.Count() : 0;
   FProperties.reserve(static_cast<std::size_t>(count) + static_cast<std::size_t>(records));
 
+  // GetPropList hands the properties out strictly ascending by CompareStr (a class's names
+  // differ even without regard to case), so items that are exactly those, in that order, are
+  // in the order the base Compare gives.
+  bool inNameOrder = true;
   for (int32_t i = 0; i < count; ++i) {
     const PPropInfo propInfo = Props[static_cast<std::size_t>(i)];
     TCustomPropData* propData = topLevel && records > 0 ? registry.GetPropertyData(cls, propInfo->Name) : nullptr;
-    AddFiltered(propData ? CreateProperty(nullptr, propData) : CreateProperty(propInfo, nullptr));
+    std::unique_ptr<TProperty> item = propData ? CreateProperty(nullptr, propData) : CreateProperty(propInfo, nullptr);
+    inNameOrder = inNameOrder && item && item->PropInfo() == propInfo && !item->Custom();
+    AddFiltered(std::move(item));
   }
 
   // Names match without regard to letter case, as the registry's look-ups do, so a record
@@ -111,9 +118,12 @@ void TPropertyList::EnumProperties(TObject* Instance) {
   for (int32_t r = 0; r < records; ++r) {
     const TCustomPropData* record = registry.Items(r);
     if (!record || hasItemNamed(record->PropName)) continue;
-    if (TCustomPropData* propData = registry.GetPropertyData(cls, record->PropName))
+    if (TCustomPropData* propData = registry.GetPropertyData(cls, record->PropName)) {
+      inNameOrder = false;
       AddFiltered(CreateProperty(nullptr, propData));
+    }
   }
+  FInNameOrder = inNameOrder;
 }
 
 void TPropertyList::AddFiltered(std::unique_ptr<TProperty> P) {
@@ -127,7 +137,7 @@ void TPropertyList::AddFiltered(std::unique_ptr<TProperty> P) {
 // usually in order already: a list whose neighbours all compare strictly ascending is one that
 // QuickSort would leave exactly as it is, and it is left without sorting.
 void TPropertyList::Sort() {
-  if (FProperties.empty()) return;
+  if (FProperties.empty() || (FInNameOrder && OrdersByName())) return;
   NamesChanged();
   bool ordered = true;
   for (std::size_t i = 1; ordered && i < FProperties.size(); ++i)
@@ -142,6 +152,14 @@ int32_t TPropertyList::Compare(TProperty* P1, TProperty* P2) {
 }
 
 bool TPropertyList::Filter(TProperty*) { return true; }
+
+// Compare as this list reaches it is the base's when this list and every list above it are
+// of the base class itself (a descendant may override Compare).
+bool TPropertyList::OrdersByName() const noexcept {
+  for (const TPropertyList* list = this; list; list = list->OwnerList())
+    if (typeid(*list) != typeid(TPropertyList)) return false;
+  return true;
+}
 
 int32_t TPropertyList::IndexOf(const TProperty* Item) const noexcept {
   for (std::size_t i = 0; i < FProperties.size(); ++i)
@@ -229,6 +247,7 @@ const TPropertyList::TNameIndex* TPropertyList::MakeNameIndex() const noexcept {
 // Only the thread that changes the list calls this, so a plain load spares the locked exchange
 // in the usual case of a list that has no index yet (every item added, every list freed).
 void TPropertyList::NamesChanged() noexcept {
+  FInNameOrder = false;
   if (FByName.load(std::memory_order_relaxed)) delete FByName.exchange(nullptr, std::memory_order_relaxed);
 }
 
