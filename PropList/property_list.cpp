@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <span>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -88,20 +89,18 @@ void TPropertyList::Update() {
 void TPropertyList::EnumProperties(TObject* Instance) {
   if (!Instance) return;
   const TClass cls = Instance->ClassType();
-  const PTypeInfo info = cls->ClassInfo();
-  std::vector<PPropInfo> Props(static_cast<std::size_t>(GetTypeData(info)->PropCount));
-  const int32_t count = GetPropList(info, tkAny, Props, true);
+  // Every kind in name order, as GetPropList(tkAny) copies them, read where they are.
+  const std::span<const PPropInfo> Props = cls->Properties();
   const bool topLevel = OwnerList() == nullptr;
   detail::TCustomPropertiesList& registry = detail::CustomProperties();
   const int32_t records = topLevel ? registry.Count() : 0;
-  FProperties.reserve(static_cast<std::size_t>(count) + static_cast<std::size_t>(records));
+  FProperties.reserve(Props.size() + static_cast<std::size_t>(records));
 
-  // GetPropList hands the properties out strictly ascending by CompareStr (a class's names
+  // The class record keeps its properties strictly ascending by CompareStr (a class's names
   // differ even without regard to case), so items that are exactly those, in that order, are
   // in the order the base Compare gives.
   bool inNameOrder = true;
-  for (int32_t i = 0; i < count; ++i) {
-    const PPropInfo propInfo = Props[static_cast<std::size_t>(i)];
+  for (const PPropInfo propInfo : Props) {
     TCustomPropData* propData = topLevel && records > 0 ? registry.GetPropertyData(cls, propInfo->Name) : nullptr;
     std::unique_ptr<TProperty> item = propData ? CreateProperty(nullptr, propData) : CreateProperty(propInfo, nullptr);
     inNameOrder = inNameOrder && item && item->PropInfo() == propInfo && !item->Custom();
