@@ -32,7 +32,10 @@ void TRecordObject::Commit() {
     if (!FCopy) return; // nothing was read, so nothing changed
     access->Write(*FOwner, FProp->Index, FCopy);
   }
-  if (auto* owner = dynamic_cast<TRecordObject*>(FOwner)) owner->Commit();
+  // A record's class record is the class of a TRecordObject only, so its kind vouches for the
+  // cast (a dynamic_cast that fails would cost more than the whole write).
+  const PTypeInfo ownerType = FOwner->ClassType()->ClassInfo();
+  if (ownerType && ownerType->Kind == tkRecord) static_cast<TRecordObject*>(FOwner)->Commit();
 }
 
 } // namespace platform

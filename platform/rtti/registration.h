@@ -10,6 +10,7 @@
 // ReadOnly, Hidden), apply to the Property or Indexed right before them and to no other:
 // written anywhere else, or twice for one property, they do not compile.
 
+#include <atomic>
 #include <cstring>
 #include <exception>
 #include <functional>
@@ -33,6 +34,21 @@ namespace detail {
 void AddProperty(TClassInfo::Members& members, StringView name, int32_t index, PTypeInfo type, const TAccessor* getter,
                  const TAccessor* setter);
 
+// ClassOf<T>() of a record type, kept after the first call as ClassIdentity keeps a class's.
+template <class T>
+inline std::atomic<TClass> RecordIdentityCache{nullptr};
+template <class T>
+[[gnu::noinline]] TClass FirstRecordIdentity() {
+  const TClass identity = ClassOf<T>();
+  RecordIdentityCache<T>.store(identity, std::memory_order_release);
+  return identity;
+}
+template <class T>
+[[gnu::always_inline]] inline TClass RecordIdentity() {
+  const TClass identity = RecordIdentityCache<T>.load(std::memory_order_acquire);
+  return identity ? identity : FirstRecordIdentity<T>();
+}
+
 // Self<T> when the instance's class is not T itself: a descendant, or an error.
 template <class T>
 [[gnu::noinline]] T& SelfOfDescendant(TObject& object, TClass actual) {
@@ -48,7 +64,7 @@ template <class T>
 template <class T>
 [[gnu::always_inline]] inline T& InlineSelf(TObject& object) {
   if constexpr (PublishedRecord<T>) {
-    if (object.ClassType() == ClassOf<T>()) return *static_cast<T*>(static_cast<TRecordObject&>(object).Load());
+    if (object.ClassType() == RecordIdentity<T>()) return *static_cast<T*>(static_cast<TRecordObject&>(object).Load());
   } else if constexpr (OwnsClassRecord<T>) {
     const TClass actual = object.ClassType();
     if (actual == ClassIdentity<T>()) [[likely]]
