@@ -50,7 +50,12 @@ void QuickSort(TItems& Items, int32_t L, int32_t R, const TCompare& Compare) {
 
 TPropertyList::TPropertyList(TProperty* AOwner) : FOwner(AOwner) {}
 
-TPropertyList::~TPropertyList() { Clear(); }
+// Most lists are the empty nested lists of plain values: they have nothing to free but an
+// index, which an empty list never makes.
+TPropertyList::~TPropertyList() {
+  if (FProperties.empty()) NamesChanged();
+  else Clear();
+}
 
 std::unique_ptr<TProperty> TPropertyList::CreateProperty(PPropInfo APropInfo, TCustomPropData* APropData) {
   return TProperty::Create(this, FRoot, FInstance, APropInfo, APropData);
