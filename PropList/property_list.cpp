@@ -108,8 +108,10 @@ void TPropertyList::EnumProperties(TObject* Instance) {
   for (const PPropInfo propInfo : Props) {
     TCustomPropData* propData = topLevel && records > 0 ? registry.GetPropertyData(cls, propInfo->Name) : nullptr;
     std::unique_ptr<TProperty> item = propData ? CreateProperty(nullptr, propData) : CreateProperty(propInfo, nullptr);
-    inNameOrder = inNameOrder && item && item->PropInfo() == propInfo && !item->Custom();
-    AddFiltered(std::move(item));
+    if (!item || !Filter(item.get())) continue; // leaving one out keeps the others' order
+    inNameOrder = inNameOrder && item->PropInfo() == propInfo && !item->Custom();
+    NamesChanged();
+    FProperties.push_back(std::move(item));
   }
 
   // Names match without regard to letter case, as the registry's look-ups do, so a record

@@ -67,12 +67,6 @@ void CheckInt64Range(PPropInfo propInfo, int64_t value) {
 
 } // namespace
 
-PTypeData GetTypeData(PTypeInfo typeInfo) {
-  if (!typeInfo) return nullptr;
-  if (typeInfo->Kind == tkClass || typeInfo->Kind == tkRecord) typeInfo->Data.ClassType->Ready();
-  return &typeInfo->Data;
-}
-
 int32_t GetPropList(PTypeInfo typeInfo, TTypeKinds kinds, std::span<PPropInfo> propList, bool sortList) {
   if (!typeInfo || (typeInfo->Kind != tkClass && typeInfo->Kind != tkRecord)) return 0;
   std::size_t count = 0;

@@ -12,8 +12,13 @@
 
 namespace platform {
 
-// The type data of a type (for a class, with its published members complete).
-[[nodiscard]] PTypeData GetTypeData(PTypeInfo typeInfo);
+// The type data of a type (for a class, with its published members complete). Inline: every
+// property object asks it when it is made.
+[[nodiscard]] inline PTypeData GetTypeData(PTypeInfo typeInfo) {
+  if (!typeInfo) return nullptr;
+  if (typeInfo->Kind == tkClass || typeInfo->Kind == tkRecord) typeInfo->Data.ClassType->Ready();
+  return &typeInfo->Data;
+}
 
 // Writes the published properties of a class whose kinds lie in Kinds into PropList (at
 // most its size), sorted by name when SortList is set, and returns how many it wrote.
