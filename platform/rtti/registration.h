@@ -268,11 +268,6 @@ struct Reader {
     if constexpr (Tr::IsField) return ValueTraits<V>::ToOrdinal(InlineSelf<T>(object).*M);
     else return ValueTraits<V>::ToOrdinal(GetThrough<M>(InlineSelf<T>(object), index));
   }
-  static IInterfacePtr Load(TObject& object) { return IInterfacePtr(GetThrough<M>(Self<T>(object), 0)); }
-  static IInterfacePtr Get(TObject& object) { return IInterfacePtr(GetThrough<M>(Self<T>(object), 0)); }
-  static IInterfacePtr GetIndexed(TObject& object, int32_t index) {
-    return IInterfacePtr(GetThrough<M>(Self<T>(object), index));
-  }
 };
 
 // After a write to a record: hands the change back to where the record came from.
@@ -299,9 +294,26 @@ struct Writer {
     else SetThrough<M>(self, index, ValueTraits<V>::FromOrdinal(value));
     CommitRecord<T>(object);
   }
-  static void Set(TObject& object, IInterfacePtr value) { Write(object, 0, TPropValue(std::move(value))); }
+};
+
+// The typed entry points of an interface-valued member (TInterfaceAccess), apart so that other
+// members do not declare them.
+template <auto M, class Owner>
+struct InterfaceReads {
+  using T = typename Reader<M, Owner>::T;
+  static IInterfacePtr Load(TObject& object) { return IInterfacePtr(GetThrough<M>(Self<T>(object), 0)); }
+  static IInterfacePtr Get(TObject& object) { return IInterfacePtr(GetThrough<M>(Self<T>(object), 0)); }
+  static IInterfacePtr GetIndexed(TObject& object, int32_t index) {
+    return IInterfacePtr(GetThrough<M>(Self<T>(object), index));
+  }
+};
+template <auto M, class Owner>
+struct InterfaceWrites {
+  static void Set(TObject& object, IInterfacePtr value) {
+    Writer<M, Owner>::Write(object, 0, TPropValue(std::move(value)));
+  }
   static void SetIndexed(TObject& object, int32_t index, IInterfacePtr value) {
-    Write(object, index, TPropValue(std::move(value)));
+    Writer<M, Owner>::Write(object, index, TPropValue(std::move(value)));
   }
 };
 
@@ -316,9 +328,9 @@ template <auto M, class Owner>
 inline constexpr TInterfaceAccess ReadInterfaceAccessOf = [] {
   using Tr = GetterOf<decltype(M)>;
   TInterfaceAccess a;
-  if constexpr (Tr::IsField) a.FieldLoad = &Reader<M, Owner>::Load;
-  else if constexpr (Tr::Indexed) a.GetIndexed = &Reader<M, Owner>::GetIndexed;
-  else a.Get = &Reader<M, Owner>::Get;
+  if constexpr (Tr::IsField) a.FieldLoad = &InterfaceReads<M, Owner>::Load;
+  else if constexpr (Tr::Indexed) a.GetIndexed = &InterfaceReads<M, Owner>::GetIndexed;
+  else a.Get = &InterfaceReads<M, Owner>::Get;
   return a;
 }();
 
@@ -326,9 +338,9 @@ template <auto M, class Owner>
 inline constexpr TInterfaceAccess WriteInterfaceAccessOf = [] {
   using Tr = SetterOf<decltype(M)>;
   TInterfaceAccess a;
-  if constexpr (Tr::IsField) a.FieldStore = &Writer<M, Owner>::Set;
-  else if constexpr (Tr::Indexed) a.SetIndexed = &Writer<M, Owner>::SetIndexed;
-  else a.Set = &Writer<M, Owner>::Set;
+  if constexpr (Tr::IsField) a.FieldStore = &InterfaceWrites<M, Owner>::Set;
+  else if constexpr (Tr::Indexed) a.SetIndexed = &InterfaceWrites<M, Owner>::SetIndexed;
+  else a.Set = &InterfaceWrites<M, Owner>::Set;
   return a;
 }();
 
