@@ -15,16 +15,22 @@ TRecordObject::~TRecordObject() {
 
 // A field is reached in place, through its owner (which loads itself first when it is a record
 // too); a getter's record is copied out at every use, so that what is read is always current.
-void* TRecordObject::Load() {
+void* TRecordObject::LoadInGeneral() {
   if (!FOwner) return FAddress;
   const TRecordAccess* access = FProp->GetProc ? FProp->GetProc->Record : nullptr;
   if (!access) throw EPropertyError(u"Property " + FProp->Name.str() + u" cannot be read");
-  if (access->Address) return access->Address(*FOwner);
+  if (access->Address) {
+    void* address = access->Address(*FOwner);
+    // An owner that is a record may be a copy read anew at each use; any other stays put.
+    const PTypeInfo ownerType = FOwner->ClassType()->ClassInfo();
+    if (!ownerType || ownerType->Kind != tkRecord) FAddress = address;
+    return address;
+  }
   FCopy = access->Read(*FOwner, FProp->Index, FCopy);
   return FCopy;
 }
 
-void TRecordObject::Commit() {
+void TRecordObject::CommitInGeneral() {
   if (!FOwner) return;
   const TRecordAccess* access = FProp->SetProc ? FProp->SetProc->Record : nullptr;
   if (!access) throw EPropertyError(u"Property " + FProp->Name.str() + u" is read-only");
@@ -36,6 +42,7 @@ void TRecordObject::Commit() {
   // cast (a dynamic_cast that fails would cost more than the whole write).
   const PTypeInfo ownerType = FOwner->ClassType()->ClassInfo();
   if (ownerType && ownerType->Kind == tkRecord) static_cast<TRecordObject*>(FOwner)->Commit();
+  else if (access->Address) FCommitsNothing = true;
 }
 
 } // namespace platform
