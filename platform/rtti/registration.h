@@ -255,6 +255,15 @@ template <class V>
 [[gnu::noinline]] void AssignPropValue(V& field, const TPropValue& value) {
   field = ValueTraits<V>::From(value);
 }
+// An object pointer as V, checked as a write of it would be.
+template <class V>
+[[gnu::noinline]] V FromObject(TObject* value) {
+  return ValueTraits<V>::From(TPropValue(value));
+}
+// Writes an interface through an accessor's general entry point; out of line, so that the
+// TPropValue it makes is compiled once, not into every interface accessor.
+void WriteInterface(void (*write)(TObject&, int32_t, const TPropValue&), TObject& object, int32_t index,
+                    IInterfacePtr value);
 
 // Reads through getter M, of a property of a block for Owner.
 template <auto M, class Owner>
@@ -312,10 +321,10 @@ struct InterfaceReads {
 template <auto M, class Owner>
 struct InterfaceWrites {
   static void Set(TObject& object, IInterfacePtr value) {
-    Writer<M, Owner>::Write(object, 0, TPropValue(std::move(value)));
+    WriteInterface(&Writer<M, Owner>::Write, object, 0, std::move(value));
   }
   static void SetIndexed(TObject& object, int32_t index, IInterfacePtr value) {
-    Writer<M, Owner>::Write(object, index, TPropValue(std::move(value)));
+    WriteInterface(&Writer<M, Owner>::Write, object, index, std::move(value));
   }
 };
 
@@ -530,11 +539,10 @@ public:
     static_assert(std::is_pointer_v<V> && std::derived_from<std::remove_pointer_t<V>, TObject>,
                   "Field<M>: a published field holds a pointer to an object");
     using C = std::remove_pointer_t<V>;
-    FMembers.Fields.push_back(TFieldEntry{ShortString(name), C::StaticClass(),
-                                          [](TObject& self, TObject* value) {
-                                            detail::Self<T>(self).*M = detail::ValueTraits<V>::From(TPropValue(value));
-                                          },
-                                          [](TObject& self) -> TObject* { return detail::Self<T>(self).*M; }});
+    FMembers.Fields.push_back(
+        TFieldEntry{ShortString(name), C::StaticClass(),
+                    [](TObject& self, TObject* value) { detail::Self<T>(self).*M = detail::FromObject<V>(value); },
+                    [](TObject& self) -> TObject* { return detail::Self<T>(self).*M; }});
     return std::move(*this);
   }
   template <auto M>

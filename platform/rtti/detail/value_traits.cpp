@@ -24,6 +24,11 @@ void AddProperty(TClassInfo::Members& members, StringView name, int32_t index, P
   info.Name = name;
 }
 
+void WriteInterface(void (*write)(TObject&, int32_t, const TPropValue&), TObject& object, int32_t index,
+                    IInterfacePtr value) {
+  write(object, index, TPropValue(std::move(value)));
+}
+
 String Decimal(int64_t value) {
   char buf[24];
   auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
