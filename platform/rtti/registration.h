@@ -255,11 +255,6 @@ template <class V>
 [[gnu::noinline]] void AssignPropValue(V& field, const TPropValue& value) {
   field = ValueTraits<V>::From(value);
 }
-// An object pointer as V, checked as a write of it would be.
-template <class V>
-[[gnu::noinline]] V FromObject(TObject* value) {
-  return ValueTraits<V>::From(TPropValue(value));
-}
 // Writes an interface through an accessor's general entry point; out of line, so that the
 // TPropValue it makes is compiled once, not into every interface accessor.
 void WriteInterface(void (*write)(TObject&, int32_t, const TPropValue&), TObject& object, int32_t index,
@@ -539,10 +534,10 @@ public:
     static_assert(std::is_pointer_v<V> && std::derived_from<std::remove_pointer_t<V>, TObject>,
                   "Field<M>: a published field holds a pointer to an object");
     using C = std::remove_pointer_t<V>;
-    FMembers.Fields.push_back(
-        TFieldEntry{ShortString(name), C::StaticClass(),
-                    [](TObject& self, TObject* value) { detail::Self<T>(self).*M = detail::FromObject<V>(value); },
-                    [](TObject& self) -> TObject* { return detail::Self<T>(self).*M; }});
+    FMembers.Fields.push_back(TFieldEntry{
+        ShortString(name), C::StaticClass(),
+        [](TObject& self, TObject* value) { detail::Self<T>(self).*M = detail::ValueTraits<V>::FromObject(value); },
+        [](TObject& self) -> TObject* { return detail::Self<T>(self).*M; }});
     return std::move(*this);
   }
   template <auto M>
@@ -607,8 +602,10 @@ public:
   TClass Build() && {
     constexpr bool madeWithOwner =
         std::is_constructible_v<T, TComponent*> || std::is_constructible_v<T, TComponent*, TNewComponentKey>;
-    if constexpr (madeWithOwner && !std::is_abstract_v<T> && std::derived_from<T, TComponent>)
+    if constexpr (madeWithOwner && !std::is_abstract_v<T> && std::derived_from<T, TComponent>) {
       FMembers.Create = [](TComponent* owner) -> TComponent* { return NewComponent<T>(owner); };
+      FMembers.Construct = [](TComponent* owner) -> TComponent* { return ConstructComponent<T>(owner); };
+    }
     TClassInfo& record = []() -> TClassInfo& {
       if constexpr (std::derived_from<T, TObject>) return detail::ClassRecord<T>();
       else return detail::RecordClass<T>();
