@@ -19,11 +19,12 @@ void* TRecordObject::LoadInGeneral() {
   if (!FOwner) return FAddress;
   const TRecordAccess* access = FProp->GetProc ? FProp->GetProc->Record : nullptr;
   if (!access) throw EPropertyError(u"Property " + FProp->Name.str() + u" cannot be read");
+  if (access->At) return access->At(*FOwner, FProp->Index);
   if (access->Address) {
     void* address = access->Address(*FOwner);
-    // An owner that is a record may be a copy read anew at each use; any other stays put.
-    const PTypeInfo ownerType = FOwner->ClassType()->ClassInfo();
-    if (!ownerType || ownerType->Kind != tkRecord) FAddress = address;
+    // An owner that is a record or a container may be a copy read anew at each use, or an
+    // element that moves when its container grows; an object stays put.
+    if (!dynamic_cast<TRecordObject*>(FOwner)) FAddress = address;
     return address;
   }
   FCopy = access->Read(*FOwner, FProp->Index, FCopy);
@@ -34,14 +35,13 @@ void TRecordObject::CommitInGeneral() {
   if (!FOwner) return;
   const TRecordAccess* access = FProp->SetProc ? FProp->SetProc->Record : nullptr;
   if (!access) throw EPropertyError(u"Property " + FProp->Name.str() + u" is read-only");
-  if (!access->Address) {
+  if (!access->Address && !access->At) {
     if (!FCopy) return; // nothing was read, so nothing changed
     access->Write(*FOwner, FProp->Index, FCopy);
   }
-  // A record's class record is the class of a TRecordObject only, so its kind vouches for the
-  // cast (a dynamic_cast that fails would cost more than the whole write).
-  const PTypeInfo ownerType = FOwner->ClassType()->ClassInfo();
-  if (ownerType && ownerType->Kind == tkRecord) static_cast<TRecordObject*>(FOwner)->Commit();
+  // The owner commits in turn when it is a record or a container; a field of an object has
+  // nothing more to do, now or at any later write.
+  if (auto* owner = dynamic_cast<TRecordObject*>(FOwner)) owner->Commit();
   else if (access->Address) FCommitsNothing = true;
 }
 

@@ -20,6 +20,7 @@
 
 #include "platform/objects/component.h"
 #include "platform/objects/record.h"
+#include "platform/rtti/container_types.h"
 #include "platform/rtti/detail/value_traits.h"
 #include "platform/rtti/property_metadata.h"
 #include "platform/rtti/subrange_types.h"
@@ -406,7 +407,7 @@ constexpr TAccessor MakeReadAccessor(TAccessorKind kind) {
   TAccessor a{.Kind = kind, .Indexed = Tr::Indexed, .Read = &Reader<M, Owner>::Read};
   if constexpr (OrdinalValue<V>) a.ReadOrdinal = &Reader<M, Owner>::ReadOrdinal;
   if constexpr (IsInterfaceValue<V>) a.Interface = &ReadInterfaceAccessOf<M, Owner>;
-  if constexpr (PublishedRecord<V>) a.Record = &ReadRecordAccessOf<M, Owner>;
+  if constexpr (HeldByValue<V>) a.Record = &ReadRecordAccessOf<M, Owner>;
   return a;
 }
 template <auto M, class Owner>
@@ -416,7 +417,7 @@ constexpr TAccessor MakeWriteAccessor(TAccessorKind kind) {
   TAccessor a{.Kind = kind, .Indexed = Tr::Indexed, .Write = &Writer<M, Owner>::Write};
   if constexpr (OrdinalValue<V>) a.WriteOrdinal = &Writer<M, Owner>::WriteOrdinal;
   if constexpr (IsInterfaceValue<V>) a.Interface = &WriteInterfaceAccessOf<M, Owner>;
-  if constexpr (PublishedRecord<V>) a.Record = &WriteRecordAccessOf<M, Owner>;
+  if constexpr (HeldByValue<V>) a.Record = &WriteRecordAccessOf<M, Owner>;
   return a;
 }
 // A field's or a function's kind is known when the program compiles; by the member's type.
