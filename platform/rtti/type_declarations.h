@@ -3,7 +3,6 @@
 // enumerations, flag sets, sets, events and opaque types theirs (PLATFORM_DEFINE_ENUM,
 // PLATFORM_ENUM, PLATFORM_FLAGS, PLATFORM_SET, PLATFORM_EVENT, PLATFORM_OPAQUE_TYPE).
 
-#include <atomic>
 #include <concepts>
 #include <span>
 #include <string>
@@ -186,25 +185,12 @@ struct TypeInfoOf<C*> {
 template <class T>
 concept PublishedRecord = std::is_class_v<T> && !std::derived_from<T, TObject> && detail::HasPublishedHook<T>;
 
-namespace detail {
-// A record's class record once its block has run: every accessor of a record's field compares
-// with it, which then costs a load instead of a call into the block's file.
-template <class T>
-inline std::atomic<TClass> PublishedRecordClass{nullptr};
-} // namespace detail
-
 // The class record of a TObject class with type information or of a published record; a
 // record's members are registered by the first call.
 template <class T>
 [[nodiscard]] TClass ClassOf() {
-  if constexpr (std::derived_from<T, TObject>) {
-    return T::StaticClass();
-  } else {
-    if (const TClass known = detail::PublishedRecordClass<T>.load(std::memory_order_acquire)) return known;
-    const TClass published = PlatformPublished(static_cast<T*>(nullptr));
-    detail::PublishedRecordClass<T>.store(published, std::memory_order_release);
-    return published;
-  }
+  if constexpr (std::derived_from<T, TObject>) return T::StaticClass();
+  else return PlatformPublished(static_cast<T*>(nullptr));
 }
 
 namespace detail {
