@@ -1,5 +1,6 @@
 #include "PropJson/json_reader.h"
 
+#include <memory>
 #include <vector>
 
 #include "PropJson/detail/json_document.h"
@@ -7,6 +8,7 @@
 #include "PropJson/json_error.h"
 #include "platform/forms/form_literals.h"
 #include "platform/objects/component.h"
+#include "platform/objects/record.h"
 #include "platform/rtti/type_service.h"
 #include "platform/values/value_codec.h"
 
@@ -63,6 +65,7 @@ private:
     const TValueSite site{type, &object, prop, FRoot};
     if (codec.Reference == TValueReference::Object) return ObjectValue(site, node, pointer);
     if (!prop->SetProc || !prop->GetProc) throw EJsonError(pointer, u"the property is read-only");
+    if (codec.Reference == TValueReference::Record) return RecordValue(site, node, pointer);
     if (codec.Reference == TValueReference::Method) return MethodValue(site, codec, node, pointer);
     if (!codec.ReadLiteral) throw EJsonError(pointer, u"the property has no JSON form");
     const std::vector<TFormLiteral> literals = detail::LiteralsOfJson(node);
@@ -75,7 +78,7 @@ private:
         return;
       } catch (const ELiteralExpected& e) {
         expected = e.Expected();
-      } catch (const EConvertError& e) {
+      } catch (const Exception& e) { // a conversion, a range or a setter's refusal
         throw EJsonError(pointer, e.Message());
       }
     }
@@ -110,6 +113,16 @@ private:
     Object(*held, node, pointer);
   }
 
+  // A record held by value takes a nested JSON object: each field read, changed and written
+  // back (through the setter, when the property has one). The record's view stays until the
+  // read ends, so that a failure can put its fields back the same way.
+  void RecordValue(const TValueSite& site, const TJsonNode& node, const String& pointer) {
+    if (node.Kind != TJsonNode::Object)
+      throw EJsonError(pointer, u"expected an object, found " + String(detail::JsonTypeName(node)));
+    FRecords.push_back(std::make_unique<TRecordObject>(site.Type->Data.ClassType, *site.Instance, site.Prop));
+    Object(*FRecords.back(), node, pointer);
+  }
+
   void MethodValue(const TValueSite& site, const TValueCodec& codec, const TJsonNode& node, const String& pointer) {
     if (node.Kind != TJsonNode::String && node.Kind != TJsonNode::Null)
       throw EJsonError(pointer, u"expected a method name or null, found " + String(detail::JsonTypeName(node)));
@@ -142,6 +155,7 @@ private:
   const TJsonOptions& FOptions;
   TComponent* FRoot;
   std::vector<TSaved> FSaved;
+  std::vector<std::unique_ptr<TRecordObject>> FRecords;
 };
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "PropJson/json_error.h"
 #include "platform/forms/form_literals.h"
 #include "platform/objects/component.h"
+#include "platform/objects/record.h"
 #include "platform/rtti/type_declarations.h"
 #include "platform/rtti/type_service.h"
 #include "platform/values/value_codec.h"
@@ -57,6 +58,7 @@ private:
     const TValueSite site{type, &object, prop, FRoot};
     if (codec.Reference == TValueReference::Object) return ObjectValue(site, level, pointer, out);
     if (!prop->SetProc) return false;
+    if (codec.Reference == TValueReference::Record) return RecordValue(site, level, pointer, out);
     if (codec.Reference == TValueReference::Method) return MethodValue(site, codec, pointer, out);
     if (!codec.WriteLiteral || !codec.ReadLiteral) return false;
     // Every value is written unless only changed ones are: the default is then no default.
@@ -107,6 +109,14 @@ private:
     }
     if (!object || std::find(FExpanding.begin(), FExpanding.end(), object) != FExpanding.end()) return false;
     out = Object(*object, level, pointer);
+    return !(FOptions.ChangedOnly && out == "{}");
+  }
+
+  // A record held by value, as a nested object of its fields; read through the getter when
+  // the property has one.
+  bool RecordValue(const TValueSite& site, int32_t level, const String& pointer, std::string& out) {
+    TRecordObject record(site.Type->Data.ClassType, *site.Instance, site.Prop);
+    out = Object(record, level, pointer);
     return !(FOptions.ChangedOnly && out == "{}");
   }
 
