@@ -5,6 +5,7 @@
 
 #include "PropJson/detail/json_document.h"
 #include "PropJson/detail/json_text.h"
+#include "PropJson/detail/json_variant.h"
 #include "PropJson/json_error.h"
 #include "platform/forms/form_literals.h"
 #include "platform/objects/component.h"
@@ -67,6 +68,8 @@ private:
     if (!prop->SetProc || !prop->GetProc) throw EJsonError(pointer, u"the property is read-only");
     if (codec.Reference == TValueReference::Record) return RecordValue(site, node, pointer);
     if (codec.Reference == TValueReference::Method) return MethodValue(site, codec, node, pointer);
+    if (codec.Items == TValueItems::VariantType) return VariantValue(site, node, pointer);
+    if (codec.SetIsoText && node.Kind == TJsonNode::String) return IsoValue(site, codec, node, pointer);
     if (!codec.ReadLiteral) throw EJsonError(pointer, u"the property has no JSON form");
     const std::vector<TFormLiteral> literals = detail::LiteralsOfJson(node);
     if (literals.empty()) throw EJsonError(pointer, u"expected a value, found " + String(detail::JsonTypeName(node)));
@@ -111,6 +114,26 @@ private:
       throw EJsonError(pointer, u"expected an object, found " + String(detail::JsonTypeName(node)));
     if (!held) throw EJsonError(pointer, u"the property holds no object");
     Object(*held, node, pointer);
+  }
+
+  // A variant with its type, as the writer gives it.
+  void VariantValue(const TValueSite& site, const TJsonNode& node, const String& pointer) {
+    Save(site);
+    try {
+      SetVariantProp(site.Instance, site.Prop, detail::VariantOfJson(node));
+    } catch (const Exception& e) {
+      throw EJsonError(pointer, e.Message());
+    }
+  }
+
+  // A date or time from its ISO text.
+  void IsoValue(const TValueSite& site, const TValueCodec& codec, const TJsonNode& node, const String& pointer) {
+    Save(site);
+    try {
+      codec.SetIsoText(site, FromUtf8(node.Text));
+    } catch (const Exception& e) {
+      throw EJsonError(pointer, e.Message());
+    }
   }
 
   // A record held by value takes a nested JSON object: each field read, changed and written

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "PropJson/detail/json_text.h"
+#include "PropJson/detail/json_variant.h"
 #include "PropJson/json_error.h"
 #include "platform/forms/form_literals.h"
 #include "platform/objects/component.h"
@@ -60,6 +61,7 @@ private:
     if (!prop->SetProc) return false;
     if (codec.Reference == TValueReference::Record) return RecordValue(site, level, pointer, out);
     if (codec.Reference == TValueReference::Method) return MethodValue(site, codec, pointer, out);
+    if (codec.Items == TValueItems::VariantType) return VariantValue(site, pointer, out);
     if (!codec.WriteLiteral || !codec.ReadLiteral) return false;
     // Every value is written unless only changed ones are: the default is then no default.
     TPropInfo every = *prop;
@@ -73,13 +75,39 @@ private:
     } catch (const ENoLiteral& e) {
       throw EJsonError(pointer, e.Message());
     }
+    if (IsoValue(site, codec, out)) return true;
     out = detail::JsonOfLiteral(ParseLiteral(text), type == BooleanTypeInfo());
     return true;
   }
 
-  // The kind's empty value, which a form description never writes: its text when that is a
-  // literal (a float's 0), "" for a text, null otherwise.
+  // A variant with its type (detail/json_variant.h); Empty is left out with ChangedOnly.
+  bool VariantValue(const TValueSite& site, const String& pointer, std::string& out) const {
+    const Variant value = GetVariantProp(site.Instance, site.Prop);
+    if (FOptions.ChangedOnly && value.VType() == varEmpty) return false;
+    try {
+      out = detail::JsonOfVariant(value);
+    } catch (const Exception& e) {
+      throw EJsonError(pointer, e.Message());
+    }
+    return true;
+  }
+
+  // A date or time as its ISO text, when it has one that reads back exactly; false otherwise,
+  // and the value is written as its number.
+  static bool IsoValue(const TValueSite& site, const TValueCodec& codec, std::string& out) {
+    if (!codec.IsoText) return false;
+    try {
+      out = detail::JsonString(codec.IsoText(site));
+      return true;
+    } catch (const EConvertError&) {
+      return false;
+    }
+  }
+
+  // The kind's empty value, which a form description never writes: its ISO text (day 0), its
+  // text when that is a literal (a float's 0), "" for a text, null otherwise.
   static bool EmptyValue(const TValueSite& site, const TValueCodec& codec, std::string& out) {
+    if (IsoValue(site, codec, out)) return true;
     const String text = codec.Text ? codec.Text(site) : String();
     if (!text.empty()) {
       try {
