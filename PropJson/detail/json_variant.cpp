@@ -67,13 +67,14 @@ std::string PlainJson(const Variant& v) {
     break;
   }
   const StringView name = VarTypeName(v.VType());
-  throw EConvertError(u"a Variant of type " + (name.empty() ? IntToStr(v.VType()) : String(name)) + u" has no JSON form");
+  throw EConvertError(u"a Variant of type " + (name.empty() ? IntToStr(v.VType()) : String(name)) +
+                      u" has no JSON form");
 }
 
 TFormLiteral FloatLiteralOf(const TJsonNode& node) {
   TFormLiteral literal;
   literal.Kind = node.Kind == TJsonNode::Float ? TFormLiteral::lkFloat : TFormLiteral::lkInteger;
-  literal.Source = FromUtf8(node.Kind == TJsonNode::Float    ? node.Text
+  literal.Source = FromUtf8(node.Kind == TJsonNode::Float     ? node.Text
                             : node.Kind == TJsonNode::Integer ? std::to_string(node.Int)
                                                               : std::to_string(node.UInt));
   if (node.Kind == TJsonNode::Integer) {

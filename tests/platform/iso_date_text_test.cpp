@@ -43,14 +43,13 @@ TEST_P(IsoText, EachPartHasItsFormAndReadsBack) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, IsoText,
-    ::testing::Values(TIsoCase{0, u"1899-12-30T00:00:00", u"1899-12-30", u"00:00:00"},
-                      TIsoCase{0.75, u"1899-12-30T18:00:00", nullptr, u"18:00:00"},
-                      TIsoCase{46372, u"2026-12-16T00:00:00", u"2026-12-16", nullptr},
-                      TIsoCase{46372 + 8.5 / 24, u"2026-12-16T08:30:00", nullptr, nullptr},
-                      TIsoCase{-1.25, u"1899-12-29T06:00:00", nullptr, nullptr},
-                      TIsoCase{2958465, u"9999-12-31T00:00:00", u"9999-12-31", nullptr}));
+INSTANTIATE_TEST_SUITE_P(Values, IsoText,
+                         ::testing::Values(TIsoCase{0, u"1899-12-30T00:00:00", u"1899-12-30", u"00:00:00"},
+                                           TIsoCase{0.75, u"1899-12-30T18:00:00", nullptr, u"18:00:00"},
+                                           TIsoCase{46372, u"2026-12-16T00:00:00", u"2026-12-16", nullptr},
+                                           TIsoCase{46372 + 8.5 / 24, u"2026-12-16T08:30:00", nullptr, nullptr},
+                                           TIsoCase{-1.25, u"1899-12-29T06:00:00", nullptr, nullptr},
+                                           TIsoCase{2958465, u"9999-12-31T00:00:00", u"9999-12-31", nullptr}));
 
 TEST(IsoText, IgnoresTheProcessSettings) {
   const TFormatSettings saved = FormatSettings;
