@@ -41,8 +41,8 @@ Json IsoSchema(const TValueCodec& codec, PTypeInfo type) {
   const std::string datePart = R"(\d{4}-\d{2}-\d{2})";
   const std::string timePart = R"(\d{2}:\d{2}:\d{2}(\.\d+)?)";
   const std::string pattern = date && time ? datePart + "(T" + timePart + ")?" : date ? datePart : timePart;
-  return Json{{"anyOf", Json::array({Json{{"type", "string"}, {"pattern", "^" + pattern + "$"}},
-                                     Json{{"type", "number"}}})}};
+  return Json{
+      {"anyOf", Json::array({Json{{"type", "string"}, {"pattern", "^" + pattern + "$"}}, Json{{"type", "number"}}})}};
 }
 
 Json VariantSchema() {
@@ -99,6 +99,13 @@ public:
         }
         properties[Utf8(prop->Name.view())] = std::move(schema);
       }
+    }
+    // A component written as the root lists the components it owns, each with its class.
+    if (cls->InheritsFrom(TComponent::StaticClass())) {
+      const Json item{{"type", "object"},
+                      {"properties", Json{{"$class", Json{{"type", "string"}}}, {"Name", Json{{"type", "string"}}}}},
+                      {"required", Json::array({"$class", "Name"})}};
+      properties["$components"] = Json{{"type", "array"}, {"items", item}};
     }
     FDefs[name] = Json{{"type", "object"}, {"properties", std::move(properties)}, {"additionalProperties", false}};
   }
@@ -160,7 +167,9 @@ private:
       out = Json{{"type", "integer"}};
       if (data.MinInt64Value == 0 && data.MaxInt64Value == -1)
         Bounds(out, 0, static_cast<long double>(std::numeric_limits<uint64_t>::max()), metadata);
-      else Bounds(out, static_cast<long double>(data.MinInt64Value), static_cast<long double>(data.MaxInt64Value), metadata);
+      else
+        Bounds(out, static_cast<long double>(data.MinInt64Value), static_cast<long double>(data.MaxInt64Value),
+               metadata);
       return true;
     }
     case tkFloat:

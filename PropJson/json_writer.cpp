@@ -12,6 +12,7 @@
 #include "platform/objects/record.h"
 #include "platform/rtti/type_declarations.h"
 #include "platform/rtti/type_service.h"
+#include "platform/text/numbers.h"
 #include "platform/values/value_codec.h"
 
 namespace propjson {
@@ -24,12 +25,22 @@ public:
   TJsonWriter(const TJsonOptions& options, TComponent* root) : FOptions(options), FRoot(root) {}
 
   // The object's members, one a line at the level's indentation; "{}" when there are none.
-  std::string Object(TObject& object, int32_t level, const String& pointer) {
+  // A listed component's class and name come first, the root's components last.
+  std::string Object(TObject& object, int32_t level, const String& pointer, bool listed = false) {
     FExpanding.push_back(&object);
     std::string out = "{";
     bool any = false;
+    if (listed) {
+      out += "\n";
+      out.append(static_cast<std::size_t>(level + 1) * 2, ' ');
+      out += "\"$class\": " + detail::JsonString(object.ClassName().view()) + ",\n";
+      out.append(static_cast<std::size_t>(level + 1) * 2, ' ');
+      out += "\"Name\": " + detail::JsonString(static_cast<TComponent&>(object).Name());
+      any = true;
+    }
     if (object.ClassType()->ClassInfo()) {
       for (PPropInfo prop : object.ClassType()->Properties()) {
+        if (listed && prop == NameProp()) continue;
         std::string value;
         const String at = pointer + u"/" + detail::PointerToken(prop->Name.view());
         if (!Value(object, prop, level + 1, at, value)) continue;
@@ -41,6 +52,12 @@ public:
         any = true;
       }
     }
+    if (FRoot && &object == FRoot && pointer.empty() && FRoot->ComponentCount() > 0) {
+      out += any ? ",\n" : "\n";
+      out.append(static_cast<std::size_t>(level + 1) * 2, ' ');
+      out += "\"$components\": " + Components(level + 1);
+      any = true;
+    }
     if (any) {
       out += '\n';
       out.append(static_cast<std::size_t>(level) * 2, ' ');
@@ -51,9 +68,36 @@ public:
   }
 
 private:
+  // A component's published Name.
+  static PPropInfo NameProp() {
+    static const PPropInfo prop = TComponent::StaticClass()->FindProperty(u"Name");
+    return prop;
+  }
+
+  // The components the root owns, in its order, each as an object with its class.
+  std::string Components(int32_t level) {
+    std::string out = "[";
+    for (int32_t i = 0; i < FRoot->ComponentCount(); ++i) {
+      TComponent& component = *FRoot->Components(i);
+      const String pointer = u"/$components/" + IntToStr(i);
+      if (!IsValidIdent(component.Name()))
+        throw EJsonError(
+            pointer, u"a component of class " + component.ClassName().str() + u" has no name, so it cannot be written");
+      out += i ? ",\n" : "\n";
+      out.append(static_cast<std::size_t>(level + 1) * 2, ' ');
+      out += Object(component, level + 1, pointer, true);
+    }
+    out += '\n';
+    out.append(static_cast<std::size_t>(level) * 2, ' ');
+    return out + "]";
+  }
+
+private:
   // The property's JSON value into Out; false when it is not written.
   bool Value(TObject& object, PPropInfo prop, int32_t level, const String& pointer, std::string& out) {
-    if (!prop->GetProc || (FOptions.ChangedOnly && !prop->StoredProc)) return false;
+    // The root's name is written in every mode: references to the root name it.
+    const bool rootName = &object == FRoot && prop == NameProp();
+    if (!prop->GetProc || (FOptions.ChangedOnly && !prop->StoredProc && !rootName)) return false;
     const PTypeInfo type = prop->PropType;
     const TValueCodec& codec = ValueCodec(type);
     const TValueSite site{type, &object, prop, FRoot};

@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "PropJson/json_schema.h"
@@ -95,8 +95,7 @@ TEST(JsonSchema, NamesTypesBoundsRangesAndDescriptions) {
   EXPECT_EQ(scene["Weight"], (nlohmann::json{{"type", "number"}, {"minimum", 0}, {"maximum", 100}}));
   EXPECT_EQ(scene["Origin"]["$ref"], "#/$defs/Vec3");
   EXPECT_EQ(scene["Origin"]["description"], "Where the scene starts.");
-  EXPECT_EQ(scene["Icons"]["items"]["enum"],
-            (nlohmann::json{"biSystemMenu", "biMinimize", "biMaximize", "biHelp"}));
+  EXPECT_EQ(scene["Icons"]["items"]["enum"], (nlohmann::json{"biSystemMenu", "biMinimize", "biMaximize", "biHelp"}));
   EXPECT_FALSE(scene.contains("Anchor")) << "a read-only record is not written";
   const nlohmann::json& material = schema["$defs"]["Material"]["properties"];
   EXPECT_EQ(material["Blend"]["enum"], (nlohmann::json{"bmOpaque", "bmAdd", "bmMultiply"}));
@@ -113,7 +112,7 @@ TEST(JsonSchema, RefusesWhatIsNoClassNorRecord) {
 struct TBrokenCase {
   const char* Name;
   const char* Json;
-  const char* Where; // what the validator names
+  const char* Where;   // what the validator names
   bool OfHost = false; // against the every-kind host's schema, else the scene's
 };
 
@@ -149,8 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TBrokenCase{"ADateTimeWithABlank", R"({"Stamp": "2026-12-16 08:30:00"})", "/Stamp", true},
                       TBrokenCase{"ADateWithATime", R"({"Day": "2026-12-16T08:30:00"})", "/Day", true},
                       TBrokenCase{"ATimeWithADate", R"({"Clock": "2026-12-16"})", "/Clock", true},
-                      TBrokenCase{"AnUnknownVariantType", R"({"Value": {"type": "Quaternion", "value": 1}})",
-                                  "/Value", true},
+                      TBrokenCase{"AnUnknownVariantType", R"({"Value": {"type": "Quaternion", "value": 1}})", "/Value",
+                                  true},
                       TBrokenCase{"AVariantArray", R"({"Value": [1]})", "/Value", true},
                       TBrokenCase{"TwoCharacters", R"({"Wide": "ab"})", "/Wide", true},
                       TBrokenCase{"PastInt64", R"({"Big": 9223372036854775808})", "/Big", true},
