@@ -1,7 +1,7 @@
 #include "PropJson/json_reader.h"
 
-#include <algorithm>
 #include <memory>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -30,23 +30,51 @@ struct TSaved {
   TPropValue Value;
 };
 
+constexpr std::string_view ComponentsKey = "$components";
+constexpr std::string_view ClassKey = "$class";
+
+// Whether a string is tried as a text before it is tried as a name: for the kinds that hold
+// text, so that the other kinds take their names without a refused attempt first.
+bool TextFirst(PTypeInfo type) noexcept {
+  switch (type->Kind) {
+  case tkChar:
+  case tkWChar:
+  case tkString:
+  case tkLString:
+  case tkWString:
+  case tkUString:
+    return true;
+  default:
+    return false;
+  }
+}
+
+// Reads a parsed document into an object. The JSON pointer of the value being read is kept
+// as the path of keys and positions that leads to it, and made into text only for an error.
 class TJsonReader {
 public:
   TJsonReader(const TJsonOptions& options, TComponent* root) : FOptions(options), FRoot(root) {}
 
   void Read(TObject& object, const TJsonNode& document) {
     try {
-      if (document.Kind != TJsonNode::Object)
-        throw EJsonError(String(), u"expected an object, found " + String(detail::JsonTypeName(document)));
+      if (document.Kind != TJsonNode::Object) Fail(u"expected an object, found " + TypeName(document));
       const bool ownsList = FRoot && &object == FRoot;
       const std::vector<TListed> listed = ownsList ? MakeComponents(document) : std::vector<TListed>{};
-      Object(object, document, u"");
-      for (const TListed& item : listed) Object(*item.Component, *item.Node, item.Pointer);
+      Object(object, document);
+      FPath.push_back({ComponentsKey, -1});
+      for (const TListed& item : listed) {
+        // What a component made by this read holds goes with it on failure: nothing to keep.
+        FFresh = item.Made;
+        FPath.push_back({{}, item.Index});
+        Object(*item.Component, *item.Node);
+        FPath.pop_back();
+      }
+      FFresh = false;
       for (TComponent* made : FMade) {
         try {
           made->Loaded();
         } catch (const Exception& e) {
-          throw EJsonError(u"/" + String(ComponentsKey), made->Name() + u": " + e.Message());
+          Fail(made->Name() + u": " + e.Message());
         }
       }
     } catch (...) {
@@ -56,15 +84,30 @@ public:
   }
 
 private:
-  static constexpr const char16_t* ComponentsKey = u"$components";
-  static constexpr const char16_t* ClassKey = u"$class";
+  struct TStep {
+    std::string_view Key; // UTF-8, as in the document
+    int32_t Index;        // a position in an array when not -1
+  };
 
-  // A component the document lists, with its JSON object.
+  // A component the document lists, with its JSON object and its position in the list.
   struct TListed {
     TComponent* Component;
     const TJsonNode* Node;
-    String Pointer;
+    int32_t Index;
+    bool Made;
   };
+
+  static String TypeName(const TJsonNode& node) { return detail::JsonTypeName(node); }
+
+  // The JSON pointer of the value being read.
+  String Pointer() const {
+    String out;
+    for (const TStep& step : FPath)
+      out += u"/" + (step.Index >= 0 ? IntToStr(step.Index) : detail::PointerToken(FromUtf8(step.Key)));
+    return out;
+  }
+
+  [[noreturn]] void Fail(StringView reason) const { throw EJsonError(Pointer(), reason); }
 
   // The components the root's "$components" lists, found among those it owns by name or made
   // of their class, named and stored in the root's field of that name, before any property is
@@ -73,107 +116,112 @@ private:
     std::vector<TListed> listed;
     const TJsonNode* list = nullptr;
     for (std::size_t i = 0; i < document.Items.size(); ++i)
-      if (FromUtf8(document.Keys[i]) == ComponentsKey) list = &document.Items[i];
+      if (document.Keys[i] == ComponentsKey) list = &document.Items[i];
     if (!list) return listed;
-    const String pointer = u"/" + String(ComponentsKey);
-    if (list->Kind != TJsonNode::Array)
-      throw EJsonError(pointer, u"expected an array, found " + String(detail::JsonTypeName(*list)));
+    FPath.push_back({ComponentsKey, -1});
+    if (list->Kind != TJsonNode::Array) Fail(u"expected an array, found " + TypeName(*list));
     for (std::size_t i = 0; i < list->Items.size(); ++i) {
       const TJsonNode& item = list->Items[i];
-      const String at = pointer + u"/" + IntToStr(static_cast<int64_t>(i));
-      if (item.Kind != TJsonNode::Object)
-        throw EJsonError(at, u"expected an object, found " + String(detail::JsonTypeName(item)));
-      const String className = MemberText(item, ClassKey, at);
-      const String name = MemberText(item, u"Name", at);
-      for (const TListed& earlier : listed)
-        if (SameText(earlier.Component->Name(), name)) throw EJsonError(at, QuotedExcerpt(name) + u" is listed twice");
-      listed.push_back({Component(className, name, at), &item, at});
-      FListed.push_back(listed.back().Component);
+      FPath.push_back({{}, static_cast<int32_t>(i)});
+      if (item.Kind != TJsonNode::Object) Fail(u"expected an object, found " + TypeName(item));
+      const String className = MemberText(item, ClassKey);
+      const String name = MemberText(item, "Name");
+      const std::size_t made = FMade.size();
+      TComponent* component = Component(className, name);
+      if (!FListed.insert(component).second) Fail(QuotedExcerpt(name) + u" is listed twice");
+      listed.push_back({component, &item, static_cast<int32_t>(i), FMade.size() > made});
+      FPath.pop_back();
     }
+    FPath.pop_back();
     return listed;
   }
 
   // The text of a string member every listed component has.
-  static String MemberText(const TJsonNode& item, StringView key, const String& pointer) {
+  String MemberText(const TJsonNode& item, std::string_view key) {
     for (std::size_t i = 0; i < item.Items.size(); ++i) {
-      if (FromUtf8(item.Keys[i]) != key) continue;
-      if (item.Items[i].Kind != TJsonNode::String)
-        throw EJsonError(pointer + u"/" + detail::PointerToken(key), u"expected a string");
+      if (item.Keys[i] != key) continue;
+      if (item.Items[i].Kind != TJsonNode::String) {
+        FPath.push_back({item.Keys[i], -1});
+        Fail(u"expected a string");
+      }
       return FromUtf8(item.Items[i].Text);
     }
-    throw EJsonError(pointer, u"a listed component needs \"" + String(key) + u"\"");
+    Fail(u"a listed component needs \"" + FromUtf8(key) + u"\"");
   }
 
-  TComponent* Component(const String& className, const String& name, const String& pointer) {
+  TComponent* Component(const String& className, const String& name) {
     if (TComponent* owned = FRoot->FindComponent(name)) {
       if (!SameText(owned->ClassName(), className))
-        throw EJsonError(pointer, QuotedExcerpt(name) + u" is a " + owned->ClassName().str() + u", not a " +
-                                      MessageExcerpt(className));
+        Fail(QuotedExcerpt(name) + u" is a " + owned->ClassName().str() + u", not a " + MessageExcerpt(className));
       return owned;
     }
     const TClass cls = FindClass(className);
-    if (!cls) throw EJsonError(pointer, u"Class " + MessageExcerpt(className) + u" is not registered");
+    if (!cls) Fail(u"Class " + MessageExcerpt(className) + u" is not registered");
     const TFieldEntry* field = FRoot->ClassType()->FindField(name);
     if (field && !cls->InheritsFrom(field->FieldClass))
-      throw EJsonError(pointer, u"The field " + MessageExcerpt(name) + u" holds a " +
-                                    field->FieldClass->ClassName().str() + u", not a " + cls->ClassName().str());
+      Fail(u"The field " + MessageExcerpt(name) + u" holds a " + field->FieldClass->ClassName().str() + u", not a " +
+           cls->ClassName().str());
+    TComponent* component = nullptr;
     try {
-      TComponent* component = cls->CreateComponent(FRoot);
-      if (!component) throw EJsonError(pointer, u"Class " + cls->ClassName().str() + u" cannot be made by name");
-      FMade.push_back(component);
-      component->SetName(name);
-      if (field) {
-        FFields.push_back({field, field->Load(*FRoot)});
-        field->Store(*FRoot, component);
+      component = cls->CreateComponent(FRoot);
+      if (component) {
+        FMade.push_back(component);
+        component->SetName(name);
+        if (field) {
+          FFields.push_back({field, field->Load(*FRoot)});
+          field->Store(*FRoot, component);
+        }
+        component->SetParentComponent(FRoot);
       }
-      component->SetParentComponent(FRoot);
-      return component;
-    } catch (const EJsonError&) {
-      throw;
     } catch (const Exception& e) {
-      throw EJsonError(pointer, e.Message());
+      Fail(e.Message());
     }
+    if (!component) Fail(u"Class " + cls->ClassName().str() + u" cannot be made by name");
+    return component;
   }
 
   // The keys of the document's own structure: the root's component list, a listed component's class.
-  bool StructureKey(const TObject& object, StringView name, const String& pointer) const {
-    if (name == ComponentsKey) return &object == FRoot && pointer.empty();
-    if (name == ClassKey) return std::find(FListed.begin(), FListed.end(), &object) != FListed.end();
+  bool StructureKey(const TObject& object, std::string_view key) const {
+    if (key == ComponentsKey) return &object == FRoot && FPath.empty();
+    if (key == ClassKey) return FListed.contains(&object) && FPath.size() == 2;
     return false;
   }
 
-  void Object(TObject& object, const TJsonNode& node, const String& pointer) {
+  void Object(TObject& object, const TJsonNode& node) {
     std::vector<PPropInfo> seen;
+    const TClass cls = object.ClassType();
     for (std::size_t i = 0; i < node.Items.size(); ++i) {
-      const TJsonNode& value = node.Items[i];
-      const String name = FromUtf8(node.Keys[i]);
-      const String at = pointer + u"/" + detail::PointerToken(name);
-      if (StructureKey(object, name, pointer)) continue;
-      const PPropInfo prop = object.ClassType()->ClassInfo() ? object.ClassType()->FindProperty(name) : nullptr;
+      const std::string_view key = node.Keys[i];
+      if (StructureKey(object, key)) continue;
+      FPath.push_back({key, -1});
+      const PPropInfo prop = cls->ClassInfo() ? cls->FindProperty(FromUtf8(key)) : nullptr;
       if (!prop) {
+        FPath.pop_back();
         if (FOptions.SkipUnknownKeys) continue;
-        throw EJsonError(at, object.ClassName().str() + u" has no property " + QuotedExcerpt(name));
+        FPath.push_back({key, -1});
+        Fail(object.ClassName().str() + u" has no property " + QuotedExcerpt(FromUtf8(key)));
       }
       for (PPropInfo earlier : seen)
-        if (earlier == prop) throw EJsonError(at, u"the property is named twice");
+        if (earlier == prop) Fail(u"the property is named twice");
       seen.push_back(prop);
-      Value(object, prop, value, at);
+      Value(object, prop, node.Items[i]);
+      FPath.pop_back();
     }
   }
 
-  void Value(TObject& object, PPropInfo prop, const TJsonNode& node, const String& pointer) {
+  void Value(TObject& object, PPropInfo prop, const TJsonNode& node) {
     const PTypeInfo type = prop->PropType;
     const TValueCodec& codec = ValueCodec(type);
     const TValueSite site{type, &object, prop, FRoot};
-    if (codec.Reference == TValueReference::Object) return ObjectValue(site, node, pointer);
-    if (!prop->SetProc || !prop->GetProc) throw EJsonError(pointer, u"the property is read-only");
-    if (codec.Reference == TValueReference::Record) return RecordValue(site, node, pointer);
-    if (codec.Reference == TValueReference::Method) return MethodValue(site, codec, node, pointer);
-    if (codec.Items == TValueItems::VariantType) return VariantValue(site, node, pointer);
-    if (codec.SetIsoText && node.Kind == TJsonNode::String) return IsoValue(site, codec, node, pointer);
-    if (!codec.ReadLiteral) throw EJsonError(pointer, u"the property has no JSON form");
-    const std::vector<TFormLiteral> literals = detail::LiteralsOfJson(node);
-    if (literals.empty()) throw EJsonError(pointer, u"expected a value, found " + String(detail::JsonTypeName(node)));
+    if (codec.Reference == TValueReference::Object) return ObjectValue(site, node);
+    if (!prop->SetProc || !prop->GetProc) Fail(u"the property is read-only");
+    if (codec.Reference == TValueReference::Record) return RecordValue(site, node);
+    if (codec.Reference == TValueReference::Method) return MethodValue(site, codec, node);
+    if (codec.Items == TValueItems::VariantType) return VariantValue(site, node);
+    if (codec.SetIsoText && node.Kind == TJsonNode::String) return IsoValue(site, codec, node);
+    if (!codec.ReadLiteral) Fail(u"the property has no JSON form");
+    const std::vector<TFormLiteral> literals = detail::LiteralsOfJson(node, TextFirst(type));
+    if (literals.empty()) Fail(u"expected a value, found " + TypeName(node));
     Save(site);
     String expected;
     for (const TFormLiteral& literal : literals) {
@@ -183,85 +231,83 @@ private:
       } catch (const ELiteralExpected& e) {
         expected = e.Expected();
       } catch (const Exception& e) { // a conversion, a range or a setter's refusal
-        throw EJsonError(pointer, e.Message());
+        Fail(e.Message());
       }
     }
-    throw EJsonError(pointer, u"cannot take " + MessageExcerpt(literals.front().Source) + u": expected " + expected);
+    Fail(u"cannot take " + MessageExcerpt(literals.front().Source) + u": expected " + expected);
   }
 
   // A component by the name the root gives it, null for none; any other object takes a
   // nested JSON object.
-  void ObjectValue(const TValueSite& site, const TJsonNode& node, const String& pointer) {
+  void ObjectValue(const TValueSite& site, const TJsonNode& node) {
     TObject* held = GetObjectProp(site.Instance, site.Prop);
     const TClass cls = site.Type->Data.ClassType;
     if (cls->InheritsFrom(TComponent::StaticClass()) || ObjectAs<TComponent>(held)) {
-      if (!site.Prop->SetProc) throw EJsonError(pointer, u"the property is read-only");
+      if (!site.Prop->SetProc) Fail(u"the property is read-only");
       TComponent* component = nullptr;
       if (node.Kind == TJsonNode::String) {
         const String name = FromUtf8(node.Text);
         component = FRoot ? FindRootOrComponent(*FRoot, name) : nullptr;
-        if (!component) throw EJsonError(pointer, QuotedExcerpt(name) + u" is not the name of a component");
+        if (!component) Fail(QuotedExcerpt(name) + u" is not the name of a component");
         if (!component->ClassType()->InheritsFrom(cls))
-          throw EJsonError(pointer, QuotedExcerpt(name) + u" is a " + component->ClassName().str() + u", not a " +
-                                        cls->ClassName().str());
+          Fail(QuotedExcerpt(name) + u" is a " + component->ClassName().str() + u", not a " + cls->ClassName().str());
       } else if (node.Kind != TJsonNode::Null) {
-        throw EJsonError(pointer, u"expected a component name or null, found " + String(detail::JsonTypeName(node)));
+        Fail(u"expected a component name or null, found " + TypeName(node));
       }
       Save(site);
       SetObjectProp(site.Instance, site.Prop, component);
       return;
     }
-    if (node.Kind != TJsonNode::Object)
-      throw EJsonError(pointer, u"expected an object, found " + String(detail::JsonTypeName(node)));
-    if (!held) throw EJsonError(pointer, u"the property holds no object");
-    Object(*held, node, pointer);
+    if (node.Kind != TJsonNode::Object) Fail(u"expected an object, found " + TypeName(node));
+    if (!held) Fail(u"the property holds no object");
+    Object(*held, node);
   }
 
   // A variant with its type, as the writer gives it.
-  void VariantValue(const TValueSite& site, const TJsonNode& node, const String& pointer) {
+  void VariantValue(const TValueSite& site, const TJsonNode& node) {
     Save(site);
     try {
       SetVariantProp(site.Instance, site.Prop, detail::VariantOfJson(node));
     } catch (const Exception& e) {
-      throw EJsonError(pointer, e.Message());
+      Fail(e.Message());
     }
   }
 
   // A date or time from its ISO text.
-  void IsoValue(const TValueSite& site, const TValueCodec& codec, const TJsonNode& node, const String& pointer) {
+  void IsoValue(const TValueSite& site, const TValueCodec& codec, const TJsonNode& node) {
     Save(site);
     try {
       codec.SetIsoText(site, FromUtf8(node.Text));
     } catch (const Exception& e) {
-      throw EJsonError(pointer, e.Message());
+      Fail(e.Message());
     }
   }
 
   // A record held by value takes a nested JSON object: each field read, changed and written
   // back (through the setter, when the property has one). The record's view stays until the
   // read ends, so that a failure can put its fields back the same way.
-  void RecordValue(const TValueSite& site, const TJsonNode& node, const String& pointer) {
-    if (node.Kind != TJsonNode::Object)
-      throw EJsonError(pointer, u"expected an object, found " + String(detail::JsonTypeName(node)));
+  void RecordValue(const TValueSite& site, const TJsonNode& node) {
+    if (node.Kind != TJsonNode::Object) Fail(u"expected an object, found " + TypeName(node));
     FRecords.push_back(std::make_unique<TRecordObject>(site.Type->Data.ClassType, *site.Instance, site.Prop));
-    Object(*FRecords.back(), node, pointer);
+    Object(*FRecords.back(), node);
   }
 
-  void MethodValue(const TValueSite& site, const TValueCodec& codec, const TJsonNode& node, const String& pointer) {
+  void MethodValue(const TValueSite& site, const TValueCodec& codec, const TJsonNode& node) {
     if (node.Kind != TJsonNode::String && node.Kind != TJsonNode::Null)
-      throw EJsonError(pointer, u"expected a method name or null, found " + String(detail::JsonTypeName(node)));
+      Fail(u"expected a method name or null, found " + TypeName(node));
     const String name = node.Kind == TJsonNode::String ? FromUtf8(node.Text) : String();
-    if (!FRoot && !name.empty()) throw EJsonError(pointer, u"no root names methods");
+    if (!FRoot && !name.empty()) Fail(u"no root names methods");
     Save(site);
     try {
       if (FRoot) codec.SetText(site, name);
       else SetMethodProp(site.Instance, site.Prop, TMethod{});
     } catch (const EConvertError& e) {
-      throw EJsonError(pointer, e.Message());
+      Fail(e.Message());
     }
   }
 
   void Save(const TValueSite& site) {
+    if (FFresh) return;
     FSaved.push_back({site.Instance, site.Prop, site.Prop->GetProc->Read(*site.Instance, site.Prop->Index)});
   }
 
@@ -289,9 +335,11 @@ private:
 
   const TJsonOptions& FOptions;
   TComponent* FRoot;
+  bool FFresh = false;
+  std::vector<TStep> FPath;
   std::vector<TSaved> FSaved;
   std::vector<std::unique_ptr<TRecordObject>> FRecords;
-  std::vector<const TObject*> FListed;
+  std::unordered_set<const TObject*> FListed;
   std::vector<TComponent*> FMade;
   std::vector<std::pair<const TFieldEntry*, TObject*>> FFields;
 };
