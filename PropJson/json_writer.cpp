@@ -49,16 +49,16 @@ public:
     }
     if (object.ClassType()->ClassInfo()) {
       const std::span<const PPropInfo> props = object.ClassType()->Properties();
-      const std::vector<std::string>& keys = Keys(object.ClassType(), props);
+      const TClassKeys& keys = Keys(object.ClassType(), props);
       for (std::size_t i = 0; i < props.size(); ++i) {
         const PPropInfo prop = props[i];
         if (listed && prop == NameProp()) continue;
         const std::size_t start = FOut.size();
         if (any) FOut += ',';
         Indent(level + 1);
-        FOut += keys[i];
+        FOut += keys.Keys[i];
         FPath.push_back({prop->Name.view(), -1});
-        const bool written = Value(object, prop, level + 1);
+        const bool written = Value(object, prop, keys.Every[i] ? keys.Every[i].get() : prop, level + 1);
         FPath.pop_back();
         if (written) any = true;
         else FOut.resize(start);
@@ -97,14 +97,27 @@ private:
 
   [[noreturn]] void Fail(StringView reason) const { throw EJsonError(Pointer(), reason); }
 
-  // The member keys of a class's properties, '"Name": ' in UTF-8, made once per class and write.
-  const std::vector<std::string>& Keys(TClass cls, std::span<const PPropInfo> props) {
+  // What a class's properties need for each write, made once per class and write: the member
+  // keys ('"Name": ' in UTF-8), and, when every value is written, a copy without its default
+  // of each property that declares one, for WriteLiteral to write a default value too.
+  struct TClassKeys {
+    std::vector<std::string> Keys;
+    std::vector<std::unique_ptr<TPropInfo>> Every;
+  };
+
+  const TClassKeys& Keys(TClass cls, std::span<const PPropInfo> props) {
     auto [it, added] = FKeys.try_emplace(cls);
     if (added) {
       for (PPropInfo prop : props) {
         std::string key;
         AppendJsonString(key, prop->Name.view());
-        it->second.push_back(key + ": ");
+        it->second.Keys.push_back(key + ": ");
+        std::unique_ptr<TPropInfo> every;
+        if (!FOptions.ChangedOnly && prop->Default != NoDefault) {
+          every = std::make_unique<TPropInfo>(*prop);
+          every->Default = NoDefault;
+        }
+        it->second.Every.push_back(std::move(every));
       }
     }
     return it->second;
@@ -135,8 +148,9 @@ private:
     FOut += ']';
   }
 
-  // Appends the property's JSON value; false when it is not written.
-  bool Value(TObject& object, PPropInfo prop, int32_t level) {
+  // Appends the property's JSON value; false when it is not written. Literal is the property
+  // as WriteLiteral sees it (Keys).
+  bool Value(TObject& object, PPropInfo prop, PPropInfo literal, int32_t level) {
     // The root's name is written in every mode: references to the root name it.
     const bool rootName = &object == FRoot && prop == NameProp();
     if (!prop->GetProc || (FOptions.ChangedOnly && !prop->StoredProc && !rootName)) return false;
@@ -151,7 +165,7 @@ private:
     if (!codec.WriteLiteral || !codec.ReadLiteral) return false;
     String text;
     try {
-      if (!codec.WriteLiteral(TValueSite{type, &object, EveryValue(prop), FRoot}, text)) {
+      if (!codec.WriteLiteral(TValueSite{type, &object, literal, FRoot}, text)) {
         if (FOptions.ChangedOnly) return false;
         EmptyValue(site, codec);
         return true;
@@ -163,18 +177,6 @@ private:
     if (!IsoValue(site, codec) && !detail::AppendPlainLiteral(FOut, text, isBoolean))
       detail::AppendJsonOfLiteral(FOut, ParseLiteral(text), isBoolean);
     return true;
-  }
-
-  // The property as WriteLiteral should see it: with no default when every value is written,
-  // so that a default value is written too. One copy per property and write.
-  PPropInfo EveryValue(PPropInfo prop) {
-    if (FOptions.ChangedOnly || prop->Default == NoDefault) return prop;
-    auto [it, added] = FEvery.try_emplace(prop);
-    if (added) {
-      it->second = std::make_unique<TPropInfo>(*prop);
-      it->second->Default = NoDefault;
-    }
-    return it->second.get();
   }
 
   // A variant with its type (detail/json_variant.h); Empty is left out with ChangedOnly.
@@ -279,8 +281,7 @@ private:
   std::string& FOut;
   std::vector<const TObject*> FExpanding;
   std::vector<TStep> FPath;
-  std::unordered_map<PPropInfo, std::unique_ptr<TPropInfo>> FEvery;
-  std::unordered_map<TClass, std::vector<std::string>> FKeys;
+  std::unordered_map<TClass, TClassKeys> FKeys;
 };
 
 } // namespace

@@ -10,9 +10,13 @@ using namespace platform;
 
 void AppendJsonString(std::string& out, StringView text) {
   static constexpr char Hex[] = "0123456789abcdef";
-  // At most six bytes a UTF-16 unit ("\u001f"), written through a pointer and cut to size.
+  // The exact size first (at most six bytes a UTF-16 unit, "\u001f"), then written through
+  // a pointer.
+  std::size_t size = 2;
+  for (const char16_t c : text)
+    size += c >= 0x20 && c < 0x80 ? (c == u'"' || c == u'\\' ? 2 : 1) : c < 0x20 ? 6 : c < 0x800 ? 2 : 3;
   const std::size_t start = out.size();
-  out.resize(start + text.size() * 6 + 2);
+  out.resize(start + size);
   char* p = out.data() + start;
   *p++ = '"';
   for (std::size_t i = 0; i < text.size(); ++i) {
