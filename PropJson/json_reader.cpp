@@ -59,6 +59,7 @@ public:
     try {
       if (document.Kind != TJsonNode::Object) Fail(u"expected an object, found " + TypeName(document));
       const bool ownsList = FRoot && &object == FRoot;
+      if (ownsList) CheckRootClass(object, document);
       const std::vector<TListed> listed = ownsList ? MakeComponents(document) : std::vector<TListed>{};
       Object(object, document);
       FPath.push_back({ComponentsKey, -1});
@@ -183,8 +184,23 @@ private:
   // The keys of the document's own structure: the root's component list, a listed component's class.
   bool StructureKey(const TObject& object, std::string_view key) const {
     if (key == ComponentsKey) return &object == FRoot && FPath.empty();
-    if (key == ClassKey) return FListed.contains(&object) && FPath.size() == 2;
+    if (key == ClassKey) return (FListed.contains(&object) && FPath.size() == 2) || (&object == FRoot && FPath.empty());
     return false;
+  }
+
+  // The class a root component's document names must be the root's or one it derives from.
+  void CheckRootClass(const TObject& object, const TJsonNode& document) {
+    for (std::size_t i = 0; i < document.Items.size(); ++i) {
+      if (document.Keys[i] != ClassKey) continue;
+      FPath.push_back({ClassKey, -1});
+      if (document.Items[i].Kind != TJsonNode::String) Fail(u"expected a string");
+      const String name = FromUtf8(document.Items[i].Text);
+      bool fits = false;
+      for (TClass c = object.ClassType(); c && !fits; c = c->ClassParent()) fits = SameText(c->ClassName(), name);
+      if (!fits)
+        Fail(u"the document is of a " + MessageExcerpt(name) + u", but the object is a " + object.ClassName().str());
+      FPath.pop_back();
+    }
   }
 
   void Object(TObject& object, const TJsonNode& node) {
@@ -345,6 +361,13 @@ private:
 };
 
 } // namespace
+
+std::string JsonClassName(std::string_view AText) {
+  const TJsonNode document = detail::ParseJson(AText);
+  for (std::size_t i = 0; i < document.Items.size(); ++i)
+    if (document.Keys[i] == ClassKey && document.Items[i].Kind == TJsonNode::String) return document.Items[i].Text;
+  return {};
+}
 
 void ReadJson(TObject& AObject, std::string_view AText, const TJsonOptions& AOptions) {
   const TJsonNode document = detail::ParseJson(AText);

@@ -105,6 +105,7 @@ public:
       const Json item{{"type", "object"},
                       {"properties", Json{{"$class", Json{{"type", "string"}}}, {"Name", Json{{"type", "string"}}}}},
                       {"required", Json::array({"$class", "Name"})}};
+      properties["$class"] = Json{{"type", "string"}};
       properties["$components"] = Json{{"type", "array"}, {"items", item}};
     }
     FDefs[name] = Json{{"type", "object"}, {"properties", std::move(properties)}, {"additionalProperties", false}};

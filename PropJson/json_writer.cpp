@@ -32,11 +32,18 @@ public:
       : FOptions(options), FRoot(root), FOut(out) {}
 
   // The object's members, one a line at the level's indentation; "{}" when there are none.
-  // A listed component's class and name come first, the root's components last.
+  // A root component's class comes first, and so do a listed component's class and name; the
+  // root's components come last.
   void Object(TObject& object, int32_t level, bool listed = false) {
     FExpanding.push_back(&object);
     FOut += '{';
     bool any = false;
+    if (&object == FRoot && FPath.empty()) {
+      Indent(level + 1);
+      FOut += "\"$class\": ";
+      AppendJsonString(FOut, object.ClassName().view());
+      any = true;
+    }
     if (listed) {
       Indent(level + 1);
       FOut += "\"$class\": ";

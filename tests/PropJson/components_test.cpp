@@ -109,6 +109,9 @@ TEST_F(TBoardTest, ListsEachComponentWithItsClassAndNameFirst) {
   TBoard board;
   Build(board);
   const std::string json = WriteJson(board, {.ChangedOnly = true});
+  EXPECT_EQ(json.rfind("{\n  \"$class\": \"TBoard\",\n", 0), 0u) << json;
+  EXPECT_EQ(JsonClassName(json), "TBoard");
+  EXPECT_EQ(JsonClassName(R"({"Size": 1})"), "");
   EXPECT_NE(json.find(R"(
   "$components": [
     {
@@ -160,7 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
                         "/$components/0/Buddy", "not the name of a component"},
         TComponentFault{R"({"$components": [{"$class": "TPart", "Name": "a", "$components": []}]})",
                         "/$components/0/$components", "no property"},
-        TComponentFault{R"({"$class": "TBoard"})", "/$class", "no property"},
+        TComponentFault{R"({"$class": "TPart"})", "/$class", "the document is of a TPart, but the object is a TBoard"},
+        TComponentFault{R"({"Focus": {"$class": "TBoard"}})", "/Focus", "expected a component name"},
         TComponentFault{R"({"$components": {"a": 1}})", "/$components", "expected an array"}));
 
 } // namespace
