@@ -8,8 +8,9 @@ namespace inspector {
 namespace {
 
 [[noreturn]] void Unavailable() {
-  throw platform::Exception(u"This inspector was built without the JSON layer (PropJson/), so it cannot read or "
-                            u"write JSON");
+  throw platform::Exception(
+      u"This inspector was built without the JSON layer (PropJson/), so it cannot read or "
+      u"write JSON");
 }
 
 } // namespace
