@@ -170,7 +170,8 @@ private:
     if (codec.Reference == TValueReference::Method) return MethodValue(site, codec);
     if (codec.Items == TValueItems::VariantType) return VariantValue(site);
     if (!codec.WriteLiteral || !codec.ReadLiteral) return false;
-    String text;
+    String& text = FText;
+    text.clear();
     try {
       if (!codec.WriteLiteral(TValueSite{type, &object, literal, FRoot}, text)) {
         if (FOptions.ChangedOnly) return false;
@@ -289,6 +290,7 @@ private:
   std::vector<const TObject*> FExpanding;
   std::vector<TStep> FPath;
   std::unordered_map<TClass, TClassKeys> FKeys;
+  String FText; // a value's literal, its buffer kept from value to value
 };
 
 } // namespace

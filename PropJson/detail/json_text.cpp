@@ -181,10 +181,10 @@ bool AppendPlainLiteral(std::string& out, StringView text, bool isBoolean) {
   }
   if (!isFloat && text[digits] == u'0' && text.size() > digits + 1) return false;
   if (!isFloat && text == u"-0") return false;
-  if (isFloat) {
-    out += JsonNumber(String(text));
-  } else {
-    for (const char16_t c : text) out += static_cast<char>(c);
+  // A digit on both sides of the point, as JSON wants it ("1." as "1.0").
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    out += static_cast<char>(text[i]);
+    if (text[i] == u'.' && (i + 1 == text.size() || text[i + 1] < u'0' || text[i + 1] > u'9')) out += '0';
   }
   return true;
 }
