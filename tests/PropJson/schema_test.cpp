@@ -17,7 +17,27 @@
 #include "nlohmann/json.hpp"
 #include "platform/objects/record.h"
 #include "scene.h"
+#include "support/enum_shapes.h"
 #include "support/string_printer.h"
+
+namespace shapes {
+
+// Enumerations of every shape and a flag set, for their schema.
+class TSchemaShapes : public platform::TPersistent {
+  PLATFORM_CLASS(TSchemaShapes, platform::TPersistent)
+public:
+  Gaps16 FGaps = gC;
+  Signed64 FSigned = Signed64::Neg;
+  Unsigned64 FUnsigned = Unsigned64::Top;
+  game::RenderFlags FFlags = game::RenderFlags::CastShadow | game::RenderFlags::Hidden;
+};
+
+PLATFORM_PUBLISH(TSchemaShapes, .Property<&TSchemaShapes::FGaps>(u"Gaps")
+                                    .Property<&TSchemaShapes::FSigned>(u"Signed")
+                                    .Property<&TSchemaShapes::FUnsigned>(u"Unsigned")
+                                    .Property<&TSchemaShapes::FFlags>(u"Flags"))
+
+} // namespace shapes
 
 namespace {
 
@@ -70,6 +90,18 @@ TEST(JsonSchema, WhatWriteJsonWritesIsValid) {
               {WriteJson(scene), WriteJson(scene, {.ChangedOnly = true}), WriteJson(TScene{})});
   jsonscene::Vec3 v{0.5, -1, 1e300};
   ExpectValid(JsonSchema(platform::TypeInfo<jsonscene::Vec3>()), {WriteJson(*platform::InstanceOf(v))});
+}
+
+TEST(JsonSchema, EnumerationsOfEveryShapeAndFlagSetsAreValid) {
+  shapes::TSchemaShapes object;
+  const std::string schema = JsonSchema(platform::ClassOf<shapes::TSchemaShapes>());
+  const nlohmann::json properties = nlohmann::json::parse(schema)["$defs"]["TSchemaShapes"]["properties"];
+  for (const char* name : {"Gaps", "Signed", "Unsigned", "Flags"}) EXPECT_TRUE(properties.contains(name)) << schema;
+  ExpectValid(schema, {WriteJson(object)});
+  const std::vector<std::string> broken = Validate(schema, {R"({"Flags": ["Visible"]})", R"({"Signed": "Huge"})"});
+  EXPECT_EQ(broken, (std::vector<std::string>{"invalid: /Flags/0: 'Visible' is not one of ['CastShadow', "
+                                              "'EditorOnly', 'Static', 'Hidden']",
+                                              "invalid: /Signed: 'Huge' is not one of ['Neg', 'Small', 'Big']"}));
 }
 
 // Every variant form is valid, the typed ones included.
