@@ -157,15 +157,61 @@ void AppendJsonOfLiteral(std::string& out, const TFormLiteral& literal, bool isB
   out += "null";
 }
 
+namespace {
+
+int HexDigit(char16_t c) noexcept {
+  if (c >= u'0' && c <= u'9') return c - u'0';
+  if (c >= u'A' && c <= u'F') return c - u'A' + 10;
+  if (c >= u'a' && c <= u'f') return c - u'a' + 10;
+  return -1;
+}
+
+// A quoted literal as the writers quote texts: '\"', '\\' and '\uXXXX' escapes, nothing else.
+bool AppendQuotedLiteral(std::string& out, StringView text) {
+  if (text.size() < 2 || text.back() != u'"') return false;
+  const StringView inner = text.substr(1, text.size() - 2);
+  if (inner.find(u'\\') == StringView::npos) {
+    AppendJsonString(out, inner);
+    return true;
+  }
+  String plain;
+  plain.reserve(inner.size());
+  for (std::size_t i = 0; i < inner.size(); ++i) {
+    const char16_t c = inner[i];
+    if (c == u'"') return false;
+    if (c != u'\\') {
+      plain += c;
+      continue;
+    }
+    if (++i >= inner.size()) return false;
+    const char16_t e = inner[i];
+    if (e == u'"' || e == u'\\') {
+      plain += e;
+    } else if (e == u'u' && i + 4 < inner.size()) {
+      int code = 0;
+      for (std::size_t k = 1; k <= 4; ++k) {
+        const int digit = HexDigit(inner[i + k]);
+        if (digit < 0) return false;
+        code = code * 16 + digit;
+      }
+      plain += static_cast<char16_t>(code);
+      i += 4;
+    } else {
+      return false;
+    }
+  }
+  AppendJsonString(out, plain);
+  return true;
+}
+
+} // namespace
+
 bool AppendPlainLiteral(std::string& out, StringView text, bool isBoolean) {
   if (text.empty()) return false;
   const char16_t first = text.front();
-  if (first == u'"') {
-    if (text.size() < 2 || text.back() != u'"' || text.find(u'\\') != StringView::npos) return false;
-    AppendJsonString(out, text.substr(1, text.size() - 2));
-    return true;
-  }
-  if (IsValidIdent(text)) {
+  if (first == u'"') return AppendQuotedLiteral(out, text);
+  if (first != u'-' && (first < u'0' || first > u'9')) {
+    if (!IsValidIdent(text)) return false;
     if (isBoolean) out += SameText(text, u"True") ? "true" : "false";
     else AppendJsonString(out, text);
     return true;
