@@ -124,7 +124,7 @@ void SetStringText(const TValueSite& s, StringView text) {
 
 bool WriteStringLiteral(const TValueSite& s, String& out) {
   const String v = GetStrProp(s.Instance, s.Prop);
-  if (v.empty()) return false;
+  if (v.empty() && !s.WriteDefault) return false;
   AppendQuoted(out, v);
   return true;
 }
@@ -203,7 +203,7 @@ String VariantLiteral(const Variant& v) {
 
 bool WriteVariantLiteral(const TValueSite& s, String& out) {
   const Variant v = GetVariantProp(s.Instance, s.Prop);
-  if (v.VType() == varEmpty) return false;
+  if (v.VType() == varEmpty && !s.WriteDefault) return false;
   out = VariantLiteral(v);
   return true;
 }

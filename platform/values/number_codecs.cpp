@@ -207,7 +207,7 @@ bool IsFloatDefault(long double v) noexcept { return v == 0 && !std::signbit(v);
 
 bool WriteFloatLiteral(const TValueSite& s, String& out) {
   const long double v = GetFloatProp(s.Instance, s.Prop);
-  if (IsFloatDefault(v)) return false;
+  if (!s.WriteDefault && IsFloatDefault(v)) return false;
   out = FloatLiteral(v, s.Type->Data.FloatType);
   return true;
 }
