@@ -1,7 +1,6 @@
 #include "PropJson/json_writer.h"
 
 #include <algorithm>
-#include <memory>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -56,16 +55,16 @@ public:
     }
     if (object.ClassType()->ClassInfo()) {
       const std::span<const PPropInfo> props = object.ClassType()->Properties();
-      const TClassKeys& keys = Keys(object.ClassType(), props);
+      const std::vector<std::string>& keys = Keys(object.ClassType(), props);
       for (std::size_t i = 0; i < props.size(); ++i) {
         const PPropInfo prop = props[i];
         if (listed && prop == NameProp()) continue;
         const std::size_t start = FOut.size();
         if (any) FOut += ',';
         Indent(level + 1);
-        FOut += keys.Keys[i];
+        FOut += keys[i];
         FPath.push_back({prop->Name.view(), -1});
-        const bool written = Value(object, prop, keys.Every[i] ? keys.Every[i].get() : prop, level + 1);
+        const bool written = Value(object, prop, level + 1);
         FPath.pop_back();
         if (written) any = true;
         else FOut.resize(start);
@@ -104,27 +103,14 @@ private:
 
   [[noreturn]] void Fail(StringView reason) const { throw EJsonError(Pointer(), reason); }
 
-  // What a class's properties need for each write, made once per class and write: the member
-  // keys ('"Name": ' in UTF-8), and, when every value is written, a copy without its default
-  // of each property that declares one, for WriteLiteral to write a default value too.
-  struct TClassKeys {
-    std::vector<std::string> Keys;
-    std::vector<std::unique_ptr<TPropInfo>> Every;
-  };
-
-  const TClassKeys& Keys(TClass cls, std::span<const PPropInfo> props) {
+  // The member keys of a class's properties ('"Name": ' in UTF-8), made once per class and write.
+  const std::vector<std::string>& Keys(TClass cls, std::span<const PPropInfo> props) {
     auto [it, added] = FKeys.try_emplace(cls);
     if (added) {
       for (PPropInfo prop : props) {
         std::string key;
         AppendJsonString(key, prop->Name.view());
-        it->second.Keys.push_back(key + ": ");
-        std::unique_ptr<TPropInfo> every;
-        if (!FOptions.ChangedOnly && prop->Default != NoDefault) {
-          every = std::make_unique<TPropInfo>(*prop);
-          every->Default = NoDefault;
-        }
-        it->second.Every.push_back(std::move(every));
+        it->second.push_back(key + ": ");
       }
     }
     return it->second;
@@ -155,9 +141,9 @@ private:
     FOut += ']';
   }
 
-  // Appends the property's JSON value; false when it is not written. Literal is the property
-  // as WriteLiteral sees it (Keys).
-  bool Value(TObject& object, PPropInfo prop, PPropInfo literal, int32_t level) {
+  // Appends the property's JSON value; false when it is not written. When every value is
+  // written, WriteLiteral is asked for a value at its default too.
+  bool Value(TObject& object, PPropInfo prop, int32_t level) {
     // The root's name is written in every mode: references to the root name it.
     const bool rootName = &object == FRoot && prop == NameProp();
     if (!prop->GetProc || (FOptions.ChangedOnly && !prop->StoredProc && !rootName)) return false;
@@ -173,7 +159,7 @@ private:
     String& text = FText;
     text.clear();
     try {
-      if (!codec.WriteLiteral(TValueSite{type, &object, literal, FRoot}, text)) {
+      if (!codec.WriteLiteral(TValueSite{type, &object, prop, FRoot, !FOptions.ChangedOnly}, text)) {
         if (FOptions.ChangedOnly) return false;
         EmptyValue(site, codec);
         return true;
@@ -289,7 +275,7 @@ private:
   std::string& FOut;
   std::vector<const TObject*> FExpanding;
   std::vector<TStep> FPath;
-  std::unordered_map<TClass, TClassKeys> FKeys;
+  std::unordered_map<TClass, std::vector<std::string>> FKeys;
   String FText; // a value's literal, its buffer kept from value to value
 };
 
