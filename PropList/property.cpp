@@ -50,6 +50,11 @@ void TProperty::Construct() {
     // A record held by value: its fields are read and written through the instance at each use.
     FRecord = std::make_unique<TRecordObject>(FTypeData->ClassType, *FInstance, FPropInfo);
     FProperties->SetInstance(FRecord.get());
+  } else if (codec.Reference == TValueReference::Container && FInstance && FPropInfo && FPropInfo->GetProc &&
+             FTypeData && FTypeData->Container) {
+    // A container held by value: its elements become items only when first reached.
+    FRecord = std::make_unique<TContainerObject>(FPropInfo->PropType, *FInstance, FPropInfo);
+    FProperties->SetInstance(FRecord.get());
   }
 }
 
@@ -121,8 +126,10 @@ ShortString TProperty::FullName() const {
   for (const TProperty* p = this; p; p = p->OwnerProperty()) path.push_back(p);
   String text;
   for (auto it = path.rbegin(); it != path.rend() && text.size() < ShortString::MaxLength; ++it) {
-    if (it != path.rbegin()) text += u'.';
-    text += (*it)->Name();
+    const StringView name = (*it)->Name();
+    // An element item follows its container without a dot: Materials[1].Name.
+    if (it != path.rbegin() && !name.starts_with(u'[')) text += u'.';
+    text += name;
   }
   return ShortString(text);
 }

@@ -19,6 +19,7 @@
 
 #include "platform/objects/component.h"
 #include "platform/objects/record.h"
+#include "platform/rtti/container_types.h"
 #include "platform/rtti/detail/value_traits.h"
 #include "platform/rtti/property_metadata.h"
 #include "platform/rtti/subrange_types.h"
@@ -324,7 +325,7 @@ struct RecordWrites {
 template <auto M, class Owner>
 const TRecordAccess* ReadRecordAccess() {
   using Tr = GetterOf<decltype(M)>;
-  if constexpr (!PublishedRecord<typename Tr::Value>) {
+  if constexpr (!HeldByValue<typename Tr::Value>) {
     return nullptr;
   } else {
     static const TRecordAccess access = [] {
@@ -341,7 +342,7 @@ const TRecordAccess* ReadRecordAccess() {
 template <auto M, class Owner>
 const TRecordAccess* WriteRecordAccess() {
   using Tr = SetterOf<decltype(M)>;
-  if constexpr (!PublishedRecord<typename Tr::Value>) {
+  if constexpr (!HeldByValue<typename Tr::Value>) {
     return nullptr;
   } else {
     static const TRecordAccess access = [] {

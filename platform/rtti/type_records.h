@@ -23,6 +23,7 @@ struct TTypeInfo;
 struct TTypeData;
 struct TPropInfo;
 struct TPropertyMetadata;
+struct TContainerOps;
 
 using TClass = const TClassInfo*;
 using PTypeInfo = const TTypeInfo*;
@@ -74,6 +75,11 @@ struct TTypeData {
   // tkInt64; also an enumeration with a 64-bit OrdType: its lowest and highest value
   int64_t MinInt64Value = 0;
   int64_t MaxInt64Value = 0;
+  // tkDynArray, tkArray of a container: the element type (a map's value type), a map's key
+  // type, and the container's operations (platform/rtti/container_ops.h)
+  PTypeInfo ElType = nullptr;
+  PTypeInfo KeyType = nullptr;
+  const TContainerOps* Container = nullptr;
 };
 
 // One immutable record per type; its identity is its address.
@@ -101,6 +107,8 @@ struct TRecordAccess {
   void (*Write)(TObject& instance, int32_t index, const void* value) = nullptr;
   // Frees a record that Read made.
   void (*Free)(void* record) = nullptr;
+  // An element of a container: its address, the index being the element's position.
+  void* (*At)(TObject& instance, int32_t index) = nullptr;
 };
 
 // Typed entry points of an interface-valued accessor, chosen by its kind and index.

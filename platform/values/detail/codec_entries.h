@@ -61,4 +61,8 @@ extern const TValueCodec InterfaceCodec;
 // Records held by value: a summary as text, refused as text; their fields are the properties.
 extern const TValueCodec RecordCodec;
 
+// Containers held by value: the element texts as text (a count for elements without one); their
+// elements are the properties.
+extern const TValueCodec ContainerCodec;
+
 } // namespace platform::detail
