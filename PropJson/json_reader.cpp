@@ -1,5 +1,6 @@
 #include "PropJson/json_reader.h"
 
+#include <algorithm>
 #include <memory>
 #include <unordered_set>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "platform/forms/form_literals.h"
 #include "platform/objects/class_registry.h"
 #include "platform/objects/component.h"
+#include "platform/objects/container.h"
 #include "platform/objects/record.h"
 #include "platform/rtti/type_service.h"
 #include "platform/text/numbers.h"
@@ -23,11 +25,13 @@ namespace {
 using namespace platform;
 using detail::TJsonNode;
 
-// One value as it was before the reader set it, put back when the read fails.
+// One value as it was before the reader set it, put back when the read fails: through the
+// property, or for a container a copy of the whole container assigned back.
 struct TSaved {
   TObject* Instance;
   PPropInfo Prop;
   TPropValue Value;
+  std::shared_ptr<void> Container; // the old container, with Instance its TContainerObject
 };
 
 constexpr std::string_view ComponentsKey = "$components";
@@ -232,6 +236,7 @@ private:
     if (codec.Reference == TValueReference::Object) return ObjectValue(site, node);
     if (!prop->SetProc || !prop->GetProc) Fail(u"the property is read-only");
     if (codec.Reference == TValueReference::Record) return RecordValue(site, node);
+    if (codec.Reference == TValueReference::Container) return ContainerValue(site, node);
     if (codec.Reference == TValueReference::Method) return MethodValue(site, codec, node);
     if (codec.Items == TValueItems::VariantType) return VariantValue(site, node);
     if (codec.SetIsoText && node.Kind == TJsonNode::String) return IsoValue(site, codec, node);
@@ -276,7 +281,12 @@ private:
     }
     if (node.Kind != TJsonNode::Object) Fail(u"expected an object, found " + TypeName(node));
     if (!held) Fail(u"the property holds no object");
+    // An object an element of a container's copy points to is no part of the copy: its values
+    // are kept as they are outside the container.
+    const bool fresh = FFresh;
+    if (!FOutside.empty()) FFresh = FOutside.back();
     Object(*held, node);
+    FFresh = fresh;
   }
 
   // A variant with its type, as the writer gives it.
@@ -308,6 +318,71 @@ private:
     Object(*FRecords.back(), node);
   }
 
+  // A sequence from an array, a map from an object keyed by key texts. The elements are read
+  // into a copy, which replaces the container once all are taken; the old one is kept for a
+  // failure.
+  void ContainerValue(const TValueSite& site, const TJsonNode& node) {
+    FRecords.push_back(std::make_unique<TContainerObject>(site.Type, *site.Instance, site.Prop));
+    auto& target = static_cast<TContainerObject&>(*FRecords.back());
+    const TContainerOps& ops = target.Ops();
+    const TJsonNode::TKind expected = ops.IsMap ? TJsonNode::Object : TJsonNode::Array;
+    if (node.Kind != expected)
+      Fail(String(ops.IsMap ? u"expected an object" : u"expected an array") + u", found " + TypeName(node));
+    std::shared_ptr<void> copy(ops.Clone(target.Load()), ops.Free);
+    FRecords.push_back(std::make_unique<TContainerObject>(site.Type, copy.get()));
+    auto& scratch = static_cast<TContainerObject&>(*FRecords.back());
+    const bool fresh = FFresh;
+    FOutside.push_back(fresh);
+    FFresh = true; // the copy goes whole if the read fails
+    try {
+      if (ops.IsMap) {
+        // The keys the document names stay with their elements, the others go, new ones come.
+        std::vector<String> named;
+        for (const std::string& key : node.Keys) {
+          FPath.push_back({key, -1});
+          named.push_back(ops.KeyText(FromUtf8(key)));
+          for (std::size_t k = 0; k + 1 < named.size(); ++k)
+            if (named[k] == named.back()) Fail(u"the key is named twice");
+          if (!ops.Find(copy.get(), named.back())) ops.AddKey(copy.get(), named.back());
+          FPath.pop_back();
+        }
+        for (const String& key : ops.Keys(copy.get()))
+          if (std::find(named.begin(), named.end(), key) == named.end()) ops.RemoveKey(copy.get(), key);
+      } else if (ops.Resizable()) {
+        // The elements up to the new size stay, as the objects and records they hold do.
+        while (ops.Size(copy.get()) > node.Items.size()) ops.Remove(copy.get(), ops.Size(copy.get()) - 1);
+        while (ops.Size(copy.get()) < node.Items.size()) ops.Insert(copy.get(), ops.Size(copy.get()));
+      } else if (static_cast<int32_t>(node.Items.size()) != ops.FixedCount) {
+        Fail(u"expected " + IntToStr(ops.FixedCount) + u" elements, found " +
+             IntToStr(static_cast<int64_t>(node.Items.size())));
+      }
+      scratch.RefreshKeys();
+      for (std::size_t i = 0; i < node.Items.size(); ++i) {
+        const auto position =
+            ops.IsMap ? scratch.PositionOf(u"[" + ops.KeyText(FromUtf8(node.Keys[i])) + u"]") : static_cast<int32_t>(i);
+        FPath.push_back({ops.IsMap ? std::string_view(node.Keys[i]) : std::string_view(), ops.IsMap ? -1 : position});
+        FSlots.push_back(scratch.ElementInfo(position));
+        Value(scratch, FSlots.back().get(), node.Items[i]);
+        FPath.pop_back();
+      }
+    } catch (const EJsonError&) {
+      throw;
+    } catch (const Exception& e) {
+      Fail(e.Message());
+    }
+    FFresh = fresh;
+    FOutside.pop_back();
+    std::shared_ptr<void> old(ops.Clone(target.Load()), ops.Free);
+    try {
+      ops.Assign(target.Load(), copy.get());
+      target.Commit();
+    } catch (const Exception& e) {
+      ops.Assign(target.Load(), old.get());
+      Fail(e.Message());
+    }
+    if (!FFresh) FSaved.push_back({&target, site.Prop, {}, std::move(old)});
+  }
+
   void MethodValue(const TValueSite& site, const TValueCodec& codec, const TJsonNode& node) {
     if (node.Kind != TJsonNode::String && node.Kind != TJsonNode::Null)
       Fail(u"expected a method name or null, found " + TypeName(node));
@@ -324,7 +399,7 @@ private:
 
   void Save(const TValueSite& site) {
     if (FFresh) return;
-    FSaved.push_back({site.Instance, site.Prop, site.Prop->GetProc->Read(*site.Instance, site.Prop->Index)});
+    FSaved.push_back({site.Instance, site.Prop, site.Prop->GetProc->Read(*site.Instance, site.Prop->Index), {}});
   }
 
   // Every value set, back as it was, the last first; then the fields filled, and the
@@ -332,7 +407,13 @@ private:
   void Restore() noexcept {
     for (auto it = FSaved.rbegin(); it != FSaved.rend(); ++it) {
       try {
-        it->Prop->SetProc->Write(*it->Instance, it->Prop->Index, it->Value);
+        if (it->Container) {
+          auto& container = static_cast<TContainerObject&>(*it->Instance);
+          container.Ops().Assign(container.Load(), it->Container.get());
+          container.Commit();
+        } else {
+          it->Prop->SetProc->Write(*it->Instance, it->Prop->Index, it->Value);
+        }
       } catch (...) { // a setter that refuses its own old value leaves that one as it is
       }
     }
@@ -352,9 +433,11 @@ private:
   const TJsonOptions& FOptions;
   TComponent* FRoot;
   bool FFresh = false;
+  std::vector<bool> FOutside; // FFresh outside each container being read, innermost last
   std::vector<TStep> FPath;
   std::vector<TSaved> FSaved;
-  std::vector<std::unique_ptr<TRecordObject>> FRecords;
+  std::vector<std::unique_ptr<TRecordObject>> FRecords; // records and containers reached
+  std::vector<std::unique_ptr<TPropInfo>> FSlots;       // the element items of containers read
   std::unordered_set<const TObject*> FListed;
   std::vector<TComponent*> FMade;
   std::vector<std::pair<const TFieldEntry*, TObject*>> FFields;

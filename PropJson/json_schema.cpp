@@ -8,6 +8,7 @@
 
 #include "platform/objects/component.h"
 #include "platform/objects/strings.h"
+#include "platform/rtti/container_ops.h"
 #include "platform/rtti/property_metadata.h"
 #include "platform/rtti/type_declarations.h"
 #include "platform/text/exception.h"
@@ -116,13 +117,17 @@ public:
 private:
   // The schema of a property's value as WriteJson writes it; false for a property it leaves out.
   bool Property(PPropInfo prop, Json& out) {
-    const PTypeInfo type = prop->PropType;
+    return prop->GetProc && TypeSchema(prop->PropType, prop->Metadata.get(), prop->SetProc != nullptr, out);
+  }
+
+  // The schema of a value of the type, of a property (with its metadata, null for none) or of
+  // a container's element; false for a value WriteJson leaves out.
+  bool TypeSchema(PTypeInfo type, const TPropertyMetadata* metadata, bool writable, Json& out) {
     const TValueCodec& codec = ValueCodec(type);
-    if (!prop->GetProc) return false;
     if (codec.Reference == TValueReference::Object) {
       const TClass cls = type->Data.ClassType;
       if (cls->InheritsFrom(TComponent::StaticClass())) {
-        if (!prop->SetProc) return false;
+        if (!writable) return false;
         out = Json{{"type", Json::array({"string", "null"})}};
         return true;
       }
@@ -130,10 +135,22 @@ private:
       out = Ref(cls);
       return true;
     }
-    if (!prop->SetProc) return false;
+    if (!writable) return false;
     if (codec.Reference == TValueReference::Record) {
       Define(type->Data.ClassType);
       out = Ref(type->Data.ClassType);
+      return true;
+    }
+    if (codec.Reference == TValueReference::Container) {
+      const TContainerOps& ops = *type->Data.Container;
+      Json element;
+      if (!TypeSchema(ops.ElType, nullptr, true, element)) element = Json{{"type", "null"}};
+      if (ops.IsMap) {
+        out = Json{{"type", "object"}, {"additionalProperties", element}};
+      } else {
+        out = Json{{"type", "array"}, {"items", element}};
+        if (!ops.Resizable()) out["minItems"] = out["maxItems"] = ops.FixedCount;
+      }
       return true;
     }
     if (codec.Reference == TValueReference::Method) {
@@ -149,11 +166,10 @@ private:
       out = IsoSchema(codec, type);
       return true;
     }
-    return Value(prop, type, out);
+    return Value(metadata, type, out);
   }
 
-  static bool Value(PPropInfo prop, PTypeInfo type, Json& out) {
-    const TPropertyMetadata* metadata = prop->Metadata.get();
+  static bool Value(const TPropertyMetadata* metadata, PTypeInfo type, Json& out) {
     const TTypeData& data = type->Data;
     switch (type->Kind) {
     case tkInteger: {

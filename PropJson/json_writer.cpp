@@ -10,6 +10,7 @@
 #include "PropJson/json_error.h"
 #include "platform/forms/form_literals.h"
 #include "platform/objects/component.h"
+#include "platform/objects/container.h"
 #include "platform/objects/record.h"
 #include "platform/rtti/type_declarations.h"
 #include "platform/rtti/type_service.h"
@@ -28,7 +29,7 @@ using detail::AppendJsonString;
 class TJsonWriter {
 public:
   TJsonWriter(const TJsonOptions& options, TComponent* root, std::string& out)
-      : FOptions(options), FRoot(root), FOut(out) {}
+      : FOptions(options), FRoot(root), FOut(out), FChangedOnly(options.ChangedOnly) {}
 
   // The object's members, one a line at the level's indentation; "{}" when there are none.
   // A root component's class comes first, and so do a listed component's class and name; the
@@ -146,21 +147,22 @@ private:
   bool Value(TObject& object, PPropInfo prop, int32_t level) {
     // The root's name is written in every mode: references to the root name it.
     const bool rootName = &object == FRoot && prop == NameProp();
-    if (!prop->GetProc || (FOptions.ChangedOnly && !prop->StoredProc && !rootName)) return false;
+    if (!prop->GetProc || (FChangedOnly && !prop->StoredProc && !rootName)) return false;
     const PTypeInfo type = prop->PropType;
     const TValueCodec& codec = ValueCodec(type);
     const TValueSite site{type, &object, prop, FRoot};
     if (codec.Reference == TValueReference::Object) return ObjectValue(site, level);
     if (!prop->SetProc) return false;
     if (codec.Reference == TValueReference::Record) return RecordValue(site, level);
+    if (codec.Reference == TValueReference::Container) return ContainerValue(site, level);
     if (codec.Reference == TValueReference::Method) return MethodValue(site, codec);
     if (codec.Items == TValueItems::VariantType) return VariantValue(site);
     if (!codec.WriteLiteral || !codec.ReadLiteral) return false;
     String& text = FText;
     text.clear();
     try {
-      if (!codec.WriteLiteral(TValueSite{type, &object, prop, FRoot, !FOptions.ChangedOnly}, text)) {
-        if (FOptions.ChangedOnly) return false;
+      if (!codec.WriteLiteral(TValueSite{type, &object, prop, FRoot, !FChangedOnly}, text)) {
+        if (FChangedOnly) return false;
         EmptyValue(site, codec);
         return true;
       }
@@ -176,7 +178,7 @@ private:
   // A variant with its type (detail/json_variant.h); Empty is left out with ChangedOnly.
   bool VariantValue(const TValueSite& site) {
     const Variant value = GetVariantProp(site.Instance, site.Prop);
-    if (FOptions.ChangedOnly && value.VType() == varEmpty) return false;
+    if (FChangedOnly && value.VType() == varEmpty) return false;
     try {
       FOut += detail::JsonOfVariant(value);
     } catch (const Exception& e) {
@@ -221,7 +223,7 @@ private:
     if (componentType || ObjectAs<TComponent>(object)) {
       if (!site.Prop->SetProc) return false;
       if (!object) {
-        if (FOptions.ChangedOnly) return false;
+        if (FChangedOnly) return false;
         FOut += "null";
         return true;
       }
@@ -239,18 +241,49 @@ private:
     return Nested(record, level);
   }
 
+  // A sequence as an array, a map as an object keyed by its key texts in key-text order. Every
+  // element is written with every value, so that each position and key stands in the text
+  // whatever it holds; with ChangedOnly an empty container is left out.
+  bool ContainerValue(const TValueSite& site, int32_t level) {
+    TContainerObject container(site.Type, *site.Instance, site.Prop);
+    const TContainerOps& ops = container.Ops();
+    const std::size_t count = container.Count();
+    if (FChangedOnly && count == 0) return false;
+    const bool changedOnly = FChangedOnly;
+    FChangedOnly = false;
+    FOut += ops.IsMap ? '{' : '[';
+    for (std::size_t i = 0; i < count; ++i) {
+      const auto position = static_cast<int32_t>(i);
+      const std::unique_ptr<TPropInfo> element = container.ElementInfo(position);
+      const String key = ops.IsMap ? container.KeyAt(position) : String();
+      if (i) FOut += ',';
+      Indent(level + 1);
+      if (ops.IsMap) {
+        AppendJsonString(FOut, key);
+        FOut += ": ";
+      }
+      FPath.push_back({key, ops.IsMap ? -1 : position});
+      if (!Value(container, element.get(), level + 1)) FOut += "null";
+      FPath.pop_back();
+    }
+    if (count) Indent(level);
+    FOut += ops.IsMap ? '}' : ']';
+    FChangedOnly = changedOnly;
+    return true;
+  }
+
   // A nested object; with ChangedOnly, one without members is not written.
   bool Nested(TObject& object, int32_t level) {
     const std::size_t start = FOut.size();
     Object(object, level);
-    return !(FOptions.ChangedOnly && FOut.size() == start + 2);
+    return !(FChangedOnly && FOut.size() == start + 2);
   }
 
   // An event by the name of the root's published method it calls, null for none.
   bool MethodValue(const TValueSite& site, const TValueCodec& codec) {
     const TMethod method = GetMethodProp(site.Instance, site.Prop);
     if (!method.Code) {
-      if (FOptions.ChangedOnly) return false;
+      if (FChangedOnly) return false;
       FOut += "null";
       return true;
     }
@@ -276,7 +309,8 @@ private:
   std::vector<const TObject*> FExpanding;
   std::vector<TStep> FPath;
   std::unordered_map<TClass, std::vector<std::string>> FKeys;
-  String FText; // a value's literal, its buffer kept from value to value
+  String FText;      // a value's literal, its buffer kept from value to value
+  bool FChangedOnly; // the option, off inside a container's elements
 };
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "nlohmann/json.hpp"
 #include "platform/objects/record.h"
 #include "scene.h"
+#include "store.h"
 #include "support/enum_shapes.h"
 #include "support/string_printer.h"
 
@@ -88,6 +89,14 @@ TEST(JsonSchema, WhatWriteJsonWritesIsValid) {
                WriteJson(*fresh.Host, {.ChangedOnly = true})});
   ExpectValid(JsonSchema(platform::ClassOf<TScene>()),
               {WriteJson(scene), WriteJson(scene, {.ChangedOnly = true}), WriteJson(TScene{})});
+  jsoncontainers::TStore store;
+  store.Stats[""] = -1;
+  ExpectValid(JsonSchema(platform::ClassOf<jsoncontainers::TStore>()),
+              {WriteJson(store), WriteJson(store, {.ChangedOnly = true}), R"({"Fixed": [1, 2, 3], "Stats": {}})"});
+  EXPECT_EQ(Validate(JsonSchema(platform::ClassOf<jsoncontainers::TStore>()),
+                     {R"({"Fixed": [1, 2]})", R"({"Stats": {"a": "b"}})", R"({"Items": [{"Size": 1}]})"})
+                .size(),
+            3u);
   jsonscene::Vec3 v{0.5, -1, 1e300};
   ExpectValid(JsonSchema(platform::TypeInfo<jsonscene::Vec3>()), {WriteJson(*platform::InstanceOf(v))});
 }
