@@ -279,6 +279,9 @@ private:
       SetObjectProp(site.Instance, site.Prop, component);
       return;
     }
+    // Null stands for a sub-object the writer leaves out (none held, or one being written
+    // above it): an element of a container has its place all the same.
+    if (node.Kind == TJsonNode::Null) return;
     if (node.Kind != TJsonNode::Object) Fail(u"expected an object, found " + TypeName(node));
     if (!held) Fail(u"the property holds no object");
     // An object an element of a container's copy points to is no part of the copy: its values

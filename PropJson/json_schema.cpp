@@ -145,6 +145,9 @@ private:
       const TContainerOps& ops = *type->Data.Container;
       Json element;
       if (!TypeSchema(ops.ElType, nullptr, true, element)) element = Json{{"type", "null"}};
+      // An element holding no object, or one written above it, is null.
+      else if (ValueCodec(ops.ElType).Reference == TValueReference::Object && element.contains("$ref"))
+        element = Json{{"anyOf", Json::array({element, Json{{"type", "null"}}})}};
       if (ops.IsMap) {
         out = Json{{"type", "object"}, {"additionalProperties", element}};
       } else {

@@ -89,6 +89,25 @@ TEST(JsonContainers, ObjectsElementsPointToAreWrittenIntoAndPutBack) {
   EXPECT_THROW(ReadJson(store, R"({"Tags": [{"Size": 7}, {"Size": "big"}]})"), EJsonError);
   EXPECT_EQ(first.Size, 4);
   EXPECT_EQ(store.Tags, (std::vector<jsoncontainers::TTag*>{&first, &second}));
+  // An element that points to nothing is null, which leaves an element as it is; no object
+  // is made for one that points to nothing.
+  store.Tags = {nullptr, &first};
+  const std::string json = WriteJson(store);
+  EXPECT_NE(json.find("\"Tags\": [\n    null,\n    {\n      \"Size\": 4\n    }\n  ]"), std::string::npos) << json;
+  jsoncontainers::TTag other;
+  TStore into;
+  into.Tags = {&second, &other};
+  ReadJson(into, json);
+  EXPECT_EQ(second.Size, 5);
+  EXPECT_EQ(other.Size, 4);
+  TStore fresh;
+  try {
+    ReadJson(fresh, json);
+    ADD_FAILURE() << "an element without an object took one";
+  } catch (const EJsonError& e) {
+    EXPECT_EQ(e.Pointer(), u"/Tags/1");
+  }
+  EXPECT_TRUE(fresh.Tags.empty());
 }
 
 struct TContainerFault {

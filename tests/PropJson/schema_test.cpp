@@ -89,8 +89,10 @@ TEST(JsonSchema, WhatWriteJsonWritesIsValid) {
                WriteJson(*fresh.Host, {.ChangedOnly = true})});
   ExpectValid(JsonSchema(platform::ClassOf<TScene>()),
               {WriteJson(scene), WriteJson(scene, {.ChangedOnly = true}), WriteJson(TScene{})});
+  jsoncontainers::TTag tag;
   jsoncontainers::TStore store;
   store.Stats[""] = -1;
+  store.Tags = {nullptr, &tag};
   ExpectValid(JsonSchema(platform::ClassOf<jsoncontainers::TStore>()),
               {WriteJson(store), WriteJson(store, {.ChangedOnly = true}), R"({"Fixed": [1, 2, 3], "Stats": {}})"});
   EXPECT_EQ(Validate(JsonSchema(platform::ClassOf<jsoncontainers::TStore>()),
