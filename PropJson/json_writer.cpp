@@ -29,7 +29,7 @@ using detail::AppendJsonString;
 class TJsonWriter {
 public:
   TJsonWriter(const TJsonOptions& options, TComponent* root, std::string& out)
-      : FOptions(options), FRoot(root), FOut(out), FChangedOnly(options.ChangedOnly) {}
+      : FRoot(root), FOut(out), FChangedOnly(options.ChangedOnly) {}
 
   // The object's members, one a line at the level's indentation; "{}" when there are none.
   // A root component's class comes first, and so do a listed component's class and name; the
@@ -303,7 +303,6 @@ private:
     Fail(u"refers to " + described + u", which is no component the root names");
   }
 
-  const TJsonOptions& FOptions;
   TComponent* FRoot;
   std::string& FOut;
   std::vector<const TObject*> FExpanding;
