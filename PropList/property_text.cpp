@@ -55,6 +55,7 @@ void TProperty::SetStringValue(const String& Value) {
   } catch (const Exception& E) {
     throw EPropertyException(Format(SInvalidPropertyValue, {E.Message()}));
   }
+  if (FRecord) SyncHeldRecord(); // a text may make or clear a pointer's record
 }
 
 String TProperty::DisplayValue() const {

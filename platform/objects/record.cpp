@@ -26,6 +26,8 @@ void* TRecordObject::Load() {
 
 void TRecordObject::Commit() {
   if (!FOwner) return;
+  // A record behind a pointer was changed where it lies; what holds the pointer did not change.
+  if (FProp->GetProc && FProp->GetProc->Record && FProp->GetProc->Record->Pointee) return;
   const TRecordAccess* access = FProp->SetProc ? FProp->SetProc->Record : nullptr;
   if (!access) throw EPropertyError(u"Property " + FProp->Name.str() + u" is read-only");
   if (!access->Address) {

@@ -27,6 +27,8 @@ namespace platform {
 namespace detail {
 
 [[noreturn]] void ThrowNotAnInstance(TClass expected, const TObject& object);
+// A record reached through a pointer that holds none.
+[[noreturn]] void ThrowNoRecord(TClass expected);
 
 // The instance as T, after checking its class: by the class records when T has its own,
 // which costs a short walk up the class chain instead of a dynamic_cast. A record is reached
@@ -34,7 +36,11 @@ namespace detail {
 template <class T>
 T& Self(TObject& object) {
   if constexpr (PublishedRecord<T>) {
-    if (object.ClassType() == ClassOf<T>()) return *static_cast<T*>(static_cast<TRecordObject&>(object).Load());
+    if (object.ClassType() == ClassOf<T>()) {
+      if (void* record = static_cast<TRecordObject&>(object).Load()) [[likely]]
+        return *static_cast<T*>(record);
+      ThrowNoRecord(ClassOf<T>());
+    }
   } else if constexpr (OwnsClassRecord<T>) {
     const TClass actual = object.ClassType();
     const TClass wanted = T::StaticClass();
@@ -290,6 +296,90 @@ const TInterfaceAccess* WriteInterfaceAccess() {
   }
 }
 
+// A record reached through a pointer: its address, null when the pointer holds none. It is
+// changed in place, so the pointer has no write access of its own.
+template <auto M, class Owner>
+struct PointeeReads {
+  using Tr = GetterOf<decltype(M)>;
+  using T = AccessedClass<Owner, typename Tr::Class>;
+  using V = typename Tr::Value;
+  static void* Address(TObject& object) {
+    return static_cast<void*>(PointerForm<V>::Get(GetThrough<M>(Self<T>(object), 0)));
+  }
+};
+
+template <auto M, class Owner>
+const TRecordAccess* PointeeAccess() {
+  static const TRecordAccess access = [] {
+    TRecordAccess a;
+    a.Address = &PointeeReads<M, Owner>::Address;
+    a.Pointee = true;
+    return a;
+  }();
+  return &access;
+}
+
+// A value that may hold nothing (an optional, a pointer to a record): whether it holds
+// something, making a default-constructed value (a pointer that owns what it points to) and
+// clearing it.
+template <class V>
+concept HeldValue = IsOptionalValue<V> || RecordPointer<V>;
+
+template <auto M, class Owner>
+struct HoldingReads {
+  using Tr = GetterOf<decltype(M)>;
+  using T = AccessedClass<Owner, typename Tr::Class>;
+  using V = typename Tr::Value;
+  static bool Holds(TObject& object, int32_t index) {
+    const auto& value = GetThrough<M>(Self<T>(object), index);
+    if constexpr (IsOptionalValue<V>) return value.has_value();
+    else return PointerForm<V>::Get(value) != nullptr;
+  }
+};
+template <auto M, class Owner>
+struct HoldingWrites {
+  using Tr = SetterOf<decltype(M)>;
+  using T = AccessedClass<Owner, typename Tr::Class>;
+  using V = typename Tr::Value;
+  static void Create(TObject& object, int32_t index) {
+    T& self = Self<T>(object);
+    if constexpr (IsOptionalValue<V>) SetThrough<M>(self, index, V(typename V::value_type{}));
+    else SetThrough<M>(self, index, PointerForm<V>::Make());
+    CommitRecord<T>(object);
+  }
+  static void Clear(TObject& object, int32_t index) {
+    T& self = Self<T>(object);
+    SetThrough<M>(self, index, V{});
+    CommitRecord<T>(object);
+  }
+};
+
+template <auto M, class Owner>
+const THoldingAccess* ReadHoldingAccess() {
+  if constexpr (!HeldValue<typename GetterOf<decltype(M)>::Value>) {
+    return nullptr;
+  } else {
+    static const THoldingAccess access{&HoldingReads<M, Owner>::Holds, nullptr, nullptr};
+    return &access;
+  }
+}
+template <auto M, class Owner>
+const THoldingAccess* WriteHoldingAccess() {
+  using V = typename SetterOf<decltype(M)>::Value;
+  if constexpr (!HeldValue<V>) {
+    return nullptr;
+  } else {
+    static const THoldingAccess access = [] {
+      THoldingAccess a;
+      if constexpr (IsOptionalValue<V>) a.Create = &HoldingWrites<M, Owner>::Create;
+      else if constexpr (PointerForm<V>::Holding == THolding::OwnedPointer) a.Create = &HoldingWrites<M, Owner>::Create;
+      a.Clear = &HoldingWrites<M, Owner>::Clear;
+      return a;
+    }();
+    return &access;
+  }
+}
+
 // A record held by value: its address inside the instance (a field), or a copy through the
 // getter and a write through the setter. The TRecordObject that reaches it commits the chain.
 template <auto M, class Owner>
@@ -322,7 +412,9 @@ struct RecordWrites {
 template <auto M, class Owner>
 const TRecordAccess* ReadRecordAccess() {
   using Tr = GetterOf<decltype(M)>;
-  if constexpr (!PublishedRecord<typename Tr::Value>) {
+  if constexpr (RecordPointer<typename Tr::Value>) {
+    return PointeeAccess<M, Owner>();
+  } else if constexpr (!PublishedRecord<typename Tr::Value>) {
     return nullptr;
   } else {
     static const TRecordAccess access = [] {
@@ -373,14 +465,16 @@ const TAccessor* ReadAccessor() {
                                   ReadInterfaceAccess<M, Owner>(),
                                   OrdinalReader<M, Owner>(),
                                   nullptr,
-                                  ReadRecordAccess<M, Owner>()};
+                                  ReadRecordAccess<M, Owner>(),
+                                  ReadHoldingAccess<M, Owner>()};
   return &accessor;
 }
 template <auto M, class Owner>
 const TAccessor* WriteAccessor() {
-  static const TAccessor accessor{AccessorKindOf<M>(),       SetterOf<decltype(M)>::Indexed,   nullptr,
-                                  &Writer<M, Owner>::Write,  WriteInterfaceAccess<M, Owner>(), nullptr,
-                                  OrdinalWriter<M, Owner>(), WriteRecordAccess<M, Owner>()};
+  static const TAccessor accessor{
+      AccessorKindOf<M>(),       SetterOf<decltype(M)>::Indexed,   nullptr,
+      &Writer<M, Owner>::Write,  WriteInterfaceAccess<M, Owner>(), nullptr,
+      OrdinalWriter<M, Owner>(), WriteRecordAccess<M, Owner>(),    WriteHoldingAccess<M, Owner>()};
   return &accessor;
 }
 
@@ -397,7 +491,7 @@ using MethodThunk = MethodThunkOf<decltype(M), M>;
 // The class record of a published record type; the first call, from its registration block,
 // gives its name.
 template <class T>
-TClassInfo& RecordClass(StringView name = {}) {
+TClassInfo& RecordClass(StringView name) {
   static TClassInfo record(name, nullptr, true, +[] { return ClassOf<T>(); }, tkRecord);
   return record;
 }
@@ -526,7 +620,7 @@ public:
       FMembers.Create = [](TComponent* owner) -> TComponent* { return NewComponent<T>(owner); };
     TClassInfo& record = []() -> TClassInfo& {
       if constexpr (std::derived_from<T, TObject>) return detail::ClassRecord<T>();
-      else return detail::RecordClass<T>();
+      else return detail::RecordClass<T>(StringView());
     }();
     record.Publish(std::move(FMembers));
     return &record;
@@ -703,6 +797,7 @@ TClass PublishOnce(StringView name, Block block) noexcept {
   } else {
     static_assert(std::is_class_v<T>, "PLATFORM_PUBLISH(Class): only a class or struct publishes properties");
     record = &RecordClass<T>(name);
+    RecordBlockStarted<T>.store(true, std::memory_order_release);
   }
   try {
     return block();

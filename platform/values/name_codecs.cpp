@@ -246,8 +246,9 @@ const TValueCodec SetCodec{&SetText,
                            &SetVariant,
                            TValueReference::None,
                            TValueItems::SetElements};
-const TValueCodec StringCodec{&StringText,         &SetStringText,     nullptr,
-                              &WriteStringLiteral, &ReadStringLiteral, &StringVariant};
+const TValueCodec StringCodec{&StringText,           &SetStringText,     nullptr,
+                              &WriteStringLiteral,   &ReadStringLiteral, &StringVariant,
+                              TValueReference::None, TValueItems::None,  u"\"\""};
 const TValueCodec VariantCodec{&VariantText,          &SetVariantText,         nullptr,
                                &WriteVariantLiteral,  &ReadVariantLiteral,     &VariantOfSite,
                                TValueReference::None, TValueItems::VariantType};

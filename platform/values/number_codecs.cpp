@@ -284,7 +284,8 @@ Variant DateVariant(const TValueSite& s, bool) {
 
 template <TDatePart Part>
 constexpr TValueCodec DateEntry{&DateSiteText<Part>,     &SetDateText<Part>,     nullptr,
-                                &WriteDateLiteral<Part>, &ReadDateLiteral<Part>, &DateVariant};
+                                &WriteDateLiteral<Part>, &ReadDateLiteral<Part>, &DateVariant,
+                                TValueReference::None,   TValueItems::None,      u"0"};
 
 } // namespace
 
@@ -295,7 +296,15 @@ const TValueCodec Int64Codec{&Int64Text<false>,         &SetInt64Text<false>, nu
                              &WriteInt64Literal<false>, &ReadInt64Literal,    &Int64Variant};
 const TValueCodec UInt64Codec{&Int64Text<true>,         &SetInt64Text<true>, nullptr,
                               &WriteInt64Literal<true>, &ReadUInt64Literal,  &UInt64Variant};
-const TValueCodec FloatCodec{&FloatText, &SetFloatText, nullptr, &WriteFloatLiteral, &ReadFloatLiteral, &FloatVariant};
+const TValueCodec FloatCodec{&FloatText,
+                             &SetFloatText,
+                             nullptr,
+                             &WriteFloatLiteral,
+                             &ReadFloatLiteral,
+                             &FloatVariant,
+                             TValueReference::None,
+                             TValueItems::None,
+                             u"0"};
 const TValueCodec DateTimeCodec = DateEntry<TDatePart::DateTime>;
 const TValueCodec DateCodec = DateEntry<TDatePart::Date>;
 const TValueCodec TimeCodec = DateEntry<TDatePart::Time>;

@@ -55,6 +55,10 @@ struct TValueCodec {
   Variant (*ToVariant)(const TValueSite& site, bool preferStrings);
   TValueReference Reference = TValueReference::None;
   TValueItems Items = TValueItems::None;
+  // The literal of the value WriteLiteral leaves out as the kind's empty value (zero, the
+  // empty string), for an optional that holds it; null when WriteLiteral leaves out only a
+  // declared default.
+  const char16_t* EmptyLiteral = nullptr;
 };
 
 // Gives a type its own entry, looked up before every built-in one: a value type of the program's
@@ -63,7 +67,8 @@ struct TValueCodec {
 // table. Raises Exception for a null type, a second entry for the same type, or a full table.
 void RegisterValueCodec(PTypeInfo type, const TValueCodec& codec);
 
-// The entry of a type: its registered entry, else by identity for the date types, by its
+// The entry of a type: its registered entry, else the entry of optionals or of pointers to
+// records for a type that may hold nothing, by identity for the date types, by its
 // bounds for UInt64, by kind otherwise (the integer entry tells the well-known integer types
 // apart); an entry without operations for null or a kind without values.
 [[nodiscard]] const TValueCodec& ValueCodec(PTypeInfo type) noexcept;

@@ -214,3 +214,5 @@ struct ValueTraits<V> {
 };
 
 } // namespace platform::detail
+
+#include "platform/rtti/detail/held_traits.h"
