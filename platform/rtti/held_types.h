@@ -25,11 +25,10 @@ inline constexpr bool IsTSet<TSet<E>> = true;
 // The value types an optional may hold: numbers, characters, Boolean, enumerations, sets,
 // strings and dates.
 template <class T>
-concept OptionalValueType =
-    std::is_arithmetic_v<T> || std::is_enum_v<T> || IsTSet<T> || std::is_same_v<T, String> ||
-    std::is_same_v<T, std::string> || std::is_same_v<T, AnsiString> || std::is_same_v<T, WideString> ||
-    std::is_same_v<T, ShortString> || std::is_same_v<T, TDateTime> || std::is_same_v<T, TDate> ||
-    std::is_same_v<T, TTime>;
+concept OptionalValueType = std::is_arithmetic_v<T> || std::is_enum_v<T> || IsTSet<T> || std::is_same_v<T, String> ||
+                            std::is_same_v<T, std::string> || std::is_same_v<T, AnsiString> ||
+                            std::is_same_v<T, WideString> || std::is_same_v<T, ShortString> ||
+                            std::is_same_v<T, TDateTime> || std::is_same_v<T, TDate> || std::is_same_v<T, TTime>;
 
 template <class T>
 struct TypeInfoOf<std::optional<T>> {

@@ -71,7 +71,8 @@ bool WriteOptionalLiteral(const TValueSite& s, String& out) {
 
 // nil is none; any other literal is the value's.
 void ReadOptionalLiteral(const TValueSite& s, const TFormLiteral& literal) {
-  if (literal.Kind == TFormLiteral::lkIdent && SameText(literal.Text, u"nil")) return ClearPropValue(s.Instance, s.Prop);
+  if (literal.Kind == TFormLiteral::lkIdent && SameText(literal.Text, u"nil"))
+    return ClearPropValue(s.Instance, s.Prop);
   const TValueCodec& held = HeldCodec(s);
   if (!held.ReadLiteral) throw ELiteralExpected(u"nil");
   held.ReadLiteral(HeldSite(s), literal);
@@ -112,7 +113,7 @@ void AddPointerChoices(const TValueSite& s, TStrings& values) {
 
 const TValueCodec OptionalCodec{&OptionalText,         &SetOptionalText,     &AddOptionalChoices,
                                 &WriteOptionalLiteral, &ReadOptionalLiteral, &OptionalVariant};
-const TValueCodec RecordPointerCodec{
-    &PointerText, &SetPointerText, &AddPointerChoices, nullptr, nullptr, nullptr, TValueReference::Record};
+const TValueCodec RecordPointerCodec{&PointerText, &SetPointerText, &AddPointerChoices,     nullptr,
+                                     nullptr,      nullptr,         TValueReference::Record};
 
 } // namespace platform::detail

@@ -26,10 +26,10 @@ struct Vec3 {
 // A record that points to records of its own type and of another.
 struct Node {
   std::string Name;
-  Node* Parent = nullptr;                // not owned
-  std::unique_ptr<Node> Child;           // owned
-  std::shared_ptr<Vec3> Offset;          // owned, shared
-  std::optional<double> Weight;          // a field
+  Node* Parent = nullptr;       // not owned
+  std::unique_ptr<Node> Child;  // owned
+  std::shared_ptr<Vec3> Offset; // owned, shared
+  std::optional<double> Weight; // a field
   std::optional<int32_t> GetRank() const { return FRank; }
   void SetRank(std::optional<int32_t> value) {
     if (value && *value < 0) throw platform::Exception(u"a rank is never negative");
