@@ -43,12 +43,32 @@ void TProperty::ClearValue() {
   if (FRecord) SyncHeldRecord();
 }
 
+namespace {
+
+// Whether the record at Address is already listed on the path from the top-level list down to
+// the property: records that point to each other (a child and its parent) would be listed
+// without end.
+bool RecordBeingExpanded(const TProperty& property, const void* address) {
+  for (const TPropertyList* list = property.Owner(); list; list = list->OwnerList()) {
+    auto* record = dynamic_cast<TRecordObject*>(list->Instance());
+    if (record && record->Load() == address) return true;
+  }
+  return false;
+}
+
+} // namespace
+
 void TProperty::SyncHeldRecord() {
   if (!FRecord || !FProperties) return;
-  // A record held by value is always there; one behind a pointer while the pointer holds it.
+  // A record held by value is always there; one behind a pointer while the pointer holds it,
+  // unless it is listed further up already.
   const bool pointer = PropType() && PropType()->Data.Holding != THolding::Value;
-  const bool holds = !pointer || FRecord->Load() != nullptr;
-  FProperties->SetInstance(holds ? FRecord.get() : nullptr);
+  bool shown = true;
+  if (pointer) {
+    const void* address = FRecord->Load();
+    shown = address && !RecordBeingExpanded(*this, address);
+  }
+  FProperties->SetInstance(shown ? FRecord.get() : nullptr);
 }
 
 } // namespace proplist

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/objects/class_registry.h"
+#include "platform/objects/record.h"
 #include "platform/rtti/type_service.h"
 #include "platform/values/value_codec.h"
 
@@ -108,6 +109,10 @@ private:
       }
       return;
     }
+    if (codec.Reference == TValueReference::Record && type->Kind == tkPointer) {
+      if (writable) PointedRecord(instance, prop, codec, name, level, pathName, fail);
+      return;
+    }
     // Pointers, class references, records and arrays have no literal: the reader sets none.
     if (!writable || !codec.WriteLiteral) return;
     String value;
@@ -117,6 +122,27 @@ private:
       throw fail(e.Message());
     }
     Statement(level, name, value);
+  }
+
+  // A record behind a pointer that owns it: `Name = TypeName`, which makes a new record, then
+  // dotted statements for its fields. A record already being written further up is not
+  // written again, so records that point to each other end.
+  template <class Fail>
+  void PointedRecord(TObject& instance, PPropInfo prop, const TValueCodec& codec, const String& name, int32_t level,
+                     const String& pathName, Fail fail) {
+    String value;
+    try {
+      if (!codec.WriteLiteral(TValueSite{prop->PropType, &instance, prop, &FRoot}, value)) return;
+    } catch (const ENoLiteral& e) {
+      throw fail(e.Message());
+    }
+    TRecordObject record(prop->PropType->Data.ClassType, instance, prop);
+    void* address = record.Load();
+    if (std::find(FRecordsExpanding.begin(), FRecordsExpanding.end(), address) != FRecordsExpanding.end()) return;
+    Statement(level, name, value);
+    FRecordsExpanding.push_back(address);
+    Properties(record, name + u".", level, pathName);
+    FRecordsExpanding.pop_back();
   }
 
   // One line: Name = value.
@@ -184,6 +210,7 @@ private:
   std::unordered_map<TClass, std::unique_ptr<TComponent>> FNew; // new objects, by class
   String FOut;
   std::vector<const TObject*> FExpanding;
+  std::vector<const void*> FRecordsExpanding; // records behind pointers being written
   std::unordered_map<TClass, std::vector<PPropInfo>> FDeclared;
 };
 

@@ -109,11 +109,31 @@ void AddPointerChoices(const TValueSite& s, TStrings& values) {
   if (s.Type->Data.Holding == THolding::OwnedPointer) values.Add(RecordName(s));
 }
 
+// A pointer that owns its record is written as the record's type name when it holds one, its
+// fields following as dotted statements; none, and a pointer that does not own its record
+// (whose owner saves it), are left out.
+bool WritePointerLiteral(const TValueSite& s, String& out) {
+  if (s.Type->Data.Holding != THolding::OwnedPointer || !PropHoldsValue(s.Instance, s.Prop)) return false;
+  out = s.Type->Data.ClassType->ClassName().str();
+  return true;
+}
+
+// nil clears the pointer; the record's type name gives it a new default-constructed record.
+void ReadPointerLiteral(const TValueSite& s, const TFormLiteral& literal) {
+  const String& name = s.Type->Data.ClassType->ClassName().str();
+  const bool owned = s.Type->Data.Holding == THolding::OwnedPointer;
+  if (literal.Kind == TFormLiteral::lkIdent && SameText(literal.Text, u"nil"))
+    return ClearPropValue(s.Instance, s.Prop);
+  if (owned && literal.Kind == TFormLiteral::lkIdent && SameText(literal.Text, name))
+    return CreatePropValue(s.Instance, s.Prop);
+  throw ELiteralExpected(owned ? u"nil or " + name : String(u"nil"));
+}
+
 } // namespace
 
 const TValueCodec OptionalCodec{&OptionalText,         &SetOptionalText,     &AddOptionalChoices,
                                 &WriteOptionalLiteral, &ReadOptionalLiteral, &OptionalVariant};
-const TValueCodec RecordPointerCodec{&PointerText, &SetPointerText, &AddPointerChoices,     nullptr,
-                                     nullptr,      nullptr,         TValueReference::Record};
+const TValueCodec RecordPointerCodec{&PointerText,        &SetPointerText, &AddPointerChoices,     &WritePointerLiteral,
+                                     &ReadPointerLiteral, nullptr,         TValueReference::Record};
 
 } // namespace platform::detail

@@ -57,6 +57,7 @@ public:
   std::optional<char16_t> Key;
   std::optional<platform::TDateTime> When;
   std::unique_ptr<Vec3> Pivot;
+  std::unique_ptr<Node> Tree;
 };
 
 PLATFORM_PUBLISH(Vec3, .Property<&Vec3::X>(u"X").Property<&Vec3::Y>(u"Y").Property<&Vec3::Z>(u"Z"))
@@ -78,7 +79,8 @@ PLATFORM_PUBLISH(TLook, .Property<&TLook::Title>(u"Title")
                             .Property<&TLook::Note>(u"Note")
                             .Property<&TLook::Key>(u"Key")
                             .Property<&TLook::When>(u"When")
-                            .Property<&TLook::Pivot>(u"Pivot"))
+                            .Property<&TLook::Pivot>(u"Pivot")
+                            .Property<&TLook::Tree>(u"Tree"))
 
 } // namespace held
 
@@ -261,6 +263,54 @@ TEST_F(HeldValues, FormDescription_RoundTripsValuesAndReadsNilAsNone) {
   EXPECT_THROW(ReadForm(copy, u"object look: TLook\n  Count = 'x'\nend\n"), EFormError);
 }
 
+TEST_F(HeldValues, FormDescription_OwnedPointersAreTheirTypeNameAndDottedFields) {
+  Look.Pivot = std::make_unique<held::Vec3>(); // a record at its defaults is still made
+  Look.Tree = std::make_unique<held::Node>();
+  Look.Tree->Name = "root";
+  Look.Tree->Child = std::make_unique<held::Node>();
+  Look.Tree->Child->Parent = Look.Tree.get(); // not owned: left out
+  Look.Tree->Child->Offset = std::make_shared<held::Vec3>(held::Vec3{0, 0, 3});
+  Look.Tree->Child->FRank = 0;
+  const String text = WriteForm(Look);
+  EXPECT_EQ(text,
+            u"object look: TLook\n"
+            u"  Pivot = Vec3\n"
+            u"  Tree = Node\n"
+            u"  Tree.Name = \"root\"\n"
+            u"  Tree.Child = Node\n"
+            u"  Tree.Child.Offset = Vec3\n"
+            u"  Tree.Child.Offset.Z = 3\n"
+            u"  Tree.Child.Rank = 0\n"
+            u"end\n");
+  held::TLook copy(nullptr);
+  copy.Tree = std::make_unique<held::Node>();
+  copy.Tree->Weight = 5; // a record read from a description is made anew
+  ReadForm(copy, text);
+  ASSERT_NE(copy.Tree, nullptr);
+  EXPECT_FALSE(copy.Tree->Weight.has_value());
+  ASSERT_NE(copy.Tree->Child, nullptr);
+  EXPECT_EQ(copy.Tree->Child->Offset->Z, 3);
+  EXPECT_EQ(WriteForm(copy), text);
+  ReadForm(copy, u"object look: TLook\n  Tree = nil\nend\n");
+  EXPECT_EQ(copy.Tree, nullptr);
+}
+
+TEST_F(HeldValues, FormDescription_RefusesAFieldOfNoRecordAndAnotherTypeName) {
+  try {
+    ReadForm(Look, u"object look: TLook\n  Tree.Name = \"x\"\nend\n");
+    ADD_FAILURE();
+  } catch (const EFormError& e) {
+    EXPECT_NE(e.Message().find(u"Tree holds no record"), String::npos) << ToUtf8(e.Message());
+  }
+  try {
+    ReadForm(Look, u"object look: TLook\n  Tree = Vec3\nend\n");
+    ADD_FAILURE();
+  } catch (const EFormError& e) {
+    EXPECT_NE(e.Message().find(u"expected nil or Node"), String::npos) << ToUtf8(e.Message());
+  }
+  EXPECT_EQ(Look.Tree, nullptr);
+}
+
 class HeldPointers : public ::testing::Test {
 protected:
   void SetUp() override { List.SetInstance(Instance.get()); }
@@ -340,6 +390,17 @@ TEST_F(HeldPointers, RawPointerIsNotOwned_ItIsClearedOrAssignedButNeverMade) {
   EXPECT_THROW(up.CreateValue(), EPropertyException);
   EXPECT_THROW(up.SetAsString(u"(Node)"), EPropertyException);
   EXPECT_EQ(parent.Name, "up");
+}
+
+TEST_F(HeldPointers, RecordsPointingToEachOtherAreListedOnce) {
+  Root.Child = std::make_unique<held::Node>();
+  Root.Child->Parent = &Root;
+  TPropertyList list(nullptr);
+  list.SetInstance(Instance.get());
+  TProperty* parent = list.FindProperty(u"Child.Parent");
+  ASSERT_NE(parent, nullptr);
+  EXPECT_EQ(parent->GetAsString(), u"(Node)");
+  EXPECT_EQ(parent->Properties()->Count(), 0) << "the root is listed above already";
 }
 
 TEST_F(HeldPointers, RecordChangedBehindTheListReadsAsNone) {
