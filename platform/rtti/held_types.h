@@ -9,6 +9,8 @@
 #include <string>
 #include <type_traits>
 
+#include "platform/rtti/type_declarations.h"
+
 namespace platform {
 namespace detail {
 

@@ -6,6 +6,8 @@
 #include <optional>
 #include <variant>
 
+#include "platform/rtti/detail/value_traits.h"
+
 namespace platform::detail {
 
 template <class T>
