@@ -314,6 +314,12 @@ const TRecordAccess* PointeeAccess() {
     TRecordAccess a;
     a.Address = &PointeeReads<M, Owner>::Address;
     a.Pointee = true;
+    using Target = typename PointerForm<typename GetterOf<decltype(M)>::Value>::Target;
+    if constexpr (PointerForm<typename GetterOf<decltype(M)>::Value>::Holding == THolding::OwnedPointer &&
+                  std::is_default_constructible_v<Target>) {
+      a.New = [] { return static_cast<void*>(new Target()); };
+      a.Free = [](void* record) { delete static_cast<Target*>(record); };
+    }
     return a;
   }();
   return &access;

@@ -107,6 +107,9 @@ struct TRecordAccess {
   // The record is reached through a pointer the instance holds (Address gives null for none):
   // it is changed in place, and the instance itself does not change.
   bool Pointee = false;
+  // For a pointer that owns its record: a new default-constructed record, which Free frees
+  // (what a record made from a form description holds before its statements).
+  void* (*New)() = nullptr;
 };
 
 // Entry points of a value that may hold nothing (an optional, a pointer to a record): on the
