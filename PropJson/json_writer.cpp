@@ -58,7 +58,8 @@ private:
     if (codec.Reference == TValueReference::Object) return ObjectValue(site, level, pointer, out);
     if (!prop->SetProc) return false;
     if (codec.Reference == TValueReference::Method) return MethodValue(site, codec, pointer, out);
-    if (!codec.WriteLiteral || !codec.ReadLiteral) return false;
+    // A record, by value or behind a pointer (whose literal only makes a new one), is not written yet.
+    if (codec.Reference == TValueReference::Record || !codec.WriteLiteral || !codec.ReadLiteral) return false;
     // Every value is written unless only changed ones are: the default is then no default.
     TPropInfo every = *prop;
     if (!FOptions.ChangedOnly) every.Default = NoDefault;
