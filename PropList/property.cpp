@@ -106,7 +106,7 @@ TTypeKind TProperty::EmulatedKind() const noexcept {
 StringView TProperty::EmulatedName(int32_t Position) const noexcept {
   if (FPropInfo || FPropData) return Name();
   if (const TProperty* owner = EmulatedOwner(tkSet)) {
-    // The item at position I stands for the element MinValue + I of the element type.
+    // The item at position I stands for the I-th element of the element type.
     const PTypeInfo element = owner->CompType();
     const int32_t position = Position >= 0 ? Position : FOwner->IndexOf(this);
     if (!element || element->Kind != tkEnumeration || position < 0) return {};
@@ -193,8 +193,12 @@ PTypeInfo TProperty::BaseType() const noexcept {
   return TypeKind() == tkEnumeration && FTypeData ? FTypeData->BaseType : nullptr;
 }
 
+// The number of names; MaxValue - MinValue + 1 for an enumeration without gaps and a set
+// element item, which has no type data.
 int32_t TProperty::EnumCount() const noexcept {
   if (TypeKind() != tkEnumeration) return 0;
+  if (FTypeData && (!FTypeData->EnumValues.empty() || IsWideOrdType(FTypeData->OrdType)))
+    return static_cast<int32_t>(FTypeData->EnumNames.size());
   return static_cast<int32_t>(int64_t{MaxValue()} - MinValue() + 1);
 }
 
@@ -320,12 +324,21 @@ ShortString TProperty::IntfUnit() const {
   return TypeKind() == tkInterface && FTypeData ? FTypeData->IntfUnit : ShortString();
 }
 
+namespace {
+
+// tkInt64, and a 64-bit enumeration, whose bounds need 64 bits.
+bool HasInt64Bounds(TTypeKind Kind, PTypeData Data) noexcept {
+  return Data && (Kind == tkInt64 || (Kind == tkEnumeration && IsWideOrdType(Data->OrdType)));
+}
+
+} // namespace
+
 int64_t TProperty::MinInt64Value() const noexcept {
-  return TypeKind() == tkInt64 && FTypeData ? FTypeData->MinInt64Value : 0;
+  return HasInt64Bounds(TypeKind(), FTypeData) ? FTypeData->MinInt64Value : 0;
 }
 
 int64_t TProperty::MaxInt64Value() const noexcept {
-  return TypeKind() == tkInt64 && FTypeData ? FTypeData->MaxInt64Value : 0;
+  return HasInt64Bounds(TypeKind(), FTypeData) ? FTypeData->MaxInt64Value : 0;
 }
 
 bool TProperty::IsType(PTypeInfo ATypeInfo) const noexcept {

@@ -142,6 +142,7 @@ public:
   [[nodiscard]] platform::TIntfFlags IntfFlags() const noexcept;
   [[nodiscard]] platform::TGUID GUID() const noexcept;
   [[nodiscard]] platform::ShortString IntfUnit() const;
+  // tkInt64, and a 64-bit enumeration (its lowest and highest values).
   [[nodiscard]] int64_t MinInt64Value() const noexcept;
   [[nodiscard]] int64_t MaxInt64Value() const noexcept;
 
@@ -160,6 +161,10 @@ public:
   void SetAsMethod(const platform::TMethod& Value);
   [[nodiscard]] int32_t GetAsInteger() const;
   void SetAsInteger(int32_t Value);
+  // tkInt64, tkEnumeration and tkSet as the 64-bit value they stand for (GetInt64Prop): the
+  // whole value of a 64-bit enumeration or flag set; otherwise 0, and writes do nothing.
+  [[nodiscard]] int64_t GetAsInt64() const;
+  void SetAsInt64(int64_t Value);
   [[nodiscard]] char16_t GetAsChar() const;
   void SetAsChar(char16_t Value);
   [[nodiscard]] bool GetAsBoolean() const;

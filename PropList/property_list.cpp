@@ -57,13 +57,15 @@ std::unique_ptr<TProperty> TPropertyList::CreateProperty(PPropInfo APropInfo, TC
 void TPropertyList::AddEmulated(TProperty* P) {
   if (!P) return;
   switch (ValueCodec(P->PropType()).Items) {
-  case TValueItems::SetElements:
-    if (P->MaxValue() >= P->MinValue())
-      FProperties.reserve(FProperties.size() + static_cast<std::size_t>(int64_t{P->MaxValue()} - P->MinValue() + 1));
+  case TValueItems::SetElements: {
+    // One item per element of the element type, in ascending order of value.
+    const int32_t count = EnumeratorCount(P->CompType());
+    FProperties.reserve(FProperties.size() + static_cast<std::size_t>(count));
     NamesChanged();
-    for (int64_t value = P->MinValue(); value <= P->MaxValue(); ++value)
+    for (int32_t i = 0; i < count; ++i)
       FProperties.push_back(TProperty::Create(this, nullptr, nullptr, nullptr, nullptr));
     break;
+  }
   case TValueItems::VariantType:
     NamesChanged();
     FProperties.push_back(TProperty::Create(this, nullptr, nullptr, nullptr, nullptr));

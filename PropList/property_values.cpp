@@ -24,32 +24,37 @@ bool Reachable(const TProperty& P) noexcept { return P.PropInfo() != nullptr && 
 // as object numbers.
 bool HasOrdValue(TTypeKind Kind) noexcept { return IsOrdinalKind(Kind) || Kind == tkClass; }
 
+// Whether GetInt64Prop and SetInt64Prop serve the kind: 64-bit integers, enumerations and sets.
+bool HasInt64Value(TTypeKind Kind) noexcept { return Kind == tkInt64 || Kind == tkEnumeration || Kind == tkSet; }
+
 bool IsCharKind(TTypeKind Kind) noexcept { return Kind == tkChar || Kind == tkWChar; }
 
 // A set element item (or the variant type item): neither property information nor record.
 bool IsEmulatedItem(const TProperty& P) noexcept { return P.Emulated() && !P.Custom(); }
 
 // The bit of the owner property's value that an emulated item stands for: the item at
-// position I is the element MinValue + I, and the element of value v is bit v. -1 when the
-// item is not in its list or the element lies outside the 32 bits of a set value.
+// position I is the I-th element of the element type (in ascending order of value), and the
+// element of value v is bit v. -1 when the item is not in its list or the element lies outside
+// the bits of a set value (32, or 64 for a flag set over a 64-bit type).
 int32_t ElementBit(const TProperty& Item, const TProperty& OwnerProperty) noexcept {
   const int32_t position = Item.Owner()->IndexOf(&Item);
-  if (position < 0) return -1;
-  const int64_t bit = int64_t{OwnerProperty.MinValue()} + position;
-  return bit >= 0 && bit < 32 ? static_cast<int32_t>(bit) : -1;
+  const PTypeInfo element = OwnerProperty.CompType();
+  if (position < 0 || position >= EnumeratorCount(element)) return -1;
+  const int64_t bit = EnumeratorValue(element, position);
+  return bit >= 0 && bit < SetWidth(OwnerProperty.PropType()) ? static_cast<int32_t>(bit) : -1;
 }
 
 // The set value of an element item's owner. A custom property's value is reached only
 // through its text, so its bits are read from that text.
-uint32_t OwnerBits(const TProperty& Owner) {
-  if (!Owner.Custom()) return static_cast<uint32_t>(Owner.GetAsInteger());
+uint64_t OwnerBits(const TProperty& Owner) {
+  if (!Owner.Custom()) return static_cast<uint64_t>(Owner.GetAsInt64());
   return TextToSet(Owner.GetStringValue(), SetRangeOf(Owner.PropType()), Owner.TypeName());
 }
 
 // Writes the set value of an element item's owner; a custom property through its writer.
-void SetOwnerBits(TProperty& Owner, uint32_t Bits) {
+void SetOwnerBits(TProperty& Owner, uint64_t Bits) {
   if (!Owner.Custom()) {
-    Owner.SetAsInteger(static_cast<int32_t>(Bits));
+    Owner.SetAsInt64(static_cast<int64_t>(Bits));
     return;
   }
   if (Owner.PropData()->SetProc)
@@ -91,6 +96,16 @@ void TProperty::SetAsInteger(int32_t Value) {
   SetOrdProp(FInstance, FPropInfo, Value);
 }
 
+int64_t TProperty::GetAsInt64() const {
+  if (!HasInt64Value(TypeKind()) || !Reachable(*this)) return 0;
+  return GetInt64Prop(FInstance, FPropInfo);
+}
+
+void TProperty::SetAsInt64(int64_t Value) {
+  if (!HasInt64Value(TypeKind()) || !Reachable(*this)) return;
+  SetInt64Prop(FInstance, FPropInfo, Value);
+}
+
 char16_t TProperty::GetAsChar() const {
   if (!IsCharKind(TypeKind())) return 0;
   return static_cast<char16_t>(static_cast<uint32_t>(GetAsInteger()) & 0xFFFFu);
@@ -119,9 +134,9 @@ void TProperty::SetAsBoolean(bool Value) {
     if (!owner) return;
     const int32_t bit = ElementBit(*this, *owner);
     if (bit < 0) return;
-    uint32_t bits = OwnerBits(*owner);
-    if (Value) bits |= 1u << bit;
-    else bits &= ~(1u << bit);
+    uint64_t bits = OwnerBits(*owner);
+    if (Value) bits |= uint64_t{1} << bit;
+    else bits &= ~(uint64_t{1} << bit);
     SetOwnerBits(*owner, bits);
     return;
   }

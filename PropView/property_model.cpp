@@ -235,6 +235,10 @@ bool TPropertyModel::IsCheckable(const TProperty& P) noexcept {
 bool TPropertyModel::DiffersFromDefault(const TProperty& P) {
   if (!P.PropInfo() || P.Default() == platform::NoDefault || !platform::IsOrdinalKind(P.TypeKind())) return false;
   try {
+    // An enumeration or set may need 64 bits; its 32-bit default is widened as its values are.
+    const platform::TTypeKind kind = P.TypeKind();
+    if (kind == platform::tkEnumeration || kind == platform::tkSet)
+      return P.GetAsInt64() != platform::WidenOrdinal(P.OrdType(), P.Default());
     return P.GetAsInteger() != P.Default();
   } catch (...) {
     return false;

@@ -21,6 +21,7 @@
 #include "platform/objects/record.h"
 #include "platform/rtti/detail/value_traits.h"
 #include "platform/rtti/property_metadata.h"
+#include "platform/rtti/subrange_types.h"
 #include "platform/text/exception.h"
 
 namespace platform {
@@ -206,9 +207,10 @@ inline constexpr bool IsSetValue = false;
 template <class E>
 inline constexpr bool IsSetValue<TSet<E>> = true;
 
-// The C++ types whose value form is an int32_t.
+// The C++ types whose value form is an int32_t (an enumeration of 64 bits travels as int64_t).
 template <class V>
-concept OrdinalValue = Integral32<V> || std::is_same_v<V, bool> || std::is_enum_v<V> || IsSetValue<V>;
+concept OrdinalValue =
+    Integral32<V> || std::is_same_v<V, bool> || (std::is_enum_v<V> && sizeof(V) <= 4) || IsSetValue<V>;
 
 // Reads through getter M, of a property of a block for Owner.
 template <auto M, class Owner>

@@ -45,9 +45,6 @@ constexpr bool ConsecutiveFromFirst(const E (&values)[N]) {
 
 // Type information of an integer sub-range type.
 TTypeInfo MakeSubrangeType(StringView name, TOrdType ordType, int32_t min, int32_t max);
-// Type information of an enumeration whose names stand for First, First + 1, ...
-TTypeInfo MakeEnumTypeFrom(PTypeInfo self, StringView name, TOrdType ordType, int32_t first,
-                           std::vector<ShortString> names);
 
 } // namespace platform::detail
 
@@ -64,17 +61,20 @@ TTypeInfo MakeEnumTypeFrom(PTypeInfo self, StringView name, TOrdType ordType, in
   }
 
 // Gives an enumeration whose enumerators run by one from a first value of 0 or more its type
-// information; list every enumerator in order: PLATFORM_ENUM_FROM(TPriority, prLow, prHigh).
-#define PLATFORM_ENUM_FROM(Enum, ...)                                                               \
-  inline ::platform::PTypeInfo PlatformTypeInfo(Enum*) {                                            \
-    using enum Enum;                                                                                \
-    static constexpr Enum values[] = {__VA_ARGS__};                                                 \
-    static_assert(::platform::detail::ConsecutiveFromFirst(values),                                 \
-                  "PLATFORM_ENUM_FROM(" #Enum                                                       \
-                  "): list every enumerator in order, each one more "                               \
-                  "than the one before, from a first value of 0 or more");                          \
-    static const ::platform::TTypeInfo info = ::platform::detail::MakeEnumTypeFrom(                 \
-        &info, u"" #Enum, ::platform::detail::EnumOrdType<Enum>(), static_cast<int32_t>(values[0]), \
-        ::platform::detail::SplitNames(u"" #__VA_ARGS__));                                          \
-    return &info;                                                                                   \
-  }
+// information, where PLATFORM_ENUM may stand; list every enumerator in order:
+// PLATFORM_ENUM_FROM(TPriority, prLow, prHigh).
+#define PLATFORM_ENUM_FROM(Enum, ...)                                                                       \
+  inline ::platform::PTypeInfo PlatformTypeInfo(Enum*, ::PlatformGlobalScope) {                             \
+    using enum Enum;                                                                                        \
+    static constexpr Enum values[] = {__VA_ARGS__};                                                         \
+    static_assert(::platform::detail::ConsecutiveFromFirst(values),                                         \
+                  "PLATFORM_ENUM_FROM(" #Enum                                                               \
+                  "): list every enumerator in order, each one more "                                       \
+                  "than the one before, from a first value of 0 or more");                                  \
+    static constexpr auto wide = ::platform::detail::WideValues(values);                                    \
+    static const ::platform::TTypeInfo info =                                                               \
+        ::platform::detail::MakeEnumType(&info, u"" #Enum, ::platform::detail::EnumOrdTypeOf(values), wide, \
+                                         ::platform::detail::SplitNames(u"" #__VA_ARGS__));                 \
+    return &info;                                                                                           \
+  }                                                                                                         \
+  PLATFORM_DETAIL_REACHABLE("PLATFORM_ENUM_FROM", Enum)

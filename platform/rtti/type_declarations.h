@@ -1,7 +1,7 @@
 #pragma once
 // TypeInfo<T>(): the type information of a C++ type, and the declarations that give
-// enumerations, sets, events and opaque types theirs (PLATFORM_DEFINE_ENUM, PLATFORM_ENUM,
-// PLATFORM_SET, PLATFORM_EVENT, PLATFORM_OPAQUE_TYPE).
+// enumerations, flag sets, sets, events and opaque types theirs (PLATFORM_DEFINE_ENUM,
+// PLATFORM_ENUM, PLATFORM_FLAGS, PLATFORM_SET, PLATFORM_EVENT, PLATFORM_OPAQUE_TYPE).
 
 #include <concepts>
 #include <span>
@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "platform/objects/object.h"
+#include "platform/rtti/enum_types.h"
 #include "platform/rtti/type_records.h"
 #include "platform/rtti/well_known.h"
 
@@ -84,13 +85,6 @@ namespace detail {
 template <class>
 inline constexpr bool AlwaysFalse = false;
 
-template <class E, std::size_t N>
-constexpr bool ConsecutiveFromZero(const E (&values)[N]) {
-  for (std::size_t i = 0; i < N; ++i)
-    if (static_cast<std::size_t>(values[i]) != i) return false;
-  return true;
-}
-
 // Splits "a, b, c" into names (blanks dropped).
 std::vector<ShortString> SplitNames(StringView list);
 // The parameter names of a stringized signature "R(A a, B& b)".
@@ -102,12 +96,6 @@ TTypeInfo MakeInterfaceType(StringView name, PTypeInfo parent, const TGUID& guid
 TTypeInfo MakeOpaqueType(StringView name, TTypeKind kind);
 // The file name without folder and extension: the unit name of a registration.
 String UnitNameOf(const char* file);
-
-template <class E>
-constexpr TOrdType EnumOrdType() {
-  static_assert(sizeof(E) <= 4, "PLATFORM_ENUM: the enumeration must fit in 32 bits");
-  return sizeof(E) == 1 ? otUByte : sizeof(E) == 2 ? otUWord : otULong;
-}
 
 template <class I>
 PTypeInfo InterfaceTypeInfo() {
@@ -152,10 +140,14 @@ struct MethodTypeMaker<R(Args...)> {
   }
 };
 
+// A type's hook, found by argument-dependent look-up: PlatformTypeInfo(T*) in T's namespace,
+// or PlatformTypeInfo(T*, PlatformGlobalScope) there or at global scope (enumerations).
 template <class T>
-concept HasTypeInfoHook = requires { PlatformTypeInfo(static_cast<T*>(nullptr)); };
+concept HasScopedTypeInfoHook = requires { PlatformTypeInfo(static_cast<T*>(nullptr), ::PlatformGlobalScope{}); };
+template <class T>
+concept HasTypeInfoHook = requires { PlatformTypeInfo(static_cast<T*>(nullptr)); } || HasScopedTypeInfoHook<T>;
 template <class E>
-concept HasSetTypeInfoHook = requires { PlatformSetTypeInfo(static_cast<E*>(nullptr)); };
+concept HasSetTypeInfoHook = requires { PlatformSetTypeInfo(static_cast<E*>(nullptr), ::PlatformGlobalScope{}); };
 
 // A published record's hook: PLATFORM_PUBLISH defines PlatformPublished(T*) and
 // PLATFORM_RECORD declares it, in T's namespace, where argument-dependent look-up finds it.
@@ -165,12 +157,15 @@ concept HasPublishedHook = requires { PlatformPublished(static_cast<T*>(nullptr)
 template <class T>
 struct TypeInfoOf {
   static PTypeInfo Get() {
-    if constexpr (HasTypeInfoHook<T>) return PlatformTypeInfo(static_cast<T*>(nullptr));
+    if constexpr (HasScopedTypeInfoHook<T>) return PlatformTypeInfo(static_cast<T*>(nullptr), ::PlatformGlobalScope{});
+    else if constexpr (HasTypeInfoHook<T>) return PlatformTypeInfo(static_cast<T*>(nullptr));
     else
       static_assert(AlwaysFalse<T>,
-                    "TypeInfo<T>: declare the type with PLATFORM_DEFINE_ENUM, PLATFORM_ENUM, PLATFORM_SET, "
-                    "PLATFORM_EVENT or PLATFORM_OPAQUE_TYPE before publishing it (a class or struct: publish it "
-                    "with PLATFORM_PUBLISH, and declare it with PLATFORM_RECORD where another file uses it)");
+                    "TypeInfo<T>: declare the type with PLATFORM_DEFINE_ENUM, PLATFORM_ENUM, PLATFORM_FLAGS, "
+                    "PLATFORM_SET, PLATFORM_EVENT or PLATFORM_OPAQUE_TYPE before publishing it, in a file this one "
+                    "includes (an enumeration: in its own namespace, or at global scope with its qualified name; "
+                    "a class or struct: publish it with PLATFORM_PUBLISH, and declare it with PLATFORM_RECORD where "
+                    "another file uses it)");
   }
 };
 
@@ -210,7 +205,7 @@ template <class E>
 struct TypeInfoOf<TSet<E>> {
   static PTypeInfo Get() {
     static_assert(HasSetTypeInfoHook<E>, "TypeInfo<TSet<E>>: declare the set type with PLATFORM_SET");
-    return PlatformSetTypeInfo(static_cast<E*>(nullptr));
+    return PlatformSetTypeInfo(static_cast<E*>(nullptr), ::PlatformGlobalScope{});
   }
 };
 
@@ -246,25 +241,39 @@ template <class T>
 #define PLATFORM_DETAIL_FOR_EACH_AGAIN() PLATFORM_DETAIL_FOR_EACH_STEP
 #define PLATFORM_DETAIL_CASE(Name) case Name:
 
-// Gives an enumeration declared elsewhere its type information: list every enumerator in
-// order, from 0. A list out of order does not compile, nor does one that leaves an
-// enumerator out: a switch over the listed names, without a default, names the missing one
+// Refuses, where the macro stands, a hook that argument-dependent look-up would never find (one
+// written in a namespace that is neither the enumeration's nor the global one).
+#define PLATFORM_DETAIL_REACHABLE(Macro, Enum)                                                        \
+  static_assert(::platform::detail::HasScopedTypeInfoHook<Enum>,                                      \
+                Macro "(" #Enum                                                                       \
+                      "): write it in the namespace of the enumeration, or at global scope with its " \
+                      "qualified name, where argument-dependent look-up finds it");
+
+// Gives an enumeration declared elsewhere its type information, in the enumeration's own
+// namespace or at global scope with its qualified name (PLATFORM_ENUM(game::BlendMode, ...)).
+// List every enumerator once, in ascending order of value; values may have gaps, be
+// negative or need 64 bits. A list out of order does not compile, nor does one that leaves
+// an enumerator out: a switch over the listed names, without a default, names the missing one
 // ("enumeration value 'x' not handled in switch"), an error whatever the warning options.
-#define PLATFORM_ENUM(Enum, ...)                                                                                      \
-  inline ::platform::PTypeInfo PlatformTypeInfo(Enum*) {                                                              \
-    using enum Enum;                                                                                                  \
-    static constexpr Enum values[] = {__VA_ARGS__};                                                                   \
-    static_assert(::platform::detail::ConsecutiveFromZero(values),                                                    \
-                  "PLATFORM_ENUM(" #Enum "): list every enumerator in order, starting at 0");                         \
-    _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic error \"-Wswitch\"")                                       \
-        [[maybe_unused]] auto listsEveryEnumerator = [](Enum e) {                                                     \
-          switch (e) { PLATFORM_DETAIL_FOR_EACH(PLATFORM_DETAIL_CASE, __VA_ARGS__) return true; }                     \
-          return false;                                                                                               \
-        };                                                                                                            \
-    _Pragma("GCC diagnostic pop") static const ::platform::TTypeInfo info = ::platform::detail::MakeEnumType(         \
-        &info, u"" #Enum, ::platform::detail::EnumOrdType<Enum>(), ::platform::detail::SplitNames(u"" #__VA_ARGS__)); \
-    return &info;                                                                                                     \
-  }
+// An alias (a second name of a listed value) is left out.
+#define PLATFORM_ENUM(Enum, ...)                                                                            \
+  inline ::platform::PTypeInfo PlatformTypeInfo(Enum*, ::PlatformGlobalScope) {                             \
+    using enum Enum;                                                                                        \
+    static constexpr Enum values[] = {__VA_ARGS__};                                                         \
+    static_assert(::platform::detail::AscendingValues(values),                                              \
+                  "PLATFORM_ENUM(" #Enum "): list every enumerator once, in ascending order of value");     \
+    _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic error \"-Wswitch\"")                             \
+        [[maybe_unused]] auto listsEveryEnumerator = [](Enum e) {                                           \
+          switch (e) { PLATFORM_DETAIL_FOR_EACH(PLATFORM_DETAIL_CASE, __VA_ARGS__) return true; }           \
+          return false;                                                                                     \
+        };                                                                                                  \
+    _Pragma("GCC diagnostic pop") static constexpr auto wide = ::platform::detail::WideValues(values);      \
+    static const ::platform::TTypeInfo info =                                                               \
+        ::platform::detail::MakeEnumType(&info, u"" #Enum, ::platform::detail::EnumOrdTypeOf(values), wide, \
+                                         ::platform::detail::SplitNames(u"" #__VA_ARGS__));                 \
+    return &info;                                                                                           \
+  }                                                                                                         \
+  PLATFORM_DETAIL_REACHABLE("PLATFORM_ENUM", Enum)
 
 // Declares the enumeration Enum over the integer type Underlying with the enumerators in
 // order from 0, and gives it its type information: the list is written once.
@@ -273,10 +282,35 @@ template <class T>
   enum Enum : Underlying { __VA_ARGS__ };           \
   PLATFORM_ENUM(Enum, __VA_ARGS__)
 
-// Declares SetName as the set type over an enumeration declared with PLATFORM_ENUM.
+// Gives a flag enumeration its type information as a set over its bits, in the enumeration's
+// own namespace or at global scope with its qualified name: list each single-bit enumerator
+// once, from the lowest bit up (at most 64). A value is a set of those bits: its text is
+// "[CastShadow,EditorOnly]", its tree one yes/no item per listed enumerator. Enumerators of
+// no bit or of several (None, All) are values, not elements, and are not listed.
+//   enum class RenderFlags : uint64_t { None = 0, CastShadow = 1, EditorOnly = 2, Static = 1ull << 40 };
+//   PLATFORM_FLAGS(RenderFlags, CastShadow, EditorOnly, Static)
+#define PLATFORM_FLAGS(Enum, ...)                                                                            \
+  inline ::platform::PTypeInfo PlatformTypeInfo(Enum*, ::PlatformGlobalScope) {                              \
+    using enum Enum;                                                                                         \
+    static constexpr Enum values[] = {__VA_ARGS__};                                                          \
+    static_assert(::platform::detail::AscendingSingleBits(values),                                           \
+                  "PLATFORM_FLAGS(" #Enum                                                                    \
+                  "): list single-bit enumerators only, each once, from the "                                \
+                  "lowest bit up");                                                                          \
+    static constexpr auto bits = ::platform::detail::BitNumbers(values);                                     \
+    static const ::platform::TTypeInfo element = ::platform::detail::MakeFlagElementType(                    \
+        &element, u"" #Enum, bits, ::platform::detail::SplitNames(u"" #__VA_ARGS__));                        \
+    static const ::platform::TTypeInfo info =                                                                \
+        ::platform::detail::MakeFlagSetType(u"" #Enum, ::platform::detail::EnumOrdTypeOf(values), &element); \
+    return &info;                                                                                            \
+  }                                                                                                          \
+  PLATFORM_DETAIL_REACHABLE("PLATFORM_FLAGS", Enum)
+
+// Declares SetName as the set type over an enumeration declared with PLATFORM_ENUM, where
+// PLATFORM_ENUM may stand (the enumeration's namespace, or global scope with its qualified name).
 #define PLATFORM_SET(SetName, Enum)                                                  \
   using SetName = ::platform::TSet<Enum>;                                            \
-  inline ::platform::PTypeInfo PlatformSetTypeInfo(Enum*) {                          \
+  inline ::platform::PTypeInfo PlatformSetTypeInfo(Enum*, ::PlatformGlobalScope) {   \
     static const ::platform::TTypeInfo info =                                        \
         ::platform::detail::MakeSetType(u"" #SetName, ::platform::TypeInfo<Enum>()); \
     return &info;                                                                    \

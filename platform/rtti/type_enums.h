@@ -42,7 +42,18 @@ constexpr bool IsOrdinalKind(TTypeKind kind) noexcept {
   return kind == tkInteger || kind == tkChar || kind == tkEnumeration || kind == tkSet || kind == tkWChar;
 }
 
-enum TOrdType : uint8_t { otSByte, otUByte, otSWord, otUWord, otSLong, otULong };
+// The representation of an ordinal type's values. otSQWord and otUQWord (64 bits) serve
+// enumerations and flag sets over a 64-bit C++ type, whose values travel as int64_t.
+enum TOrdType : uint8_t { otSByte, otUByte, otSWord, otUWord, otSLong, otULong, otSQWord, otUQWord };
+
+// Whether values of the ordinal type travel as int64_t rather than int32_t.
+constexpr bool IsWideOrdType(TOrdType ordType) noexcept { return ordType == otSQWord || ordType == otUQWord; }
+
+// The value a 32-bit ordinal stands for: its bits read as unsigned for a 32-bit unsigned type
+// (otULong) and for the unsigned 64-bit type (otUQWord), as signed otherwise.
+constexpr int64_t WidenOrdinal(TOrdType ordType, int32_t value) noexcept {
+  return ordType == otULong || ordType == otUQWord ? int64_t{static_cast<uint32_t>(value)} : int64_t{value};
+}
 enum TFloatType : uint8_t { ftSingle, ftDouble, ftExtended, ftComp, ftCurr };
 enum TMethodKind : uint8_t {
   mkProcedure,

@@ -46,9 +46,13 @@ struct TTypeData {
   TOrdType OrdType = otSByte;
   int32_t MinValue = 0;
   int32_t MaxValue = 0;
-  // tkEnumeration: the type itself, and the names of MinValue to MaxValue in order
+  // tkEnumeration: the type itself, and the names of its values in ascending order of value.
+  // EnumValues is empty when the names stand for MinValue to MaxValue in order; otherwise it
+  // holds the value of each name (an enumeration with gaps, or one over 64 bits, whose
+  // MinValue and MaxValue are its lowest and highest values held to 32 bits).
   PTypeInfo BaseType = nullptr;
   std::vector<ShortString> EnumNames;
+  std::vector<int64_t> EnumValues;
   // tkSet: the element type
   PTypeInfo CompType = nullptr;
   // tkFloat
@@ -71,7 +75,7 @@ struct TTypeData {
   TIntfFlags IntfFlags;
   TGUID Guid;
   ShortString IntfUnit;
-  // tkInt64
+  // tkInt64; also an enumeration with a 64-bit OrdType: its lowest and highest value
   int64_t MinInt64Value = 0;
   int64_t MaxInt64Value = 0;
   // A value that may hold nothing: std::optional (of the kind and type data of HeldType), or a
@@ -87,9 +91,10 @@ struct TTypeInfo {
   TTypeData Data;
 };
 
-// A property value in the C++ form of its kind: ordinals and sets as int32_t, tkInt64 as
-// int64_t, floats as long double, texts as String, objects as TObject*, events as TMethod,
-// variants as Variant and interfaces as IInterfacePtr. monostate stands for no value.
+// A property value in the C++ form of its kind: ordinals and sets as int32_t (those of a 64-bit
+// OrdType as int64_t), tkInt64 as int64_t, floats as long double, texts as String, objects as
+// TObject*, events as TMethod, variants as Variant and interfaces as IInterfacePtr. monostate
+// stands for no value.
 using TPropValue =
     std::variant<std::monostate, int32_t, int64_t, long double, String, TObject*, TMethod, Variant, IInterfacePtr>;
 

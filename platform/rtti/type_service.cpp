@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
+#include <optional>
 
 #include "platform/rtti/detail/value_traits.h"
 #include "platform/rtti/property_metadata.h"
@@ -70,6 +72,30 @@ void CheckInt64Range(PPropInfo propInfo, int64_t value) {
              unsignedBits ? static_cast<long double>(static_cast<uint64_t>(value)) : static_cast<long double>(value));
 }
 
+// The ordinal kinds whose values may need 64 bits: enumerations and sets.
+bool IsNamedOrdinal(TTypeKind kind) noexcept { return kind == tkEnumeration || kind == tkSet; }
+
+TOrdType OrdTypeOf(PPropInfo propInfo) noexcept { return propInfo->PropType->Data.OrdType; }
+
+// Whether the property's values are ordinals that travel as int64_t (64-bit enumerations and
+// flag sets).
+bool IsWideOrdinal(PPropInfo propInfo) noexcept {
+  return IsOrdinalKind(KindOf(propInfo)) && IsWideOrdType(OrdTypeOf(propInfo));
+}
+
+// A 64-bit ordinal as the 32 bits GetOrdProp gives: the value when it fits, read as the
+// unsigned 32 bits for an unsigned type, as WidenOrdinal reads it back.
+int32_t NarrowOrdinal(PPropInfo propInfo, int64_t value) {
+  const bool unsignedBits = OrdTypeOf(propInfo) == otUQWord;
+  const bool fits = unsignedBits
+                        ? static_cast<uint64_t>(value) <= std::numeric_limits<uint32_t>::max()
+                        : value >= std::numeric_limits<int32_t>::min() && value <= std::numeric_limits<int32_t>::max();
+  if (!fits)
+    Fail(propInfo, u"holds " + OrdinalDecimal(propInfo->PropType, value) +
+                       u", which does not fit in 32 bits: read it with GetInt64Prop");
+  return static_cast<int32_t>(static_cast<uint32_t>(value));
+}
+
 } // namespace
 
 PTypeData GetTypeData(PTypeInfo typeInfo) {
@@ -111,6 +137,8 @@ int32_t GetOrdProp(TObject* instance, PPropInfo propInfo) {
     TObject* object = As<TObject*>(value, propInfo);
     return object ? object->ObjectNumber() : 0;
   }
+  if (const int64_t* wide = std::get_if<int64_t>(&value); wide && IsWideOrdinal(propInfo))
+    return NarrowOrdinal(propInfo, *wide);
   return As<int32_t>(value, propInfo);
 }
 
@@ -128,16 +156,34 @@ void SetOrdProp(TObject* instance, PPropInfo propInfo, int32_t value) {
     Write(instance, propInfo, true, object);
     return;
   }
+  if (IsWideOrdinal(propInfo)) {
+    Write(instance, propInfo, true, WidenOrdinal(OrdTypeOf(propInfo), value));
+    return;
+  }
   Write(instance, propInfo, IsOrdinalKind(kind), value);
 }
 
 int64_t GetInt64Prop(TObject* instance, PPropInfo propInfo) {
-  return As<int64_t>(Read(instance, propInfo, KindOf(propInfo) == tkInt64), propInfo);
+  const TTypeKind kind = KindOf(propInfo);
+  if (IsNamedOrdinal(kind) && !IsWideOrdType(OrdTypeOf(propInfo)))
+    return WidenOrdinal(OrdTypeOf(propInfo), GetOrdProp(instance, propInfo));
+  return As<int64_t>(Read(instance, propInfo, kind == tkInt64 || IsNamedOrdinal(kind)), propInfo);
 }
 
 void SetInt64Prop(TObject* instance, PPropInfo propInfo, int64_t value) {
-  if (KindOf(propInfo) == tkInt64) CheckInt64Range(propInfo, value);
-  Write(instance, propInfo, KindOf(propInfo) == tkInt64, value);
+  const TTypeKind kind = KindOf(propInfo);
+  if (IsNamedOrdinal(kind) && !IsWideOrdType(OrdTypeOf(propInfo))) {
+    const bool unsignedBits = OrdTypeOf(propInfo) == otULong;
+    const int64_t low = unsignedBits ? 0 : std::numeric_limits<int32_t>::min();
+    const int64_t high =
+        unsignedBits ? int64_t{std::numeric_limits<uint32_t>::max()} : std::numeric_limits<int32_t>::max();
+    if (value < low || value > high)
+      Fail(propInfo, u"cannot take " + detail::Decimal(value) + u": its values have 32 bits");
+    SetOrdProp(instance, propInfo, static_cast<int32_t>(static_cast<uint32_t>(value)));
+    return;
+  }
+  if (kind == tkInt64) CheckInt64Range(propInfo, value);
+  Write(instance, propInfo, kind == tkInt64 || IsNamedOrdinal(kind), value);
 }
 
 long double GetFloatProp(TObject* instance, PPropInfo propInfo) {
@@ -237,11 +283,7 @@ Variant GetPropValue(TObject* instance, StringView name, bool preferStrings) {
 
 String GetEnumName(PTypeInfo typeInfo, int32_t value) {
   if (!typeInfo) return {};
-  const TTypeData& data = typeInfo->Data;
-  if (typeInfo->Kind == tkEnumeration) {
-    if (value < data.MinValue || value > data.MaxValue) return {};
-    return data.EnumNames[static_cast<std::size_t>(value - data.MinValue)].str();
-  }
+  if (typeInfo->Kind == tkEnumeration) return EnumeratorName(typeInfo, WidenOrdinal(typeInfo->Data.OrdType, value));
   if (typeInfo->Kind == tkInteger || typeInfo->Kind == tkChar || typeInfo->Kind == tkWChar)
     return detail::Decimal(int64_t{value});
   return {};
@@ -249,11 +291,12 @@ String GetEnumName(PTypeInfo typeInfo, int32_t value) {
 
 int32_t GetEnumValue(PTypeInfo typeInfo, StringView name) {
   if (!typeInfo) return -1;
-  const TTypeData& data = typeInfo->Data;
   if (typeInfo->Kind == tkEnumeration) {
-    for (std::size_t i = 0; i < data.EnumNames.size(); ++i)
-      if (SameText(data.EnumNames[i], name)) return data.MinValue + static_cast<int32_t>(i);
-    return -1;
+    const std::optional<int64_t> value = FindEnumerator(typeInfo, name);
+    const bool beyond32 = IsWideOrdType(typeInfo->Data.OrdType) && (*value < std::numeric_limits<int32_t>::min() ||
+                                                                    *value > std::numeric_limits<int32_t>::max());
+    if (!value || beyond32) return -1;
+    return static_cast<int32_t>(static_cast<uint32_t>(*value));
   }
   if (typeInfo->Kind == tkInteger) {
     const std::string text = ToUtf8(name);

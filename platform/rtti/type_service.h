@@ -24,12 +24,19 @@ namespace platform {
 [[nodiscard]] PPropInfo GetPropInfo(PTypeInfo typeInfo, StringView name);
 
 // Ordinal kinds and sets as a 32-bit value; for tkClass the object number of the object held.
+// A 64-bit enumeration or flag set gives a value that fits 32 bits (as unsigned bits for an
+// unsigned type) and raises EPropertyError for any other.
 int32_t GetOrdProp(TObject* instance, PPropInfo propInfo);
 // Writes an ordinal value; for tkClass the value is an object number, 0 for no object. A
-// number outside the range the property declares (.Range) raises EPropertyError, writing nothing.
+// number outside the range the property declares (.Range) raises EPropertyError, writing
+// nothing, as does a value that the type has no name for (an enumeration with gaps) or a bit
+// that is no element (a flag set). A 64-bit type takes the value widened as WidenOrdinal does.
 void SetOrdProp(TObject* instance, PPropInfo propInfo, int32_t value);
+// tkInt64, and enumerations and sets of every width as the 64-bit value they stand for
+// (unsigned 32-bit bits as unsigned, an unsigned 64-bit value as the int64_t of the same bits).
 int64_t GetInt64Prop(TObject* instance, PPropInfo propInfo);
-// Refuses a value outside the declared range as SetOrdProp does.
+// Refuses a value outside the declared range as SetOrdProp does; an enumeration or set of up
+// to 32 bits refuses a value that does not fit its 32 bits.
 void SetInt64Prop(TObject* instance, PPropInfo propInfo, int64_t value);
 long double GetFloatProp(TObject* instance, PPropInfo propInfo);
 // Refuses a value outside the declared range as SetOrdProp does.
@@ -64,11 +71,14 @@ void ClearPropValue(TObject* instance, PPropInfo propInfo);
 // Enumerations and sets read as their names when PreferStrings is set, as numbers otherwise.
 Variant GetPropValue(TObject* instance, StringView name, bool preferStrings = true);
 
-// The name of an ordinal value: an enumeration's name (empty outside its range), "False" or
-// "True" for Boolean, the decimal number for other ordinal types.
+// The name of an ordinal value: an enumeration's name (empty for a value without one),
+// "False" or "True" for Boolean, the decimal number for other ordinal types. A 64-bit
+// enumeration reads Value as WidenOrdinal does; EnumeratorName (enum_types.h) takes 64 bits.
 [[nodiscard]] String GetEnumName(PTypeInfo typeInfo, int32_t value);
-// The value of a name, letter case ignored; -1 when no name matches. For an integer type the
-// text is read as a number and a text that is none raises EConvertError.
+// The value of a name, letter case ignored; -1 when no name matches (so ambiguous for an
+// enumerator of value -1, and -1 for a value beyond 32 bits: FindEnumerator tells them
+// apart). For an integer type the text is read as a number and a text that is none raises
+// EConvertError.
 [[nodiscard]] int32_t GetEnumValue(PTypeInfo typeInfo, StringView name);
 
 } // namespace platform

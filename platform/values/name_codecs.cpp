@@ -1,5 +1,6 @@
 // The value codecs of enumerations, sets, the string kinds and variants.
 #include <limits>
+#include <optional>
 
 #include "platform/text/nearest_name.h"
 #include "platform/text/numbers.h"
@@ -10,67 +11,80 @@
 namespace platform::detail {
 namespace {
 
-// Enumerations: by name, letter case ignored; a name outside the type's range is refused with
-// the nearest name.
+// Enumerations: by name, letter case ignored, whatever the values' width and gaps; a name the
+// type lacks is refused with the nearest name, and a value without a name has no literal.
 
-String EnumerationText(const TValueSite& s) { return GetEnumName(s.Type, SiteOrd(s)); }
+String EnumerationText(const TValueSite& s) { return EnumeratorName(s.Type, SiteWide(s)); }
 
 void SetEnumerationText(const TValueSite& s, StringView text) {
-  const TTypeData& data = s.Type->Data;
-  const int32_t value = GetEnumValue(s.Type, text);
-  if (value < data.MinValue || value > data.MaxValue) {
+  const std::optional<int64_t> value = FindEnumerator(s.Type, text);
+  if (!value) {
     TNearestName nearest(text);
-    for (int64_t v = data.MinValue; v <= data.MaxValue; ++v)
-      nearest.Consider(GetEnumName(s.Type, static_cast<int32_t>(v)));
+    for (const ShortString& name : s.Type->Data.EnumNames) nearest.Consider(name);
     throw EConvertError(Quoted(text) + u" is not a value of " + s.Type->Name.str() + nearest.Suggestion());
   }
-  SetSiteOrd(s, value);
+  SetSiteWide(s, *value);
 }
 
 void AddEnumerationChoices(const TValueSite& s, TStrings& values) {
-  const TTypeData& data = s.Type->Data;
-  for (int64_t v = data.MinValue; v <= data.MaxValue; ++v) values.Add(GetEnumName(s.Type, static_cast<int32_t>(v)));
+  for (const ShortString& name : s.Type->Data.EnumNames) values.Add(name.str());
 }
 
 bool WriteEnumerationLiteral(const TValueSite& s, String& out) {
-  const int32_t v = GetOrdProp(s.Instance, s.Prop);
-  if (IsOrdDefault(s, v)) return false;
-  const TTypeData& data = s.Type->Data;
-  out = v >= data.MinValue && v <= data.MaxValue ? GetEnumName(s.Type, v) : String();
-  if (out.empty()) throw ENoLiteral(u"the value " + IntToStr(v) + u" has no name in " + s.Type->Name.str());
+  const int64_t v = GetInt64Prop(s.Instance, s.Prop);
+  if (IsWideOrdDefault(s, v)) return false;
+  out = EnumeratorName(s.Type, v);
+  if (out.empty())
+    throw ENoLiteral(u"the value " + OrdinalDecimal(s.Type, v) + u" has no name in " + s.Type->Name.str());
   return true;
 }
 
 void ReadEnumerationLiteral(const TValueSite& s, const TFormLiteral& literal) {
-  const int32_t v = literal.Kind == TFormLiteral::lkIdent ? GetEnumValue(s.Type, literal.Text) : -1;
-  if (v < 0) throw ELiteralExpected(u"a value of " + s.Type->Name.str());
-  SetOrdProp(s.Instance, s.Prop, v);
+  const std::optional<int64_t> v =
+      literal.Kind == TFormLiteral::lkIdent ? FindEnumerator(s.Type, literal.Text) : std::nullopt;
+  if (!v) throw ELiteralExpected(u"a value of " + s.Type->Name.str());
+  SetInt64Prop(s.Instance, s.Prop, *v);
+}
+
+// A number of the type's own width: Integer up to 32 bits (LongWord for an enumeration with
+// values beyond Integer), Int64 or UInt64 over 64.
+Variant OrdinalNumber(PTypeInfo type, int64_t wide, int32_t narrow) {
+  const TTypeData& data = type->Data;
+  if (data.OrdType == otUQWord) return Variant::FromUInt64(static_cast<uint64_t>(wide));
+  if (data.OrdType == otSQWord) return Variant::FromInt64(wide);
+  if (type->Kind == tkEnumeration && data.OrdType == otULong && data.MaxValue < 0)
+    return Variant::FromLongWord(static_cast<uint32_t>(narrow));
+  return Variant::FromInteger(narrow);
 }
 
 Variant EnumerationVariant(const TValueSite& s, bool preferStrings) {
-  const int32_t v = GetOrdProp(s.Instance, s.Prop);
+  const int64_t v = GetInt64Prop(s.Instance, s.Prop);
   if (s.Type == BooleanTypeInfo()) return Variant::FromBoolean(v != 0);
-  return preferStrings ? Variant::FromText(GetEnumName(s.Type, v)) : Variant::FromInteger(v);
+  return preferStrings ? Variant::FromText(EnumeratorName(s.Type, v))
+                       : OrdinalNumber(s.Type, v, static_cast<int32_t>(static_cast<uint32_t>(v)));
 }
 
-// Sets: "[a,b]" as text, "[a, b]" in a form description; the element of value v is bit v.
+// Sets: "[a,b]" as text, "[a, b]" in a form description; the element of value v is bit v, of
+// up to 32 bits for a set type and 64 for a flag set over a 64-bit type.
 
-String SetText(const TValueSite& s) { return SetToText(static_cast<uint32_t>(SiteOrd(s)), SetRangeOf(s.Type)); }
+uint64_t SiteBits(const TValueSite& s) { return static_cast<uint64_t>(SiteWide(s)); }
+
+String SetText(const TValueSite& s) { return SetToText(SiteBits(s), SetRangeOf(s.Type)); }
 
 // A text shorter than "[a]" leaves the value as it is.
 void SetSetText(const TValueSite& s, StringView text) {
-  if (text.size() >= 3) SetSiteOrd(s, static_cast<int32_t>(TextToSet(text, SetRangeOf(s.Type), s.Type->Name.view())));
+  if (text.size() >= 3) SetSiteWide(s, static_cast<int64_t>(TextToSet(text, SetRangeOf(s.Type), s.Type->Name.view())));
 }
 
 bool WriteSetLiteral(const TValueSite& s, String& out) {
-  const int32_t v = GetOrdProp(s.Instance, s.Prop);
-  if (IsOrdDefault(s, v)) return false;
+  const int64_t v = GetInt64Prop(s.Instance, s.Prop);
+  if (IsWideOrdDefault(s, v)) return false;
   const PTypeInfo element = s.Type->Data.CompType;
+  const auto bits = static_cast<uint64_t>(v);
   out = u"[";
-  const auto bits = static_cast<uint32_t>(v);
-  for (int32_t e = 0; e < 32; ++e) {
+  for (int32_t e = 0; e < SetWidth(s.Type); ++e) {
     if (!((bits >> e) & 1u)) continue;
-    String name = e >= element->Data.MinValue && e <= element->Data.MaxValue ? GetEnumName(element, e) : String();
+    String name = SetElementName(SetRangeOf(s.Type), e);
     if (name.empty())
       throw ENoLiteral(u"the set holds " + IntToStr(e) + u", which has no name in " + element->Name.str());
     if (out.size() > 1) out += u", ";
@@ -83,28 +97,21 @@ bool WriteSetLiteral(const TValueSite& s, String& out) {
 void ReadSetLiteral(const TValueSite& s, const TFormLiteral& literal) {
   if (literal.Kind != TFormLiteral::lkSet) throw ELiteralExpected(u"a set such as [a, b]");
   const PTypeInfo element = s.Type->Data.CompType;
-  uint32_t bits = 0;
+  const TSetRange range = SetRangeOf(s.Type);
+  uint64_t bits = 0;
   for (const String& name : literal.Elements) {
-    const int32_t e = GetEnumValue(element, name);
-    if (e < 0 || e > 31)
-      throw ELiteralExpected(u"elements of " + element->Name.str() + u" (" + MessageExcerpt(name) + u" is none)");
-    bits |= 1u << e;
+    const std::optional<int64_t> e = SetElementOf(range, name);
+    if (!e) throw ELiteralExpected(u"elements of " + element->Name.str() + u" (" + MessageExcerpt(name) + u" is none)");
+    bits |= uint64_t{1} << *e;
   }
-  SetOrdProp(s.Instance, s.Prop, static_cast<int32_t>(bits));
+  SetInt64Prop(s.Instance, s.Prop, static_cast<int64_t>(bits));
 }
 
 Variant SetVariant(const TValueSite& s, bool preferStrings) {
-  const int32_t v = GetOrdProp(s.Instance, s.Prop);
-  if (!preferStrings) return Variant::FromInteger(v);
-  String text;
-  const PTypeInfo element = s.Type->Data.CompType;
-  for (int32_t e = element->Data.MinValue; e <= element->Data.MaxValue; ++e) {
-    if ((static_cast<uint32_t>(v) >> e) & 1u) {
-      if (!text.empty()) text += u',';
-      text += GetEnumName(element, e);
-    }
-  }
-  return Variant::FromText(text);
+  const int64_t v = GetInt64Prop(s.Instance, s.Prop);
+  if (!preferStrings) return OrdinalNumber(s.Type, v, static_cast<int32_t>(static_cast<uint32_t>(v)));
+  String text = SetToText(static_cast<uint64_t>(v), SetRangeOf(s.Type));
+  return Variant::FromText(text.substr(1, text.size() - 2));
 }
 
 // The string kinds: the text as it is; the empty text is the default.

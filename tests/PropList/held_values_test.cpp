@@ -11,6 +11,7 @@
 #include "platform/forms/form_reader.h"
 #include "platform/forms/form_writer.h"
 #include "platform/rtti/registration.h"
+#include "support/enum_shapes.h"
 #include "support/string_printer.h"
 
 namespace held {
@@ -56,6 +57,8 @@ public:
   std::optional<platform::String> Note;
   std::optional<char16_t> Key;
   std::optional<platform::TDateTime> When;
+  std::optional<shapes::Signed64> Wide;
+  std::optional<game::RenderFlags> Render;
   std::unique_ptr<Vec3> Pivot;
   std::unique_ptr<Node> Tree;
 };
@@ -79,6 +82,8 @@ PLATFORM_PUBLISH(TLook, .Property<&TLook::Title>(u"Title")
                             .Property<&TLook::Note>(u"Note")
                             .Property<&TLook::Key>(u"Key")
                             .Property<&TLook::When>(u"When")
+                            .Property<&TLook::Wide>(u"Wide")
+                            .Property<&TLook::Render>(u"Render")
                             .Property<&TLook::Pivot>(u"Pivot")
                             .Property<&TLook::Tree>(u"Tree"))
 
@@ -162,7 +167,10 @@ INSTANTIATE_TEST_SUITE_P(
                       TextRow{u"Flags", u"optional<TFlags>", u"[fA,fC]", u"[fA,fC]", u"[fA,fZ]", u"fZ"},
                       TextRow{u"Label", u"optional<UTF8String>", u"naïve", u"naïve", nullptr, nullptr},
                       TextRow{u"Note", u"optional<string>", u"a note", u"a note", nullptr, nullptr},
-                      TextRow{u"Key", u"optional<WideChar>", u"k", u"k", nullptr, nullptr}),
+                      TextRow{u"Key", u"optional<WideChar>", u"k", u"k", nullptr, nullptr},
+                      TextRow{u"Wide", u"optional<Signed64>", u"big", u"Big", u"Huge", u"Huge"},
+                      TextRow{u"Render", u"optional<RenderFlags>", u"[Static,CastShadow]", u"[CastShadow,Static]",
+                              u"[Static,Lit]", u"Lit"}),
     [](const auto& info) { return ToUtf8(info.param.Property); });
 
 TEST_F(HeldValues, Optional_TypedAccessReadsTheEmptyValueForNoneAndWritesAValue) {
@@ -253,7 +261,10 @@ TEST_F(HeldValues, FormDescription_RoundTripsValuesAndReadsNilAsNone) {
   Look.Label = "caf\xC3\xA9";
   Look.Note = u"two\nlines";
   Look.Key = u'q';
+  Look.Wide = shapes::Signed64::Neg;
+  Look.Render = game::RenderFlags::EditorOnly | game::RenderFlags::Hidden;
   const String text = WriteForm(Look);
+  EXPECT_NE(text.find(u"  Wide = Neg\n  Render = [EditorOnly, Hidden]\n"), String::npos) << ToUtf8(text);
   held::TLook copy(nullptr);
   ReadForm(copy, text);
   EXPECT_EQ(WriteForm(copy), text);

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "platform/rtti/registration.h"
+#include "platform/text/numbers.h"
 
 namespace platform::detail {
 
@@ -31,6 +32,24 @@ void ThrowValueKind(PTypeInfo type) {
 
 void ThrowOutOfRange(PTypeInfo type, StringView value) {
   throw EPropertyError(String(value) + u" is out of the range of " + type->Name.str());
+}
+
+void CheckOrdinalValue(PTypeInfo type, int64_t value) {
+  const TTypeData& data = type->Data;
+  if (type->Kind == tkSet) {
+    const uint64_t stray = static_cast<uint64_t>(value) & ~SetElementMask(type);
+    if (stray != 0)
+      throw EPropertyError(u"The bits " + UIntToStr(stray) + u" of " + UIntToStr(static_cast<uint64_t>(value)) +
+                           u" are no elements of " + type->Name.str());
+    return;
+  }
+  if (type->Kind == tkEnumeration && (!data.EnumValues.empty() || IsWideOrdType(data.OrdType))) {
+    if (EnumeratorName(type, value).empty())
+      throw EPropertyError(OrdinalDecimal(type, value) + u" is not a value of " + type->Name.str());
+    return;
+  }
+  if (value < WidenOrdinal(data.OrdType, data.MinValue) || value > WidenOrdinal(data.OrdType, data.MaxValue))
+    ThrowOutOfRange(type, Decimal(value));
 }
 
 void ThrowWrongClass(PTypeInfo type, const TObject* object) {

@@ -65,21 +65,45 @@ struct ValueTraits<V> {
   }
 };
 
-// Enumerations (and the well-known integer types, which are enum classes).
+// Refuses a value that a type declared with ranges or names does not hold: outside MinValue
+// to MaxValue, without a name in an enumeration with gaps or over 64 bits, or with a bit that
+// is no element of a flag set.
+void CheckOrdinalValue(PTypeInfo type, int64_t value);
+
+// Enumerations, flag sets (and the well-known integer types, which are enum classes). One of up
+// to 32 bits travels as an int32_t, one over 64 bits as an int64_t of the same bits.
 template <class V>
   requires std::is_enum_v<V>
 struct ValueTraits<V> {
   using U = std::underlying_type_t<V>;
-  static int32_t ToOrdinal(V v) { return static_cast<int32_t>(static_cast<U>(v)); }
-  static TPropValue To(V v) { return ToOrdinal(v); }
-  static V From(const TPropValue& value) { return FromOrdinal(Take<V, int32_t>(value)); }
-  static V FromOrdinal(int32_t v) {
-    const TTypeData& data = TypeInfo<V>()->Data;
-    // A 32-bit unsigned representation reads the value and the bounds as unsigned.
-    constexpr bool unsigned32 = std::is_same_v<U, uint32_t>;
-    auto widen = [](int32_t x) { return unsigned32 ? int64_t{static_cast<uint32_t>(x)} : int64_t{x}; };
-    if (widen(v) < widen(data.MinValue) || widen(v) > widen(data.MaxValue))
-      ThrowOutOfRange(TypeInfo<V>(), Decimal(widen(v)));
+  static constexpr bool Wide = sizeof(U) == 8;
+  static int32_t ToOrdinal(V v)
+    requires(!Wide)
+  {
+    return static_cast<int32_t>(static_cast<U>(v));
+  }
+  static TPropValue To(V v) {
+    if constexpr (Wide) return static_cast<int64_t>(static_cast<U>(v));
+    else return ToOrdinal(v);
+  }
+  static V From(const TPropValue& value) {
+    if constexpr (Wide) {
+      const int64_t v = Take<V, int64_t>(value);
+      CheckOrdinalValue(TypeInfo<V>(), v);
+      return static_cast<V>(static_cast<U>(v));
+    } else {
+      return FromOrdinal(Take<V, int32_t>(value));
+    }
+  }
+  static V FromOrdinal(int32_t v)
+    requires(!Wide)
+  {
+    const PTypeInfo type = TypeInfo<V>();
+    const TTypeData& data = type->Data;
+    const int64_t wide = WidenOrdinal(data.OrdType, v);
+    if (type->Kind == tkSet || !data.EnumValues.empty()) CheckOrdinalValue(type, wide);
+    else if (wide < WidenOrdinal(data.OrdType, data.MinValue) || wide > WidenOrdinal(data.OrdType, data.MaxValue))
+      ThrowOutOfRange(type, Decimal(wide));
     return static_cast<V>(static_cast<U>(v));
   }
 };

@@ -12,6 +12,11 @@ inline int32_t SiteOrd(const TValueSite& s) { return s.Reachable() ? GetOrdProp(
 inline void SetSiteOrd(const TValueSite& s, int32_t v) {
   if (s.Reachable()) SetOrdProp(s.Instance, s.Prop, v);
 }
+// An ordinal of any width as the 64-bit value it stands for (GetInt64Prop).
+inline int64_t SiteWide(const TValueSite& s) { return s.Reachable() ? GetInt64Prop(s.Instance, s.Prop) : 0; }
+inline void SetSiteWide(const TValueSite& s, int64_t v) {
+  if (s.Reachable()) SetInt64Prop(s.Instance, s.Prop, v);
+}
 inline long double SiteFloat(const TValueSite& s) { return s.Reachable() ? GetFloatProp(s.Instance, s.Prop) : 0; }
 inline void SetSiteFloat(const TValueSite& s, long double v) {
   if (s.Reachable()) SetFloatProp(s.Instance, s.Prop, v);
@@ -20,6 +25,12 @@ inline void SetSiteFloat(const TValueSite& s, long double v) {
 // Whether an ordinal value is the property's declared default, which is not written.
 inline bool IsOrdDefault(const TValueSite& s, int64_t v) noexcept {
   return s.Prop && s.Prop->Default != NoDefault && v == s.Prop->Default;
+}
+
+// The same for an ordinal read as 64 bits: the default, a 32-bit value, widened as the type's
+// values are.
+inline bool IsWideOrdDefault(const TValueSite& s, int64_t v) noexcept {
+  return s.Prop && s.Prop->Default != NoDefault && v == WidenOrdinal(s.Type->Data.OrdType, s.Prop->Default);
 }
 
 // "'text'", at most MaxQuotedUnits of it, for messages.
