@@ -82,14 +82,28 @@ public:
   using QObject::QObject;
 
 protected:
+  // A key that types a printable character (Shift allowed), not a shortcut or a move.
+  static bool IsTyped(const QKeyEvent& AKey) {
+    if (AKey.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) return false;
+    const QString text = AKey.text();
+    return !text.isEmpty() && text.at(0).isPrint() && !text.at(0).isSpace();
+  }
+
   bool eventFilter(QObject* AWatched, QEvent* AEvent) override {
     auto* view = qobject_cast<QTreeView*>(AWatched);
     if (!view || AEvent->type() != QEvent::KeyPress) return false;
     const auto* key = static_cast<QKeyEvent*>(AEvent);
     const QModelIndex value = view->currentIndex().siblingAtColumn(TPropertyModel::ValueColumn);
-    if (!value.isValid() || key->modifiers() & ~Qt::KeypadModifier) return false;
+    if (!value.isValid()) return false;
     const Qt::ItemFlags flags = value.flags();
     const QModelIndex current = view->currentIndex();
+    // A character typed on a row's name edits its value, as one typed on the value does: the
+    // view opens the value's editor with the key once the value is current.
+    if (IsTyped(*key) && current.column() == TPropertyModel::NameColumn && (flags & Qt::ItemIsEditable)) {
+      view->setCurrentIndex(value);
+      return false;
+    }
+    if (key->modifiers() & ~Qt::KeypadModifier) return false;
     switch (key->key()) {
     case Qt::Key_Right:
       // From the name to the value, once the row's children (if any) show.

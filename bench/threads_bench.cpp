@@ -36,6 +36,29 @@ void BuildReadWrite(benchmark::State& state) {
 }
 BENCHMARK(BuildReadWrite)->Threads(1)->Threads(2)->UseRealTime();
 
+// The text read and write alone, through a tree each thread built once: how the conversions
+// themselves scale.
+void ReadWrite(benchmark::State& state) {
+  compare::TCompared object;
+  TPropertyList list(nullptr);
+  list.SetInstance(&object);
+  TProperty* property = list.FindProperty(u"Dbl03");
+  for (auto _ : state) property->SetStringValue(property->GetStringValue());
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(ReadWrite)->Threads(1)->Threads(2)->UseRealTime();
+
+// A look-up alone in a tree each thread built once.
+void LookUp(benchmark::State& state) {
+  compare::TCompared object;
+  TPropertyList list(nullptr);
+  list.SetInstance(&object);
+  const platform::String name = u"Dbl03";
+  for (auto _ : state) benchmark::DoNotOptimize(list.FindProperty(name));
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(LookUp)->Threads(1)->Threads(2)->UseRealTime();
+
 } // namespace
 
 BENCHMARK_MAIN();

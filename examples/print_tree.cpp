@@ -7,6 +7,7 @@
 #include <string>
 
 #include "PropList/property_list.h"
+#include "platform/objects/declared_defaults.h"
 #include "platform/rtti/registration.h"
 
 namespace sample {
@@ -141,6 +142,10 @@ void Print(const TPropertyList& list) {
 } // namespace
 
 int main() {
+  // Each .Default above must be what a new object holds, or a form description that leaves the
+  // value out reads back wrong; the check raises naming any that is not (a test would run it).
+  CheckDeclaredDefaults<sample::TSampleWindow>();
+
   sample::TSampleWindow window(nullptr);
   window.SetName(u"Window");
 

@@ -117,7 +117,14 @@ private:
     if (!writable || !codec.WriteLiteral) return;
     String value;
     try {
-      if (!codec.WriteLiteral(TValueSite{type, &instance, prop, &FRoot}, value)) return;
+      TValueSite site{type, &instance, prop, &FRoot};
+      // A default (or empty) value is left out only where a new object holds it too: one
+      // that starts with something else would read back as that.
+      if (!codec.WriteLiteral(site, value)) {
+        if (codec.Reference != TValueReference::None || !NewHoldsOtherThanDefault(codec, prop)) return;
+        site.WriteDefault = true;
+        if (!codec.WriteLiteral(site, value)) return;
+      }
     } catch (const ENoLiteral& e) {
       throw fail(e.Message());
     }
@@ -125,24 +132,59 @@ private:
   }
 
   // A record behind a pointer that owns it: `Name = TypeName`, which makes a new record, then
-  // dotted statements for its fields. A record already being written further up is not
-  // written again, so records that point to each other end.
+  // dotted statements for its fields; `nil` where it holds none and a new object holds one. A
+  // record already being written further up is not written again, so records that point to
+  // each other end.
   template <class Fail>
   void PointedRecord(TObject& instance, PPropInfo prop, const TValueCodec& codec, const String& name, int32_t level,
                      const String& pathName, Fail fail) {
     String value;
     try {
-      if (!codec.WriteLiteral(TValueSite{prop->PropType, &instance, prop, &FRoot}, value)) return;
+      TValueSite site{prop->PropType, &instance, prop, &FRoot};
+      // None is left out where a new object holds none too, and written as nil elsewhere.
+      if (!codec.WriteLiteral(site, value)) {
+        if (!NewHoldsOtherThanDefault(codec, prop)) return;
+        site.WriteDefault = true;
+        if (!codec.WriteLiteral(site, value)) return;
+      }
     } catch (const ENoLiteral& e) {
       throw fail(e.Message());
     }
     TRecordObject record(prop->PropType->Data.ClassType, instance, prop);
     void* address = record.Load();
-    if (std::find(FRecordsExpanding.begin(), FRecordsExpanding.end(), address) != FRecordsExpanding.end()) return;
+    if (address && std::find(FRecordsExpanding.begin(), FRecordsExpanding.end(), address) != FRecordsExpanding.end())
+      return;
     Statement(level, name, value);
+    if (!address) return;
     FRecordsExpanding.push_back(address);
     Properties(record, name + u".", level, pathName);
     FRecordsExpanding.pop_back();
+  }
+
+  // Whether a new object of the block's class holds, for the property at the same path, a
+  // value that is not its default: false where there is no such object or it cannot be told.
+  bool NewHoldsOtherThanDefault(const TValueCodec& codec, PPropInfo prop) {
+    TObject* at = NewBlockObject();
+    if (!at) return false;
+    const PPropInfo same = GetPropInfo(at, prop->Name.view());
+    if (!same || same->PropType != prop->PropType || !same->GetProc) return false;
+    String literal;
+    try {
+      return codec.WriteLiteral(TValueSite{same->PropType, at, same, &FRoot}, literal);
+    } catch (const ENoLiteral&) {
+      return true; // a value without a literal is no default either
+    }
+  }
+
+  // The object of a new block at the path FObjectPath leads to, or null where it holds none.
+  TObject* NewBlockObject() {
+    TObject* at = NewOfBlock();
+    for (PPropInfo step : FObjectPath) {
+      if (!at) return nullptr;
+      const PPropInfo same = GetPropInfo(at, step->Name.view());
+      at = same && same->PropType->Kind == tkClass ? GetObjectProp(at, same) : nullptr;
+    }
+    return at;
   }
 
   // One line: Name = value.
@@ -177,37 +219,45 @@ private:
   // object the class never makes itself. True when the class cannot be made by name, or when
   // making one fails, since nothing can then be told.
   bool NewBlockHoldsObject(PPropInfo prop) {
-    if (!FBlock) return true;
-    TComponent* fresh = NewOfClass(FBlock->ClassType());
-    if (!fresh) return true;
-    TObject* at = fresh;
-    for (PPropInfo step : FObjectPath) {
-      const PPropInfo same = GetPropInfo(at, step->Name.view());
-      at = same && same->PropType->Kind == tkClass ? GetObjectProp(at, same) : nullptr;
-      if (!at) return false;
-    }
+    if (!NewOfBlock()) return true;
+    TObject* at = NewBlockObject();
+    if (!at) return false;
     const PPropInfo same = GetPropInfo(at, prop->Name.view());
     return same && same->PropType->Kind == tkClass && GetObjectProp(at, same) != nullptr;
   }
 
-  // One new object of the class per write, made as the reader makes components (without an
-  // owner here), or null when the class cannot be made by name.
-  TComponent* NewOfClass(TClass cls) {
-    auto [it, added] = FNew.try_emplace(cls);
-    if (added && cls->CanCreate()) {
-      try {
-        it->second.reset(cls->CreateComponent(nullptr));
-      } catch (const Exception&) {
-        it->second.reset();
-      }
+  // A new object of the block's class, made once per write as the reader finds it: the root
+  // as its constructor leaves it (a form reads its description after that), a component as
+  // the reader makes one (without an owner here). Null when the class cannot be made by name
+  // or making one fails.
+  TComponent* NewOfBlock() {
+    if (!FBlock) return nullptr;
+    TClass cls = FBlock->ClassType();
+    if (FBlock == &FRoot) {
+      if (!FNewRootMade) FNewRoot.reset(Make([&] { return cls->ConstructComponent(nullptr); }));
+      FNewRootMade = true;
+      return FNewRoot.get();
     }
+    auto [it, added] = FNew.try_emplace(cls);
+    if (added) it->second.reset(Make([&] { return cls->CreateComponent(nullptr); }));
     return it->second.get();
+  }
+
+  template <class F>
+  static TComponent* Make(F make) {
+    try {
+      return make();
+    } catch (const Exception&) {
+      return nullptr;
+    }
   }
 
   TComponent& FRoot;
   TComponent* FBlock = nullptr;                                 // the component whose block is being written
   std::vector<PPropInfo> FObjectPath;                           // object properties from FBlock to the instance
-  std::unordered_map<TClass, std::unique_ptr<TComponent>> FNew; // new objects, by class
+  std::unordered_map<TClass, std::unique_ptr<TComponent>> FNew; // new components, by class
+  std::unique_ptr<TComponent> FNewRoot;                         // a new root, as constructed
+  bool FNewRootMade = false;
   String FOut;
   std::vector<const TObject*> FExpanding;
   std::vector<const void*> FRecordsExpanding; // records behind pointers being written

@@ -87,6 +87,8 @@ class TNewComponentKey {
   TNewComponentKey() = default;
   template <class T, class... Args>
   friend T* NewComponent(TComponent* AOwner, Args&&... args);
+  template <class T>
+  friend T* ConstructComponent(TComponent* AOwner);
 };
 
 // Makes a component of class T owned by AOwner and runs its AfterConstruction; when either
@@ -105,6 +107,15 @@ T* NewComponent(TComponent* AOwner, Args&&... args) {
     throw;
   }
   return component;
+}
+
+// Makes a component of class T owned by AOwner as its constructor leaves it, without its
+// AfterConstruction: the state a form is in when its description is read into it. For
+// learning what a new object holds; a component meant for use is made by NewComponent.
+template <class T>
+T* ConstructComponent(TComponent* AOwner) {
+  if constexpr (std::is_constructible_v<T, TComponent*, TNewComponentKey>) return new T(AOwner, TNewComponentKey());
+  else return new T(AOwner);
 }
 
 // True when the text is a valid identifier: a letter or "_", then letters, digits or "_".

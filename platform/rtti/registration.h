@@ -559,11 +559,10 @@ public:
     static_assert(std::is_pointer_v<V> && std::derived_from<std::remove_pointer_t<V>, TObject>,
                   "Field<M>: a published field holds a pointer to an object");
     using C = std::remove_pointer_t<V>;
-    FMembers.Fields.push_back(TFieldEntry{ShortString(name), C::StaticClass(),
-                                          [](TObject& self, TObject* value) {
-                                            detail::Self<T>(self).*M = detail::ValueTraits<V>::From(TPropValue(value));
-                                          },
-                                          [](TObject& self) -> TObject* { return detail::Self<T>(self).*M; }});
+    FMembers.Fields.push_back(TFieldEntry{
+        ShortString(name), C::StaticClass(),
+        [](TObject& self, TObject* value) { detail::Self<T>(self).*M = detail::ValueTraits<V>::FromObject(value); },
+        [](TObject& self) -> TObject* { return detail::Self<T>(self).*M; }});
     return std::move(*this);
   }
   // An interface the class implements, with all its ancestors.
@@ -624,8 +623,10 @@ public:
   TClass Build() && {
     constexpr bool madeWithOwner =
         std::is_constructible_v<T, TComponent*> || std::is_constructible_v<T, TComponent*, TNewComponentKey>;
-    if constexpr (madeWithOwner && !std::is_abstract_v<T> && std::derived_from<T, TComponent>)
+    if constexpr (madeWithOwner && !std::is_abstract_v<T> && std::derived_from<T, TComponent>) {
       FMembers.Create = [](TComponent* owner) -> TComponent* { return NewComponent<T>(owner); };
+      FMembers.Construct = [](TComponent* owner) -> TComponent* { return ConstructComponent<T>(owner); };
+    }
     TClassInfo& record = []() -> TClassInfo& {
       if constexpr (std::derived_from<T, TObject>) return detail::ClassRecord<T>();
       else return detail::RecordClass<T>(StringView());

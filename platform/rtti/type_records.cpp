@@ -213,4 +213,8 @@ TComponent* TClassInfo::CreateComponent(TComponent* owner) const {
   return CanCreate() ? FMembers.Create(owner) : nullptr;
 }
 
+TComponent* TClassInfo::ConstructComponent(TComponent* owner) const {
+  return CanCreate() && FMembers.Construct ? FMembers.Construct(owner) : nullptr;
+}
+
 } // namespace platform

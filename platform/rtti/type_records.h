@@ -222,6 +222,9 @@ public:
   // Makes a component of this class, or null when the class cannot be made by name.
   TComponent* CreateComponent(TComponent* owner) const;
   [[nodiscard]] bool CanCreate() const;
+  // Makes a component of this class as its constructor leaves it, without AfterConstruction
+  // (ConstructComponent), or null when the class cannot be made by name.
+  TComponent* ConstructComponent(TComponent* owner) const;
 
   // Used by the registration block only. Publish raises Exception, and publishes nothing,
   // when two properties, two methods or two fields of the block have the same name without
@@ -234,6 +237,7 @@ public:
     std::vector<TFieldEntry> Fields;
     std::vector<TInterfaceEntry> Interfaces;
     TComponent* (*Create)(TComponent* owner) = nullptr;
+    TComponent* (*Construct)(TComponent* owner) = nullptr;
   };
   void Publish(Members members);
   void Refuse(String reason) noexcept;

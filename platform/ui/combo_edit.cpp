@@ -53,6 +53,7 @@ TComboEdit::TComboEdit(TComponent* AOwner)
   combo->setEditable(true);
   combo->setInsertPolicy(QComboBox::NoInsert);
   combo->setCompleter(nullptr);
+  combo->setMaxVisibleItems(8); // DropDownCount's declared default, which a description leaves out
   combo->setItemDelegate(new TItemHeightDelegate(FItemHeight, combo));
   combo->setCurrentIndex(-1);
   qt::ChooseItemSelectedWhileClosed(*combo);
@@ -113,11 +114,13 @@ void TComboEdit::SetDropDownCount(int32_t AValue) {
 
 PLATFORM_PUBLISH(TComboItems)
 PLATFORM_PUBLISH(TComboEdit,
-  .Property<&TComboEdit::Text, &TComboEdit::SetText>(u"Text")
-  .Property<&TComboEdit::Items, &TComboEdit::SetItems>(u"Items")
-  .Property<&TComboEdit::ItemIndex, &TComboEdit::SetItemIndex>(u"ItemIndex").Default(-1)
-  .Property<&TComboEdit::ItemHeight, &TComboEdit::SetItemHeight>(u"ItemHeight").Default(0)
+  .Property<&TComboEdit::Text, &TComboEdit::SetText>(u"Text").Category(u"Appearance")
+  .Property<&TComboEdit::Items, &TComboEdit::SetItems>(u"Items").Category(u"Appearance")
+  .Property<&TComboEdit::ItemIndex, &TComboEdit::SetItemIndex>(u"ItemIndex").Default(-1).Category(u"Appearance")
+  .Property<&TComboEdit::ItemHeight, &TComboEdit::SetItemHeight>(u"ItemHeight").Default(0).Category(u"Appearance")
   .Property<&TComboEdit::DropDownCount, &TComboEdit::SetDropDownCount>(u"DropDownCount").Default(8)
-  .Property<&TComboEdit::KillFocusByReturn, &TComboEdit::SetKillFocusByReturn>(u"KillFocusByReturn").Default(0))
+      .Category(u"Behaviour")
+  .Property<&TComboEdit::KillFocusByReturn, &TComboEdit::SetKillFocusByReturn>(u"KillFocusByReturn").Default(0)
+      .Category(u"Behaviour"))
 
 } // namespace platform::ui

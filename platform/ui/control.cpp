@@ -125,17 +125,19 @@ bool TControl::IsFocused() const {
 }
 
 PLATFORM_PUBLISH(TControl,
-  .Property<&TControl::Left, &TControl::SetLeft>(u"Left")
-  .Property<&TControl::Top, &TControl::SetTop>(u"Top")
-  .Property<&TControl::Width, &TControl::SetWidth>(u"Width")
-  .Property<&TControl::Height, &TControl::SetHeight>(u"Height")
-  .Property<&TControl::Enabled, &TControl::SetEnabled>(u"Enabled").Default(1)
-  .Property<&TControl::Visible, &TControl::SetVisible>(u"Visible").Default(1)
-  .Property<&TControl::Cursor, &TControl::SetCursor>(u"Cursor").Default(0)
-  .Property<&TControl::Hint, &TControl::SetHint>(u"Hint")
-  .Property<&TControl::ShowHint, &TControl::SetShowHint>(u"ShowHint")
-  .Property<&TControl::TabOrder, &TControl::SetTabOrder>(u"TabOrder").Default(-1)
-  .Property<&TControl::TabStop, &TControl::SetTabStop>(u"TabStop").Default(1)
-  .Property<&TControl::Touch>(u"Touch"))
+  .Property<&TControl::Left, &TControl::SetLeft>(u"Left").Category(u"Layout")
+  .Property<&TControl::Top, &TControl::SetTop>(u"Top").Category(u"Layout")
+  .Property<&TControl::Width, &TControl::SetWidth>(u"Width").Category(u"Layout")
+  .Property<&TControl::Height, &TControl::SetHeight>(u"Height").Category(u"Layout")
+  .Property<&TControl::Enabled, &TControl::SetEnabled>(u"Enabled").Default(1).Category(u"Behaviour")
+  .Property<&TControl::Visible, &TControl::SetVisible>(u"Visible").Default(1).Category(u"Behaviour")
+  .Property<&TControl::Cursor, &TControl::SetCursor>(u"Cursor").Default(0).Category(u"Appearance")
+      .Description(u"The mouse pointer shown over the control.")
+  .Property<&TControl::Hint, &TControl::SetHint>(u"Hint").Category(u"Behaviour")
+  .Property<&TControl::ShowHint, &TControl::SetShowHint>(u"ShowHint").Category(u"Behaviour")
+  .Property<&TControl::TabOrder, &TControl::SetTabOrder>(u"TabOrder").Default(-1).Category(u"Behaviour")
+      .Description(u"The control's place in the order Tab moves the focus in.")
+  .Property<&TControl::TabStop, &TControl::SetTabStop>(u"TabStop").Default(1).Category(u"Behaviour")
+  .Property<&TControl::Touch>(u"Touch").Category(u"Behaviour"))
 
 } // namespace platform::ui

@@ -67,15 +67,16 @@ void TButton::SetDefault(bool AValue) {
 void TButton::Click() { FOnClick(this); }
 
 PLATFORM_PUBLISH(TLabel,
-  .Property<&TLabel::Text, &TLabel::SetText>(u"Text"))
+  .Property<&TLabel::Text, &TLabel::SetText>(u"Text").Category(u"Appearance"))
 PLATFORM_PUBLISH(TEdit,
-  .Property<&TEdit::Text, &TEdit::SetText>(u"Text")
-  .Property<&TEdit::MaxLength, &TEdit::SetMaxLength>(u"MaxLength").Default(0)
-  .Property<&TEdit::ReadOnly, &TEdit::SetReadOnly>(u"ReadOnly").Default(0)
-  .Property<&TEdit::KillFocusByReturn, &TEdit::SetKillFocusByReturn>(u"KillFocusByReturn").Default(0))
+  .Property<&TEdit::Text, &TEdit::SetText>(u"Text").Category(u"Appearance")
+  .Property<&TEdit::MaxLength, &TEdit::SetMaxLength>(u"MaxLength").Default(0).Category(u"Behaviour")
+  .Property<&TEdit::ReadOnly, &TEdit::SetReadOnly>(u"ReadOnly").Default(0).Category(u"Behaviour")
+  .Property<&TEdit::KillFocusByReturn, &TEdit::SetKillFocusByReturn>(u"KillFocusByReturn").Default(0)
+      .Category(u"Behaviour"))
 PLATFORM_PUBLISH(TButton,
-  .Property<&TButton::Text, &TButton::SetText>(u"Text")
-  .Property<&TButton::Default, &TButton::SetDefault>(u"Default").Default(0)
-  .Property<&TButton::OnClick, &TButton::SetOnClick>(u"OnClick"))
+  .Property<&TButton::Text, &TButton::SetText>(u"Text").Category(u"Appearance")
+  .Property<&TButton::Default, &TButton::SetDefault>(u"Default").Default(0).Category(u"Behaviour")
+  .Property<&TButton::OnClick, &TButton::SetOnClick>(u"OnClick").Category(u"Events"))
 
 } // namespace platform::ui

@@ -54,19 +54,19 @@ void AddOptionalChoices(const TValueSite& s, TStrings& values) {
 }
 
 // A value the optional holds is always written, its type's default and empty value too, since
-// an absent statement reads as none.
+// an absent statement reads as none; none is written as nil only where the site asks for the
+// default to be written (a new object holds a value there).
 bool WriteOptionalLiteral(const TValueSite& s, String& out) {
-  if (!Holds(s)) return false;
+  if (!Holds(s)) {
+    if (s.WriteDefault) out = u"nil";
+    return s.WriteDefault;
+  }
   const TValueCodec& held = HeldCodec(s);
   if (!held.WriteLiteral) throw ENoLiteral(s.Type->Name.str() + u" has no form-description literal");
-  TPropInfo always = *s.Prop;
-  always.Default = NoDefault;
   TValueSite site = HeldSite(s);
-  site.Prop = &always;
+  site.WriteDefault = true;
   if (held.WriteLiteral(site, out)) return true;
-  if (!held.EmptyLiteral) throw ENoLiteral(u"the value of " + s.Type->Name.str() + u" has no literal");
-  out = held.EmptyLiteral;
-  return true;
+  throw ENoLiteral(u"the value of " + s.Type->Name.str() + u" has no literal");
 }
 
 // nil is none; any other literal is the value's.
@@ -110,10 +110,14 @@ void AddPointerChoices(const TValueSite& s, TStrings& values) {
 }
 
 // A pointer that owns its record is written as the record's type name when it holds one, its
-// fields following as dotted statements; none, and a pointer that does not own its record
-// (whose owner saves it), are left out.
+// fields following as dotted statements; none is left out (nil where the site asks for the
+// default to be written), and so is a pointer that does not own its record (its owner saves it).
 bool WritePointerLiteral(const TValueSite& s, String& out) {
-  if (s.Type->Data.Holding != THolding::OwnedPointer || !PropHoldsValue(s.Instance, s.Prop)) return false;
+  if (s.Type->Data.Holding != THolding::OwnedPointer) return false;
+  if (!PropHoldsValue(s.Instance, s.Prop)) {
+    if (s.WriteDefault) out = u"nil";
+    return s.WriteDefault;
+  }
   out = s.Type->Data.ClassType->ClassName().str();
   return true;
 }

@@ -124,7 +124,7 @@ void SetStringText(const TValueSite& s, StringView text) {
 
 bool WriteStringLiteral(const TValueSite& s, String& out) {
   const String v = GetStrProp(s.Instance, s.Prop);
-  if (v.empty()) return false;
+  if (v.empty() && !s.WriteDefault) return false;
   AppendQuoted(out, v);
   return true;
 }
@@ -203,7 +203,7 @@ String VariantLiteral(const Variant& v) {
 
 bool WriteVariantLiteral(const TValueSite& s, String& out) {
   const Variant v = GetVariantProp(s.Instance, s.Prop);
-  if (v.VType() == varEmpty) return false;
+  if (v.VType() == varEmpty && !s.WriteDefault) return false;
   out = VariantLiteral(v);
   return true;
 }
@@ -253,9 +253,8 @@ const TValueCodec SetCodec{&SetText,
                            &SetVariant,
                            TValueReference::None,
                            TValueItems::SetElements};
-const TValueCodec StringCodec{&StringText,           &SetStringText,     nullptr,
-                              &WriteStringLiteral,   &ReadStringLiteral, &StringVariant,
-                              TValueReference::None, TValueItems::None,  u"\"\""};
+const TValueCodec StringCodec{&StringText,         &SetStringText,     nullptr,
+                              &WriteStringLiteral, &ReadStringLiteral, &StringVariant};
 const TValueCodec VariantCodec{&VariantText,          &SetVariantText,         nullptr,
                                &WriteVariantLiteral,  &ReadVariantLiteral,     &VariantOfSite,
                                TValueReference::None, TValueItems::VariantType};

@@ -206,7 +206,7 @@ bool IsFloatDefault(long double v) noexcept { return v == 0 && !std::signbit(v);
 
 bool WriteFloatLiteral(const TValueSite& s, String& out) {
   const long double v = GetFloatProp(s.Instance, s.Prop);
-  if (IsFloatDefault(v)) return false;
+  if (!s.WriteDefault && IsFloatDefault(v)) return false;
   out = FloatLiteral(v, s.Type->Data.FloatType);
   return true;
 }
@@ -284,8 +284,7 @@ Variant DateVariant(const TValueSite& s, bool) {
 
 template <TDatePart Part>
 constexpr TValueCodec DateEntry{&DateSiteText<Part>,     &SetDateText<Part>,     nullptr,
-                                &WriteDateLiteral<Part>, &ReadDateLiteral<Part>, &DateVariant,
-                                TValueReference::None,   TValueItems::None,      u"0"};
+                                &WriteDateLiteral<Part>, &ReadDateLiteral<Part>, &DateVariant};
 
 } // namespace
 
@@ -296,15 +295,7 @@ const TValueCodec Int64Codec{&Int64Text<false>,         &SetInt64Text<false>, nu
                              &WriteInt64Literal<false>, &ReadInt64Literal,    &Int64Variant};
 const TValueCodec UInt64Codec{&Int64Text<true>,         &SetInt64Text<true>, nullptr,
                               &WriteInt64Literal<true>, &ReadUInt64Literal,  &UInt64Variant};
-const TValueCodec FloatCodec{&FloatText,
-                             &SetFloatText,
-                             nullptr,
-                             &WriteFloatLiteral,
-                             &ReadFloatLiteral,
-                             &FloatVariant,
-                             TValueReference::None,
-                             TValueItems::None,
-                             u"0"};
+const TValueCodec FloatCodec{&FloatText, &SetFloatText, nullptr, &WriteFloatLiteral, &ReadFloatLiteral, &FloatVariant};
 const TValueCodec DateTimeCodec = DateEntry<TDatePart::DateTime>;
 const TValueCodec DateCodec = DateEntry<TDatePart::Date>;
 const TValueCodec TimeCodec = DateEntry<TDatePart::Time>;

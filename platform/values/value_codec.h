@@ -23,6 +23,9 @@ struct TValueSite {
   PPropInfo Prop = nullptr;
   // Null: no component or method name resolves, and none is offered.
   TComponent* Root = nullptr;
+  // WriteLiteral writes the value even when it is the default: a record's field whose new
+  // record holds another value there.
+  bool WriteDefault = false;
 
   [[nodiscard]] bool Reachable() const noexcept { return Instance && Prop; }
 };
@@ -45,8 +48,8 @@ struct TValueCodec {
   // Appends the texts the value may take, in the order offered.
   void (*AddChoices)(const TValueSite& site, TStrings& values);
   // The value's form-description literal into Out; false when the value is the declared
-  // default (or the empty value) and is not written. Raises ENoLiteral when the value has no
-  // literal that reads back as itself.
+  // default (or the empty value) and is not written, unless the site's WriteDefault is set.
+  // Raises ENoLiteral when the value has no literal that reads back as itself.
   bool (*WriteLiteral)(const TValueSite& site, String& out);
   // Writes the value a literal stands for; raises ELiteralExpected saying what the property
   // takes. For a reference kind it only checks the literal's shape.
@@ -55,10 +58,6 @@ struct TValueCodec {
   Variant (*ToVariant)(const TValueSite& site, bool preferStrings);
   TValueReference Reference = TValueReference::None;
   TValueItems Items = TValueItems::None;
-  // The literal of the value WriteLiteral leaves out as the kind's empty value (zero, the
-  // empty string), for an optional that holds it; null when WriteLiteral leaves out only a
-  // declared default.
-  const char16_t* EmptyLiteral = nullptr;
 };
 
 // Gives a type its own entry, looked up before every built-in one: a value type of the program's

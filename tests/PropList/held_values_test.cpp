@@ -41,6 +41,15 @@ struct Node {
 
 // Every optional kind, a UTF-16 string and an owned pointer, on a component that a form
 // description saves and reads.
+// A component whose constructor gives its optional and its pointer a value.
+class TPreset : public platform::TComponent {
+  PLATFORM_CLASS(TPreset, platform::TComponent)
+public:
+  using TComponent::TComponent;
+  std::optional<int32_t> Level = 3;
+  std::unique_ptr<Vec3> Origin = std::make_unique<Vec3>();
+};
+
 class TLook : public platform::TComponent {
   PLATFORM_CLASS(TLook, platform::TComponent)
 public:
@@ -70,6 +79,7 @@ PLATFORM_PUBLISH(Node, .Property<&Node::Name>(u"Name")
                            .Property<&Node::Offset>(u"Offset")
                            .Property<&Node::Weight>(u"Weight")
                            .Property<&Node::GetRank, &Node::SetRank>(u"Rank"))
+PLATFORM_PUBLISH(TPreset, .Property<&TPreset::Level>(u"Level").Property<&TPreset::Origin>(u"Origin"))
 PLATFORM_PUBLISH(TLook, .Property<&TLook::Title>(u"Title")
                             .Property<&TLook::Roughness>(u"Roughness")
                             .Property<&TLook::Count>(u"Count")
@@ -320,6 +330,21 @@ TEST_F(HeldValues, FormDescription_RefusesAFieldOfNoRecordAndAnotherTypeName) {
     EXPECT_NE(e.Message().find(u"expected nil or Node"), String::npos) << ToUtf8(e.Message());
   }
   EXPECT_EQ(Look.Tree, nullptr);
+}
+
+TEST(HeldDefaults, NoneIsWrittenAsNilWhereANewObjectHoldsAValue) {
+  held::TPreset preset(nullptr);
+  preset.SetName(u"preset");
+  EXPECT_EQ(WriteForm(preset), u"object preset: TPreset\n  Level = 3\n  Origin = Vec3\nend\n");
+  preset.Level.reset();
+  preset.Origin.reset();
+  const String text = WriteForm(preset);
+  EXPECT_EQ(text, u"object preset: TPreset\n  Level = nil\n  Origin = nil\nend\n");
+  held::TPreset copy(nullptr);
+  ReadForm(copy, text);
+  EXPECT_FALSE(copy.Level.has_value());
+  EXPECT_EQ(copy.Origin, nullptr);
+  EXPECT_EQ(WriteForm(copy), text);
 }
 
 class HeldPointers : public ::testing::Test {

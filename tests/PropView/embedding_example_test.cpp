@@ -6,6 +6,7 @@
 
 #include "PropView/property_inspector.h"
 #include "PropView/property_model.h"
+#include "platform/objects/declared_defaults.h"
 #include "platform/rtti/registration.h"
 #include "support/string_printer.h"
 
@@ -56,4 +57,8 @@ TEST(EmbeddingExample, WindowInspectsAndEditsTheLamp) {
   EXPECT_TRUE(window->windowTitle().startsWith("On: "));
   inspector->UndoStack()->undo();
   EXPECT_EQ(lamp.FWatts, 40);
+}
+
+TEST(EmbeddingExample, ANewLampHoldsEveryDeclaredDefault) {
+  EXPECT_NO_THROW(platform::CheckDeclaredDefaults<example::TLamp>());
 }

@@ -250,6 +250,27 @@ TEST_F(InspectorEditor, ColourDialogBesideTheColourChoicesWritesTheChosenColour)
     EXPECT_NE(action->text(), "Choose colour...") << "only colours have the dialog";
 }
 
+// Typing a character on a row, its name or its value selected, opens the value's editor with
+// the character typed in place of the value; Enter writes it.
+class InspectorTyping : public InspectorEditor, public ::testing::WithParamInterface<int> {};
+
+TEST_P(InspectorTyping, TypingOnARowStartsAnEditWithTheCharacterTyped) {
+  Widget.View()->setFocus();
+  Widget.View()->setCurrentIndex(ViewIndex("Caption", GetParam()));
+  QTest::keyClicks(Widget.View(), "Q");
+  auto* edit = qobject_cast<QLineEdit*>(Widget.View()->indexWidget(ViewIndex("Caption", TPropertyModel::ValueColumn)));
+  ASSERT_TRUE(edit) << "no editor opened";
+  EXPECT_EQ(edit->text(), "Q");
+  Press(edit, Qt::Key_Return);
+  EXPECT_EQ(Form.FCaption, u"Q");
+}
+
+INSTANTIATE_TEST_SUITE_P(Columns, InspectorTyping,
+                         ::testing::Values(TPropertyModel::NameColumn, TPropertyModel::ValueColumn),
+                         [](const auto& info) {
+                           return info.param == TPropertyModel::NameColumn ? "OnTheName" : "OnTheValue";
+                         });
+
 TEST_F(InspectorEditor, RightAndLeftMoveBetweenNameAndValue) {
   Widget.View()->setFocus();
   Widget.View()->setCurrentIndex(ViewIndex("Width"));

@@ -363,6 +363,8 @@ INSTANTIATE_TEST_SUITE_P(
             4, "takes a TWidget"},
         BadDescription{"field of the wrong class", u"object f: TTestForm\n object wgtOther: TWidget\n end\nend", 2,
                        "holds a TOtherWidget"},
+        BadDescription{"component named as the root, in other letter case",
+                       u"object form: TTestForm\n object Form: TWidget\n end\nend", 2, "already exists"},
         BadDescription{"duplicate component name",
                        u"object f: TTestForm\n object wgtFirst: TWidget\n end\n object WGTFIRST: TWidget\n end\nend", 4,
                        "already exists"},

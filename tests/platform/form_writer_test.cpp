@@ -163,10 +163,8 @@ PLATFORM_PUBLISH(TPart,
   .Property<&TPart::FCount>(u"Count").Default(3)
   .Property<&TPart::FHidden>(u"Hidden").Stored(false)
   .Property<&TPart::FMonth>(u"Month").Default(1)
-  .Property<&TPart::FApples>(u"\u00C4pfel").Default(0)) // a
-                                                                                                                 // name
-                                                                                                                 // beyond
-                                                                                                                 // ASCII
+  // a name beyond ASCII
+  .Property<&TPart::FApples>(u"\u00C4pfel").Default(0))
 PLATFORM_PUBLISH(TSheet,
   .Method<&TSheet::Clicked>(u"Clicked")
   .Method<&TSheet::Pressed>(u"Pressed"))
@@ -673,6 +671,85 @@ TEST_F(FormWriter, WriteProperties_WritesOneInstanceWithPrefixAndLevel) {
   } catch (const EFormWriteError& e) {
     EXPECT_EQ(e.Path(), u"prtTwo.Link.Scale");
   }
+}
+
+// A sub-object whose constructor gives a value other than its declared default.
+class TMargin : public TPersistent {
+  PLATFORM_CLASS(TMargin, TPersistent)
+public:
+  int32_t FLeft = 8;
+};
+
+// A component that starts with values other than the defaults its properties declare or the
+// empty ones: a caption, a size declared 42 that starts at 0, a mood, a scale and a margin.
+class TNote : public TComponent {
+  PLATFORM_CLASS(TNote, TComponent)
+public:
+  using TComponent::TComponent;
+  TMargin* Margin() const noexcept { return FMargin.get(); }
+  String FCaption = u"Note";
+  int32_t FSize = 0;
+  TMood FMood = mdHappy;
+  double FScale = 1.5;
+
+private:
+  std::unique_ptr<TMargin> FMargin = std::make_unique<TMargin>();
+};
+
+PLATFORM_PUBLISH(TMargin, .Property<&TMargin::FLeft>(u"Left").Default(0))
+PLATFORM_PUBLISH(TNote,
+  .Property<&TNote::FCaption>(u"Caption")
+  .Property<&TNote::FSize>(u"Size").Default(42)
+  .Property<&TNote::FMood>(u"Mood").Default(mdCalm)
+  .Property<&TNote::FScale>(u"Scale")
+  .Property<&TNote::Margin>(u"Margin"))
+
+// Each value set to the declared default or the empty value, where a new TNote holds another.
+TEST_F(FormWriter, WriteForm_WritesADefaultThatANewObjectDoesNotHold) {
+  RegisterClass(TNote::StaticClass());
+  TNote root(nullptr);
+  root.SetName(u"notRoot");
+  auto* part = NewComponent<TNote>(&root);
+  part->SetName(u"notPart");
+  for (TNote* note : {&root, part}) {
+    note->FCaption.clear();
+    note->FSize = 42;
+    note->FMood = mdCalm;
+    note->FScale = 0;
+    note->Margin()->FLeft = 0;
+  }
+  const String text = WriteForm(root);
+  EXPECT_EQ(text,
+            uR"(object notRoot: TNote
+  Caption = ""
+  Size = 42
+  Mood = mdCalm
+  Scale = 0
+  Margin.Left = 0
+  object notPart: TNote
+    Caption = ""
+    Size = 42
+    Mood = mdCalm
+    Scale = 0
+    Margin.Left = 0
+  end
+end
+)");
+  TNote copy(nullptr);
+  ReadForm(copy, text);
+  ASSERT_EQ(copy.ComponentCount(), 1);
+  std::vector<const TObject*> expanding;
+  ExpectSameValues(root, copy, u"notRoot", expanding);
+  ExpectSameValues(*part, *copy.Components(0), u"notPart", expanding);
+  EXPECT_EQ(WriteForm(copy), text);
+
+  // A value other than its default is written as before, even where a new object holds it.
+  TNote fresh(nullptr);
+  fresh.SetName(u"notFresh");
+  EXPECT_EQ(WriteForm(fresh),
+            u"object notFresh: TNote\n  Caption = \"Note\"\n  Size = 0\n  Mood = mdHappy\n"
+            u"  Scale = 1.5\n  Margin.Left = 8\nend\n");
+  UnregisterClass(TNote::StaticClass());
 }
 
 } // namespace formwritertest

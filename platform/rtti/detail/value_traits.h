@@ -184,8 +184,9 @@ template <class C>
   requires std::derived_from<C, TObject>
 struct ValueTraits<C*> {
   static TPropValue To(C* v) { return static_cast<TObject*>(v); }
-  static C* From(const TPropValue& value) {
-    TObject* object = Take<C*, TObject*>(value);
+  static C* From(const TPropValue& value) { return FromObject(Take<C*, TObject*>(value)); }
+  // The object as a C, null for null; raises for an object of another class.
+  static C* FromObject(TObject* object) {
     if (!object) return nullptr;
     C* typed = dynamic_cast<C*>(object);
     if (!typed) ThrowWrongClass(TypeInfo<C*>(), object);

@@ -24,13 +24,14 @@ inline void SetSiteFloat(const TValueSite& s, long double v) {
 
 // Whether an ordinal value is the property's declared default, which is not written.
 inline bool IsOrdDefault(const TValueSite& s, int64_t v) noexcept {
-  return s.Prop && s.Prop->Default != NoDefault && v == s.Prop->Default;
+  return !s.WriteDefault && s.Prop && s.Prop->Default != NoDefault && v == s.Prop->Default;
 }
 
 // The same for an ordinal read as 64 bits: the default, a 32-bit value, widened as the type's
 // values are.
 inline bool IsWideOrdDefault(const TValueSite& s, int64_t v) noexcept {
-  return s.Prop && s.Prop->Default != NoDefault && v == WidenOrdinal(s.Type->Data.OrdType, s.Prop->Default);
+  return !s.WriteDefault && s.Prop && s.Prop->Default != NoDefault &&
+         v == WidenOrdinal(s.Type->Data.OrdType, s.Prop->Default);
 }
 
 // "'text'", at most MaxQuotedUnits of it, for messages.
