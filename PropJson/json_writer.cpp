@@ -57,6 +57,8 @@ private:
     const TValueSite site{type, &object, prop, FRoot};
     if (codec.Reference == TValueReference::Object) return ObjectValue(site, level, pointer, out);
     if (!prop->SetProc) return false;
+    // A container's literal is a list of elements, which JSON does not take yet.
+    if (codec.Reference == TValueReference::Container) return false;
     if (codec.Reference == TValueReference::Method) return MethodValue(site, codec, pointer, out);
     // A record, by value or behind a pointer (whose literal only makes a new one), is not written yet.
     if (codec.Reference == TValueReference::Record || !codec.WriteLiteral || !codec.ReadLiteral) return false;

@@ -51,6 +51,11 @@ void TProperty::Construct() {
     // instance at each use; a pointer that holds none lists nothing until it holds a record.
     FRecord = std::make_unique<TRecordObject>(FTypeData->ClassType, *FInstance, FPropInfo);
     SyncHeldRecord();
+  } else if (codec.Reference == TValueReference::Container && FInstance && FPropInfo && FPropInfo->GetProc &&
+             FTypeData && FTypeData->Container) {
+    // A container held by value: its elements become items only when first reached.
+    FRecord = std::make_unique<TContainerObject>(FPropInfo->PropType, *FInstance, FPropInfo);
+    FProperties->SetInstance(FRecord.get());
   }
 }
 
@@ -122,8 +127,10 @@ ShortString TProperty::FullName() const {
   for (const TProperty* p = this; p; p = p->OwnerProperty()) path.push_back(p);
   String text;
   for (auto it = path.rbegin(); it != path.rend() && text.size() < ShortString::MaxLength; ++it) {
-    if (it != path.rbegin()) text += u'.';
-    text += (*it)->Name();
+    const StringView name = (*it)->Name();
+    // An element item follows its container without a dot: Materials[1].Name.
+    if (it != path.rbegin() && !name.starts_with(u'[')) text += u'.';
+    text += name;
   }
   return ShortString(text);
 }

@@ -12,6 +12,7 @@
 #include "PropList/custom_property_data.h"
 #include "PropList/property_exception.h"
 #include "platform/objects/component.h"
+#include "platform/objects/container.h"
 #include "platform/objects/record.h"
 #include "platform/objects/strings.h"
 #include "platform/rtti/type_service.h"
@@ -20,6 +21,21 @@
 namespace proplist {
 
 class TPropertyList;
+
+// A copy of the elements of a container property, which RestoreElements puts back (undo).
+class TElementsSnapshot {
+public:
+  TElementsSnapshot(platform::PTypeInfo AType, void* ACopy) noexcept : FType(AType), FCopy(ACopy) {}
+  TElementsSnapshot(const TElementsSnapshot&) = delete;
+  TElementsSnapshot& operator=(const TElementsSnapshot&) = delete;
+  ~TElementsSnapshot() { FType->Data.Container->Free(FCopy); }
+  [[nodiscard]] platform::PTypeInfo Type() const noexcept { return FType; }
+  [[nodiscard]] const void* Copy() const noexcept { return FCopy; }
+
+private:
+  platform::PTypeInfo FType;
+  void* FCopy;
+};
 
 class TProperty : public platform::TObject {
   PLATFORM_CLASS_NO_TYPEINFO(TProperty, platform::TObject)
@@ -196,6 +212,32 @@ public:
   void CreateValue();
   void ClearValue();
 
+  // Containers (a sequence or a map held by the property): their elements are the nested
+  // list's items, "[0]", "[1]", ... or "[key]" in key-text order. Each change raises
+  // EPropertyException, changing nothing, when the container cannot take it (a fixed-size
+  // container resized, a position outside it, a text that does not read as a key, a key
+  // already there or missing). Element items at positions before the change stay valid; the
+  // others, and every element item of a map, are freed.
+  [[nodiscard]] bool IsContainer() const noexcept;
+  [[nodiscard]] bool IsMap() const noexcept;
+  // Inserts a value-initialised element before Index (0 to Count).
+  void InsertElement(int32_t Index);
+  void RemoveElement(int32_t Index);
+  // Moves the element at From so that it stands at To.
+  void MoveElement(int32_t From, int32_t To);
+  void ClearElements();
+  // Adds a value-initialised element under Key.
+  void AddKey(const platform::String& Key);
+  void RemoveKey(const platform::String& Key);
+  void RenameKey(const platform::String& From, const platform::String& To);
+  // A copy of the elements as they are now; raises EPropertyException when the property holds
+  // no container.
+  [[nodiscard]] std::shared_ptr<const TElementsSnapshot> SaveElements() const;
+  // Gives the container the elements of a copy SaveElements made (through the setter, when
+  // it has one) and frees every element item; raises EPropertyException, changing nothing,
+  // for a copy of another type or a refusal of the setter.
+  void RestoreElements(const TElementsSnapshot& Snapshot);
+
   // Text form of the value. SetStringValue reports every failure as EPropertyException.
   [[nodiscard]] virtual platform::String DisplayValue() const;
   [[nodiscard]] virtual platform::String GetStringValue() const;
@@ -234,6 +276,14 @@ private:
   [[nodiscard]] platform::ShortString GetParamType(int32_t Index) const;
   [[nodiscard]] platform::ShortString GetParameter(int32_t Index) const;
 
+  // The object standing for the container this property holds; raises EPropertyException
+  // when it holds none.
+  platform::TContainerObject& HeldContainer() const;
+  // Runs a change of the container, reporting a refusal as EPropertyException, and frees the
+  // nested list's element items from position From on.
+  template <class F>
+  void ChangeElements(int32_t From, F change);
+
   // The owner property of a set element item or variant type item, or null.
   [[nodiscard]] TProperty* EmulatedOwner(platform::TTypeKind kind) const noexcept;
 
@@ -242,8 +292,8 @@ private:
   platform::TObject* FInstance;
   platform::PPropInfo FPropInfo;
   platform::PTypeData FTypeData = nullptr;
-  // The record a record-valued property holds, seen as the nested list's instance; it
-  // outlives the nested list, which is freed first.
+  // The record (or container) a record-valued (container-valued) property holds, seen as
+  // the nested list's instance; it outlives the nested list, which is freed first.
   std::unique_ptr<platform::TRecordObject> FRecord;
   std::unique_ptr<TPropertyList> FProperties;
   TCustomPropData* FPropData;

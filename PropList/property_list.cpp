@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <mutex>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -46,6 +48,19 @@ void QuickSort(TItems& Items, int32_t L, int32_t R, const TCompare& Compare) {
 
 } // namespace
 
+// The element items a container's list has made, by position, each with the property
+// information it points to. The lock lets several threads look up in one list.
+struct TPropertyList::TElementItems {
+  struct TEntry {
+    std::unique_ptr<TPropInfo> Info;
+    std::unique_ptr<TProperty> Item; // freed before Info, which it points to
+  };
+  explicit TElementItems(TContainerObject& container) : Container(container) {}
+  TContainerObject& Container;
+  std::mutex Lock;
+  std::unordered_map<int32_t, TEntry> Items;
+};
+
 TPropertyList::TPropertyList(TProperty* AOwner) : FOwner(AOwner) {}
 
 TPropertyList::~TPropertyList() { Clear(); }
@@ -77,7 +92,11 @@ void TPropertyList::AddEmulated(TProperty* P) {
 
 void TPropertyList::Update() {
   Clear();
-  if (FInstance && FInstance->ClassType()->ClassInfo()) {
+  if (FInstance && FInstance->ClassType() == TContainerObject::ContainerClass()) {
+    auto& container = static_cast<TContainerObject&>(*FInstance);
+    container.RefreshKeys();
+    FElements = std::make_unique<TElementItems>(container);
+  } else if (FInstance && FInstance->ClassType()->ClassInfo()) {
     EnumProperties(FInstance);
     Sort();
   }
@@ -146,6 +165,12 @@ int32_t TPropertyList::Compare(TProperty* P1, TProperty* P2) {
 bool TPropertyList::Filter(TProperty*) { return true; }
 
 int32_t TPropertyList::IndexOf(const TProperty* Item) const noexcept {
+  if (FElements) {
+    const std::lock_guard lock(FElements->Lock);
+    for (const auto& [position, entry] : FElements->Items)
+      if (Item && entry.Item.get() == Item) return position;
+    return -1;
+  }
   for (std::size_t i = 0; i < FProperties.size(); ++i)
     if (Item && FProperties[i].get() == Item) return static_cast<int32_t>(i);
   return -1;
@@ -233,6 +258,7 @@ void TPropertyList::NamesChanged() noexcept { delete FByName.exchange(nullptr, s
 int32_t TPropertyList::IndexOfName(StringView Name) const noexcept { return IndexOfHashed(Name, NameHash(Name)); }
 
 int32_t TPropertyList::IndexOfHashed(StringView Name, uint32_t Hash) const noexcept {
+  if (FElements) return ElementPosition(Name);
   if (FProperties.size() <= ScanLimit) return ScanForName(Name);
   const TNameIndex* index = FByName.load(std::memory_order_acquire);
   if (!index && !(index = MakeNameIndex())) return ScanForName(Name);
@@ -242,19 +268,35 @@ int32_t TPropertyList::IndexOfHashed(StringView Name, uint32_t Hash) const noexc
   return -1;
 }
 
+namespace {
+
+// The length of the element segment at the start of a path ("[2]", "[key]"): up to the first
+// ']' that ends the path or comes before a '.' or a '[', so a key may hold brackets and dots;
+// 0 when there is none.
+std::size_t ElementSegmentLength(StringView path) noexcept {
+  for (std::size_t end = path.find(u']'); end != StringView::npos; end = path.find(u']', end + 1))
+    if (end + 1 == path.size() || path[end + 1] == u'.' || path[end + 1] == u'[') return end + 1;
+  return 0;
+}
+
+} // namespace
+
 // Walks the dotted path one segment at a time, hashing each while looking for its end; a
-// segment is a view into Name, so nothing is copied. An empty segment (an empty text, a
-// leading, doubled or trailing dot) finds nothing.
+// segment is a view into Name, so nothing is copied. An element segment ("[2]", "[key]")
+// follows its container with or without a dot: Materials[1].Name, Grid[1][2]. An empty
+// segment (an empty text, a leading, doubled or trailing dot) finds nothing.
 TProperty* TPropertyList::FindProperty(StringView Name) const noexcept {
   const TPropertyList* list = this;
   for (;;) {
     uint32_t hash = HashStart;
     std::size_t end = 0;
-    for (; end < Name.size() && Name[end] != u'.'; ++end) hash = HashStep(hash, Name[end]);
+    if (!Name.empty() && Name[0] == u'[') end = ElementSegmentLength(Name);
+    else
+      for (; end < Name.size() && Name[end] != u'.' && Name[end] != u'['; ++end) hash = HashStep(hash, Name[end]);
     if (end == 0) return nullptr;
     TProperty* result = list->GetProperty(list->IndexOfHashed(Name.substr(0, end), HashEnd(hash)));
     if (!result || end == Name.size()) return result;
-    Name.remove_prefix(end + 1);
+    Name.remove_prefix(Name[end] == u'.' ? end + 1 : end);
     list = result->Properties();
   }
 }
@@ -280,11 +322,72 @@ void TPropertyList::SetInstance(TObject* Value) {
 }
 
 TProperty* TPropertyList::GetProperty(int32_t AIndex) const noexcept {
+  if (FElements) return ElementAt(AIndex);
   return AIndex >= 0 && AIndex < Count() ? FProperties[static_cast<std::size_t>(AIndex)].get() : nullptr;
+}
+
+int32_t TPropertyList::ElementCount() const noexcept {
+  try {
+    const std::size_t count = FElements->Container.Count();
+    return count > static_cast<std::size_t>(INT32_MAX) ? INT32_MAX : static_cast<int32_t>(count);
+  } catch (const std::exception&) {
+    return 0; // a getter that raises: the container shows no elements
+  }
+}
+
+// The item is made through the virtual CreateProperty, as the items of other lists are, so a
+// descendant's property class serves element items too; Filter plays no part.
+TProperty* TPropertyList::ElementAt(int32_t Position) const noexcept {
+  if (Position < 0 || Position >= ElementCount()) return nullptr;
+  try {
+    const std::lock_guard lock(FElements->Lock);
+    TElementItems::TEntry& entry = FElements->Items[Position];
+    if (!entry.Item) {
+      entry.Info = FElements->Container.ElementInfo(Position);
+      entry.Item = const_cast<TPropertyList*>(this)->CreateProperty(entry.Info.get(), nullptr);
+    }
+    return entry.Item.get();
+  } catch (const std::exception&) {
+    const std::lock_guard lock(FElements->Lock);
+    FElements->Items.erase(Position);
+    return nullptr;
+  }
+}
+
+std::vector<TProperty*> TPropertyList::MadeItems() const {
+  std::vector<TProperty*> items;
+  if (!FElements) {
+    for (const auto& item : FProperties) items.push_back(item.get());
+    return items;
+  }
+  std::vector<std::pair<int32_t, TProperty*>> made;
+  {
+    const std::lock_guard lock(FElements->Lock);
+    for (const auto& [position, entry] : FElements->Items)
+      if (entry.Item) made.emplace_back(position, entry.Item.get());
+  }
+  std::sort(made.begin(), made.end());
+  for (const auto& entry : made) items.push_back(entry.second);
+  return items;
+}
+
+int32_t TPropertyList::ElementPosition(StringView Name) const noexcept {
+  try {
+    return FElements->Container.PositionOf(Name);
+  } catch (const std::exception&) {
+    return -1;
+  }
+}
+
+void TPropertyList::ElementsChanged(int32_t From) noexcept {
+  if (!FElements) return;
+  const std::lock_guard lock(FElements->Lock);
+  std::erase_if(FElements->Items, [From](const auto& entry) { return entry.first >= From; });
 }
 
 void TPropertyList::Clear() noexcept {
   NamesChanged();
+  FElements.reset();
   for (auto& item : FProperties) item.reset();
   FProperties.clear();
 }

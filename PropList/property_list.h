@@ -41,7 +41,11 @@ public:
 
   [[nodiscard]] TPropertyList* OwnerList() const noexcept;
   [[nodiscard]] int32_t Level() const noexcept;
-  [[nodiscard]] int32_t Count() const noexcept { return static_cast<int32_t>(FProperties.size()); }
+  // The number of items; for a container's list, its number of elements, whether or not
+  // their items have been made.
+  [[nodiscard]] int32_t Count() const noexcept {
+    return FElements ? ElementCount() : static_cast<int32_t>(FProperties.size());
+  }
   [[nodiscard]] TProperty* Owner() const noexcept { return FOwner; }
   [[nodiscard]] platform::TComponent* Root() const noexcept { return FRoot; }
   // Stores another root and rebuilds; the same root does nothing.
@@ -49,9 +53,13 @@ public:
   [[nodiscard]] platform::TObject* Instance() const noexcept { return FInstance; }
   // Stores another instance and rebuilds; the same instance does nothing.
   void SetInstance(platform::TObject* Value);
-  // The item at AIndex, or null when AIndex is out of range.
+  // The item at AIndex, or null when AIndex is out of range. A container's element item is
+  // made when first asked for.
   [[nodiscard]] TProperty* Properties(int32_t AIndex) const noexcept { return GetProperty(AIndex); }
   [[nodiscard]] TProperty* GetProperty(int32_t AIndex) const noexcept;
+  // A container's list: the element items made so far, in position order (none are made);
+  // the items of any other list.
+  [[nodiscard]] std::vector<TProperty*> MadeItems() const;
 
   // Lists and property objects are made and freed in numbers: they come from a pool of
   // blocks of their size (property_pool.h), so a tree costs a few allocations, not two per item.
@@ -72,8 +80,16 @@ private:
   friend class TProperty; // sets the root of a nested list without a rebuild; reports renames
 
   struct TNameIndex;
+  struct TElementItems;
 
   void EnumProperties(platform::TObject* Instance);
+  // A container's list: its number of elements, its element item at a position (made on first
+  // use; null when out of range or when it cannot be made) and the position of a name.
+  int32_t ElementCount() const noexcept;
+  TProperty* ElementAt(int32_t Position) const noexcept;
+  int32_t ElementPosition(platform::StringView Name) const noexcept;
+  // Frees the element items from position From on, after the container changed.
+  void ElementsChanged(int32_t From) noexcept;
   // Appends P when Filter accepts it.
   void AddFiltered(std::unique_ptr<TProperty> P);
   // Forgets the name index after the items or their names changed.
@@ -96,6 +112,8 @@ private:
   // than a few items; several threads may look up in a list that none changes, so the index is
   // published atomically by the first to make it.
   mutable std::atomic<TNameIndex*> FByName{nullptr};
+  // The element items of a container's list, made on demand; null for other lists.
+  std::unique_ptr<TElementItems> FElements;
 };
 
 } // namespace proplist

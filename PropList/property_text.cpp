@@ -55,10 +55,20 @@ void TProperty::SetStringValue(const String& Value) {
   } catch (const Exception& E) {
     throw EPropertyException(Format(SInvalidPropertyValue, {E.Message()}));
   }
+  // A map written whole may hold other keys: its element items are made anew.
+  if (IsMap()) {
+    HeldContainer().RefreshKeys();
+    FProperties->ElementsChanged(0);
+  }
   if (FRecord) SyncHeldRecord(); // a text may make or clear a pointer's record
 }
 
+// A container of many elements shows its count: its whole text would be long to make and to read.
+constexpr int32_t MaxElementsShown = 64;
+
 String TProperty::DisplayValue() const {
+  if (IsContainer() && FProperties->Count() > MaxElementsShown)
+    return u"(" + IntToStr(FProperties->Count()) + u" elements)";
   if (ValueCodec(PropType()).Reference != TValueReference::Object) return GetAsString();
   const TObject* object = GetAsObject();
   if (!object) return {};

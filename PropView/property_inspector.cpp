@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
@@ -48,6 +49,30 @@ private:
   bool FFirst = true;
 };
 
+// One change of a container's size, to each object inspected, as snapshots of the containers
+// before and after. The change has happened when the command is pushed, so its first redo does
+// nothing.
+class TPropertyInspector::TElementsCommand : public QUndoCommand {
+public:
+  TElementsCommand(TPropertyInspector& AOwner, QString APath, const QString& AWhat, TPropertyModel::TSnapshots ABefore,
+                   TPropertyModel::TSnapshots AAfter)
+      : FOwner(AOwner), FPath(std::move(APath)), FBefore(std::move(ABefore)), FAfter(std::move(AAfter)) {
+    setText(AWhat);
+  }
+  void undo() override { FOwner.ApplyElementsFromHistory(FPath, FBefore); }
+  void redo() override {
+    if (std::exchange(FFirst, false)) return;
+    FOwner.ApplyElementsFromHistory(FPath, FAfter);
+  }
+
+private:
+  TPropertyInspector& FOwner;
+  QString FPath;
+  TPropertyModel::TSnapshots FBefore;
+  TPropertyModel::TSnapshots FAfter;
+  bool FFirst = true;
+};
+
 namespace {
 
 // The filter of the tree: an item every object inspected has, whose name or path contains
@@ -58,6 +83,11 @@ public:
 
 protected:
   bool filterAcceptsRow(int ARow, const QModelIndex& AParent) const override {
+    // A container's element rows are made as they are shown: without a filter text or
+    // companions to check they all pass, unread.
+    if (filterRegularExpression().pattern().isEmpty() && AParent.data(TPropertyModel::ElementsRole).toInt() != 0 &&
+        !static_cast<const TPropertyModel*>(sourceModel())->HasCompanions())
+      return true;
     const QModelIndex index = sourceModel()->index(ARow, 0, AParent);
     if (!index.data(TPropertyModel::SharedRole).toBool()) return false;
     return QSortFilterProxyModel::filterAcceptsRow(ARow, AParent);
@@ -67,6 +97,8 @@ protected:
 // The dotted paths of the expanded rows beneath AParent.
 void CollectExpanded(const QTreeView& AView, const QModelIndex& AParent, QStringList& APaths) {
   const QAbstractItemModel* model = AView.model();
+  // Elements without rows of their own are never expanded: their rows need not be made.
+  if (AParent.data(TPropertyModel::ElementsRole).toInt() == 1) return;
   for (int row = 0; row < model->rowCount(AParent); ++row) {
     const QModelIndex child = model->index(row, 0, AParent);
     if (!AView.isExpanded(child)) continue;
@@ -251,6 +283,44 @@ TPropertyInspector::TPropertyInspector(QWidget* AParent)
   connect(FModel, &QAbstractItemModel::modelReset, this, &TPropertyInspector::UpdateActions);
   connect(FModel, &QAbstractItemModel::modelReset, this, &TPropertyInspector::ExpandCategories);
 
+  FAddElementAction = new QAction(QStringLiteral("&Add Element"), this);
+  connect(FAddElementAction, &QAction::triggered, this, [this] {
+    const QModelIndex container = FModel->ContainerOf(FFilter->mapToSource(FView->currentIndex()));
+    const QString path = container.data(TPropertyModel::PathRole).toString();
+    const proplist::TProperty* P = FModel->Property(container);
+    if (!P || !P->IsMap()) {
+      AppendElement(path);
+      return;
+    }
+    bool given = false;
+    const QString key = QInputDialog::getText(this, QStringLiteral("Add Element"),
+                                              QStringLiteral("Key of the new element of %1:").arg(path),
+                                              QLineEdit::Normal, QString(), &given);
+    if (given) AddKey(path, key);
+  });
+  FInsertElementAction = new QAction(QStringLiteral("&Insert Element"), this);
+  connect(FInsertElementAction, &QAction::triggered, this, [this] { InsertElement(CurrentPath()); });
+  FRemoveElementAction = new QAction(QStringLiteral("Re&move Element"), this);
+  connect(FRemoveElementAction, &QAction::triggered, this, [this] { RemoveElement(CurrentPath()); });
+  FMoveUpAction = new QAction(QStringLiteral("Move &Up"), this);
+  connect(FMoveUpAction, &QAction::triggered, this, [this] { MoveElement(CurrentPath(), -1); });
+  FMoveDownAction = new QAction(QStringLiteral("Move Do&wn"), this);
+  connect(FMoveDownAction, &QAction::triggered, this, [this] { MoveElement(CurrentPath(), 1); });
+  FClearElementsAction = new QAction(QStringLiteral("&Clear Elements"), this);
+  connect(FClearElementsAction, &QAction::triggered, this, [this] {
+    ClearElements(
+        FModel->ContainerOf(FFilter->mapToSource(FView->currentIndex())).data(TPropertyModel::PathRole).toString());
+  });
+  for (QAction* action : {FAddElementAction, FInsertElementAction, FRemoveElementAction, FMoveUpAction, FMoveDownAction,
+                          FClearElementsAction}) {
+    FView->addAction(action);
+    action->setEnabled(false);
+    auto* button = new QToolButton(this);
+    button->setDefaultAction(action);
+    button->setAccessibleName(action->text().remove(QLatin1Char('&')).toLower());
+    bar->addWidget(button);
+  }
+  connect(FModel, &TPropertyModel::ElementsChanged, this, &TPropertyInspector::OnElementsChanged);
   connect(FModel, &TPropertyModel::ValueWritten, this, &TPropertyInspector::OnValueWritten);
   connect(FModel, &TPropertyModel::WriteFailed, this, [this](const QString& path, const QString& message) {
     ShowStatus(message, true);
@@ -405,6 +475,21 @@ void TPropertyInspector::UpdateActions() {
   FResetAction->setEnabled(P && TPropertyModel::HasDefault(*P) && TPropertyModel::DiffersFromDefault(*P));
   FCreateAction->setEnabled(P && TPropertyModel::CanCreate(*P));
   FClearAction->setEnabled(P && TPropertyModel::CanClear(*P));
+  // The element actions: on a container's row, or on an element's, whose container they change.
+  const proplist::TProperty* owner = P ? P->OwnerProperty() : nullptr;
+  const bool onElement = owner && owner->IsContainer();
+  const proplist::TProperty* container = onElement ? owner : P && P->IsContainer() ? P : nullptr;
+  const platform::TContainerOps* ops = container && container->TypeData() ? container->TypeData()->Container : nullptr;
+  const bool changes = ops && ops->Resizable() && TPropertyModel::IsWritable(*container);
+  const bool sequence = ops && !ops->IsMap && TPropertyModel::IsWritable(*container);
+  const int32_t position = onElement && P->PropInfo() ? P->PropInfo()->Index : -1;
+  const int32_t count = container ? container->Properties()->Count() : 0;
+  FAddElementAction->setEnabled(changes);
+  FInsertElementAction->setEnabled(changes && sequence && onElement);
+  FRemoveElementAction->setEnabled(changes && onElement);
+  FMoveUpAction->setEnabled(sequence && onElement && position > 0);
+  FMoveDownAction->setEnabled(sequence && onElement && position >= 0 && position + 1 < count);
+  FClearElementsAction->setEnabled(changes && count > 0);
   const QString text = P ? TPropertyModel::Description(*P) : QString();
   if (text != FDescription->text()) {
     FDescription->setText(text);
@@ -434,6 +519,66 @@ void TPropertyInspector::OnValueWritten(const QString& APath, const QString&, co
   ShowStatus(QStringLiteral("%1 = %2").arg(APath, AAfter), false);
   if (!FApplyingHistory) FUndoStack->push(new TWriteCommand(*this, APath, FModel->LastBefore(), AAfter));
   emit ValueChanged(APath);
+}
+
+QString TPropertyInspector::CurrentPath() const {
+  return FView->currentIndex().data(TPropertyModel::PathRole).toString();
+}
+
+bool TPropertyInspector::ChangeElements(const QString& APath, const std::function<bool(const QModelIndex&)>& AChange) {
+  const QModelIndex index = FModel->IndexOfPath(APath);
+  if (!index.isValid()) {
+    ShowStatus(QStringLiteral("Property %1 not found").arg(APath), true);
+    return false;
+  }
+  bool done = false;
+  Relayout([&] { done = AChange(index); });
+  return done;
+}
+
+bool TPropertyInspector::AppendElement(const QString& AContainerPath) {
+  return ChangeElements(AContainerPath, [this](const QModelIndex& at) { return FModel->AppendElement(at); });
+}
+
+bool TPropertyInspector::InsertElement(const QString& AElementPath) {
+  return ChangeElements(AElementPath, [this](const QModelIndex& at) { return FModel->InsertElement(at); });
+}
+
+bool TPropertyInspector::RemoveElement(const QString& AElementPath) {
+  return ChangeElements(AElementPath, [this](const QModelIndex& at) { return FModel->RemoveElement(at); });
+}
+
+bool TPropertyInspector::MoveElement(const QString& AElementPath, int ADelta) {
+  return ChangeElements(AElementPath,
+                        [this, ADelta](const QModelIndex& at) { return FModel->MoveElement(at, ADelta); });
+}
+
+bool TPropertyInspector::ClearElements(const QString& AContainerPath) {
+  return ChangeElements(AContainerPath, [this](const QModelIndex& at) { return FModel->ClearElements(at); });
+}
+
+bool TPropertyInspector::AddKey(const QString& AMapPath, const QString& AKey) {
+  return ChangeElements(AMapPath, [this, &AKey](const QModelIndex& at) { return FModel->AddKey(at, AKey); });
+}
+
+bool TPropertyInspector::RenameKey(const QString& AElementPath, const QString& AKey) {
+  return ChangeElements(AElementPath, [this, &AKey](const QModelIndex& at) { return FModel->RenameKey(at, AKey); });
+}
+
+void TPropertyInspector::OnElementsChanged(const QString& APath, const QString& AWhat) {
+  ShowStatus(AWhat, false);
+  if (!FApplyingHistory)
+    FUndoStack->push(
+        new TElementsCommand(*this, APath, AWhat, FModel->LastElementsBefore(), FModel->LastElementsAfter()));
+  emit ValueChanged(APath);
+}
+
+void TPropertyInspector::ApplyElementsFromHistory(const QString& APath, const TPropertyModel::TSnapshots& ASnapshots) {
+  FApplyingHistory = true;
+  bool done = false;
+  Relayout([&] { done = FModel->RestoreElements(APath, ASnapshots); });
+  FApplyingHistory = false;
+  if (done) emit ValueChanged(APath);
 }
 
 void TPropertyInspector::ApplyFromHistory(const QString& APath, const QStringList& ATexts) {

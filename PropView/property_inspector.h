@@ -108,6 +108,27 @@ public:
   bool CreateValue(const QString& APath);
   bool ClearValue(const QString& APath);
 
+  // Changes of a container's size, as the element actions make them (one step of the undo
+  // history each, the status line, the expanded rows kept): the path names the container
+  // (AppendElement, ClearElements, AddKey) or one of its elements; false, with the reason in
+  // the status line, when the path names none or the container refuses.
+  bool AppendElement(const QString& AContainerPath);
+  bool InsertElement(const QString& AElementPath);
+  bool RemoveElement(const QString& AElementPath);
+  bool MoveElement(const QString& AElementPath, int ADelta);
+  bool ClearElements(const QString& AContainerPath);
+  bool AddKey(const QString& AMapPath, const QString& AKey);
+  bool RenameKey(const QString& AElementPath, const QString& AKey);
+  // The element actions of the tree's context menu and of the buttons beside the filter box,
+  // for the current row (a container's or an element's), enabled where the container can take
+  // them. Adding to a map asks for the key.
+  QAction* AddElementAction() const noexcept { return FAddElementAction; }
+  QAction* InsertElementAction() const noexcept { return FInsertElementAction; }
+  QAction* RemoveElementAction() const noexcept { return FRemoveElementAction; }
+  QAction* MoveElementUpAction() const noexcept { return FMoveUpAction; }
+  QAction* MoveElementDownAction() const noexcept { return FMoveDownAction; }
+  QAction* ClearElementsAction() const noexcept { return FClearElementsAction; }
+
 signals:
   // A value changed through the inspector: an edit, an undo or a redo.
   void ValueChanged(const QString& APath);
@@ -116,6 +137,7 @@ signals:
 
 private:
   class TWriteCommand;
+  class TElementsCommand;
   // The expanded rows and the current row, by dotted path.
   struct TViewState {
     QStringList Expanded;
@@ -137,6 +159,14 @@ private:
   // Applies a text from the undo history.
   // Applies texts from the undo history, one for each object inspected.
   void ApplyFromHistory(const QString& APath, const QStringList& ATexts);
+  void OnElementsChanged(const QString& APath, const QString& AWhat);
+  // Puts back containers from the undo history, one snapshot for each object inspected.
+  void ApplyElementsFromHistory(const QString& APath,
+                                const std::vector<std::shared_ptr<const proplist::TElementsSnapshot>>& ASnapshots);
+  // Runs a change of a container's size on the model's index at APath, keeping the view state.
+  bool ChangeElements(const QString& APath, const std::function<bool(const QModelIndex&)>& AChange);
+  // The dotted path of the current row.
+  QString CurrentPath() const;
 
   std::unique_ptr<proplist::TPropertyList> FList;
   std::vector<std::unique_ptr<proplist::TPropertyList>> FCompanions;
@@ -156,6 +186,12 @@ private:
   QAction* FFilterAction = nullptr;
   QAction* FGroupAction = nullptr;
   QAction* FDeclarationOrderAction = nullptr;
+  QAction* FAddElementAction = nullptr;
+  QAction* FInsertElementAction = nullptr;
+  QAction* FRemoveElementAction = nullptr;
+  QAction* FMoveUpAction = nullptr;
+  QAction* FMoveDownAction = nullptr;
+  QAction* FClearElementsAction = nullptr;
   bool FApplyingHistory = false;
 };
 

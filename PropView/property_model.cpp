@@ -52,6 +52,43 @@ bool IsEvent(const TProperty& P) noexcept {
   return platform::ValueCodec(P.PropType()).Reference == platform::TValueReference::Method;
 }
 
+// An element item of a container.
+bool IsElement(const TProperty& P) noexcept {
+  const TProperty* owner = P.OwnerProperty();
+  return owner && owner->IsContainer();
+}
+
+// An element item of a map: its name is its key in brackets.
+bool IsMapElement(const TProperty& P) noexcept {
+  const TProperty* owner = P.OwnerProperty();
+  return owner && owner->IsMap();
+}
+
+// The position of an element item in its container.
+int32_t ElementPosition(const TProperty& P) noexcept { return P.PropInfo() ? P.PropInfo()->Index : 0; }
+
+// The key of a map's element item: its name without the brackets.
+platform::String ElementKey(const TProperty& P) {
+  const platform::StringView name = P.Name();
+  return platform::String(name.size() >= 2 ? name.substr(1, name.size() - 2) : name);
+}
+
+// An element's index carries its container's list, tagged in the lowest bit, instead of its
+// item, so that an index costs nothing: the item is made only when the row is read.
+quintptr ElementTag(const TPropertyList* AList) noexcept { return reinterpret_cast<quintptr>(AList) | 1u; }
+
+const TPropertyList* TaggedList(const QModelIndex& AIndex) noexcept {
+  const quintptr id = AIndex.internalId();
+  return (id & 1u) != 0 ? reinterpret_cast<const TPropertyList*>(id & ~quintptr{1}) : nullptr;
+}
+
+// Whether a container's elements have no rows of their own (numbers, texts, ...).
+bool ScalarElements(const TPropertyList& AElements) noexcept {
+  const TProperty* owner = AElements.Owner();
+  const platform::PTypeData data = owner ? owner->TypeData() : nullptr;
+  return data && data->ElType && platform::ValueCodec(data->ElType).Reference == platform::TValueReference::None;
+}
+
 // The place of a property in its registration block; items no block declares come after.
 int DeclarationKey(const TProperty& P) noexcept { return P.PropInfo() ? P.PropInfo()->NameIndex : INT_MAX; }
 
@@ -84,12 +121,22 @@ void TPropertyModel::Refresh() { RefreshRows({}); }
 void TPropertyModel::RefreshRows(const QModelIndex& AParent) {
   const int rows = rowCount(AParent);
   if (rows == 0) return;
+  if (const TPropertyList* elements = ElementListOf(AParent)) {
+    // Only the element items made so far can be on show: the others are made when reached.
+    for (TProperty* P : elements->MadeItems()) {
+      const QModelIndex name = IndexOf(P, NameColumn);
+      emit dataChanged(name, IndexOf(P, ValueColumn));
+      RefreshRows(name);
+    }
+    return;
+  }
   emit dataChanged(index(0, NameColumn, AParent), index(rows - 1, ValueColumn, AParent));
   for (int row = 0; row < rows; ++row) RefreshRows(index(row, NameColumn, AParent));
 }
 
 TProperty* TPropertyModel::Property(const QModelIndex& AIndex) const noexcept {
   if (!AIndex.isValid() || AIndex.model() != this) return nullptr;
+  if (const TPropertyList* elements = TaggedList(AIndex)) return elements->Properties(AIndex.row());
   return static_cast<TProperty*>(AIndex.internalPointer());
 }
 
@@ -180,8 +227,17 @@ const TPropertyModel::TRows* TPropertyModel::RowsOf(const QModelIndex& AParent) 
   return owner && owner->Properties() ? &RowsOfList(*owner->Properties()) : nullptr;
 }
 
+const TPropertyList* TPropertyModel::ElementListOf(const QModelIndex& AParent) const {
+  if (!FList || !AParent.isValid() || AParent.model() != this || AParent.column() != NameColumn) return nullptr;
+  const TProperty* P = Property(AParent);
+  return P && P->IsContainer() ? P->Properties() : nullptr;
+}
+
 QModelIndex TPropertyModel::IndexOf(TProperty* P, int AColumn) const {
   if (!P || !FList || !P->Owner()) return {};
+  // An element's row is its position, whether or not the rows before it were ever made.
+  if (const TProperty* owner = P->OwnerProperty(); owner && owner->IsContainer())
+    return createIndex(ElementPosition(*P), AColumn, ElementTag(P->Owner()));
   RowsOfList(*P->Owner());
   if (P->Owner() == FList) ArrangeCategories();
   const auto place = FPlaces.find(P);
@@ -201,12 +257,17 @@ QModelIndex TPropertyModel::index(int row, int column, const QModelIndex& parent
     if (!FCategories.empty())
       return static_cast<std::size_t>(row) < FCategories.size() ? createIndex(row, column, nullptr) : QModelIndex();
   }
+  if (const TPropertyList* elements = ElementListOf(parent)) {
+    return row < elements->Count() ? createIndex(row, column, ElementTag(elements)) : QModelIndex();
+  }
   const TRows* rows = RowsOf(parent);
   if (!rows || static_cast<std::size_t>(row) >= rows->size()) return {};
   return createIndex(row, column, (*rows)[static_cast<std::size_t>(row)]);
 }
 
 QModelIndex TPropertyModel::parent(const QModelIndex& child) const {
+  if (const TPropertyList* elements = child.model() == this ? TaggedList(child) : nullptr)
+    return IndexOf(elements->Owner(), NameColumn);
   const TProperty* P = Property(child);
   if (!P) return {};
   if (TProperty* owner = P->OwnerProperty()) return IndexOf(owner, NameColumn);
@@ -220,6 +281,11 @@ int TPropertyModel::rowCount(const QModelIndex& parent) const {
     ArrangeCategories();
     if (!FCategories.empty()) return static_cast<int>(FCategories.size());
   }
+  // The rows of scalar elements have none beneath them: known without making their items.
+  if (const TPropertyList* elements = parent.model() == this ? TaggedList(parent) : nullptr;
+      elements && ScalarElements(*elements))
+    return 0;
+  if (const TPropertyList* elements = ElementListOf(parent)) return elements->Count();
   const TRows* rows = RowsOf(parent);
   return rows ? static_cast<int>(rows->size()) : 0;
 }
@@ -324,7 +390,11 @@ QVariant TPropertyModel::data(const QModelIndex& index, int role) const {
     return value ? ReadText([P] { return P->DisplayValue(); }) : ToQString(P->DisplayName());
   case Qt::EditRole:
     if (value && DiffersAmongObjects(*P)) return QString();
+    if (!value && IsMapElement(*P)) return ToQString(ElementKey(*P));
     return value ? ReadText([P] { return P->GetAsString(); }) : ToQString(P->Name());
+  case ElementsRole:
+    if (!P->IsContainer() || !P->TypeData() || !P->TypeData()->ElType) return 0;
+    return platform::ValueCodec(P->TypeData()->ElType).Reference == platform::TValueReference::None ? 1 : 2;
   case SharedRole:
     return IsShared(*P);
   case TypeInfoRole:
@@ -524,6 +594,8 @@ bool TPropertyModel::Write(const QModelIndex& AIndex, const std::function<void(T
 
 bool TPropertyModel::setData(const QModelIndex& index, const QVariant& value, int role) {
   const TProperty* P = Property(index);
+  if (P && index.column() == NameColumn && role == Qt::EditRole && IsMapElement(*P))
+    return RenameKey(index, value.toString());
   if (!P || index.column() != ValueColumn) return false;
   if (role == Qt::EditRole) return WriteText(index, value.toString());
   if (role == Qt::CheckStateRole && IsCheckable(*P)) {
@@ -535,12 +607,174 @@ bool TPropertyModel::setData(const QModelIndex& index, const QVariant& value, in
 
 Qt::ItemFlags TPropertyModel::flags(const QModelIndex& index) const {
   if (IsCategoryHeader(index)) return Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+  // A scalar element's row: told from its container alone, so that views laying out many
+  // rows make no items.
+  if (const TPropertyList* elements = index.model() == this ? TaggedList(index) : nullptr;
+      elements && ScalarElements(*elements)) {
+    const TProperty& container = *elements->Owner();
+    Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
+    if (!IsWritable(container)) return flags;
+    if (index.column() == NameColumn) return container.IsMap() ? flags | Qt::ItemIsEditable : flags;
+    const bool checkable = container.TypeData()->ElType == platform::BooleanTypeInfo();
+    return flags | (checkable ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable);
+  }
   const TProperty* P = Property(index);
   if (!P) return Qt::NoItemFlags;
   Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
-  if (!P->Properties() || RowsOfList(*P->Properties()).empty()) flags |= Qt::ItemNeverHasChildren;
+  if (!P->Properties() || (P->IsContainer() ? P->Properties()->Count() == 0 : RowsOfList(*P->Properties()).empty()))
+    flags |= Qt::ItemNeverHasChildren;
+  // A map's key is edited in place, on the element's name.
+  if (index.column() == NameColumn && IsMapElement(*P) && IsWritable(*P->OwnerProperty()))
+    return flags | Qt::ItemIsEditable;
   if (index.column() != ValueColumn || !IsWritable(*P)) return flags;
   return flags | (IsCheckable(*P) ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable);
+}
+
+QModelIndex TPropertyModel::ContainerOf(const QModelIndex& AIndex) const {
+  TProperty* P = Property(AIndex);
+  if (!P) return {};
+  if (P->IsContainer()) return IndexOf(P, NameColumn);
+  TProperty* owner = P->OwnerProperty();
+  return owner && owner->IsContainer() ? IndexOf(owner, NameColumn) : QModelIndex();
+}
+
+bool TPropertyModel::ChangeElements(const QModelIndex& AContainer, const QString& AWhat,
+                                    const std::function<void(TProperty&)>& AChange) {
+  TProperty* P = Property(AContainer);
+  if (!P || !P->IsContainer()) return false;
+  const QString path = ToQString(P->FullName().view());
+  if (!IsWritable(*P)) {
+    emit WriteFailed(path, QStringLiteral("%1 is read-only").arg(path));
+    return false;
+  }
+  std::vector<TProperty*> targets{P};
+  for (TProperty* other : Companions(*P)) targets.push_back(other);
+  TSnapshots before;
+  try {
+    for (const TProperty* target : targets) before.push_back(target->SaveElements());
+  } catch (...) {
+    emit WriteFailed(path, CurrentErrorText());
+    return false;
+  }
+  // The element items from the change on are freed: no index may keep pointing at them.
+  beginResetModel();
+  ClearLayout();
+  std::size_t changed = 0;
+  bool failed = false;
+  QString message;
+  try {
+    for (; changed < targets.size(); ++changed) AChange(*targets[changed]);
+  } catch (...) {
+    failed = true;
+    message = CurrentErrorText();
+    for (std::size_t k = 0; k < changed; ++k) {
+      try {
+        targets[k]->RestoreElements(*before[k]);
+      } catch (...) {
+      }
+    }
+  }
+  endResetModel();
+  if (failed) {
+    emit WriteFailed(path, message);
+    return false;
+  }
+  TSnapshots after;
+  try {
+    for (const TProperty* target : targets) after.push_back(target->SaveElements());
+  } catch (...) {
+    after.clear();
+  }
+  FElementsBefore = std::move(before);
+  FElementsAfter = std::move(after);
+  emit ElementsChanged(path, AWhat);
+  return true;
+}
+
+bool TPropertyModel::AppendElement(const QModelIndex& AContainer) {
+  const TProperty* P = Property(AContainer);
+  if (!P || !P->IsContainer() || P->IsMap()) return false;
+  const QString what = QStringLiteral("Add %1[%2]").arg(ToQString(P->FullName().view())).arg(P->Properties()->Count());
+  return ChangeElements(AContainer, what, [](TProperty& C) { C.InsertElement(C.Properties()->Count()); });
+}
+
+bool TPropertyModel::InsertElement(const QModelIndex& AElement) {
+  const TProperty* E = Property(AElement);
+  if (!E || !IsElement(*E) || IsMapElement(*E)) return false;
+  const int32_t at = ElementPosition(*E);
+  return ChangeElements(IndexOf(E->OwnerProperty(), NameColumn),
+                        QStringLiteral("Insert %1").arg(ToQString(E->FullName().view())),
+                        [at](TProperty& C) { C.InsertElement(at); });
+}
+
+bool TPropertyModel::RemoveElement(const QModelIndex& AElement) {
+  const TProperty* E = Property(AElement);
+  if (!E || !IsElement(*E)) return false;
+  const QString what = QStringLiteral("Remove %1").arg(ToQString(E->FullName().view()));
+  if (IsMapElement(*E)) {
+    const platform::String key = ElementKey(*E);
+    return ChangeElements(IndexOf(E->OwnerProperty(), NameColumn), what, [key](TProperty& C) { C.RemoveKey(key); });
+  }
+  const int32_t at = ElementPosition(*E);
+  return ChangeElements(IndexOf(E->OwnerProperty(), NameColumn), what, [at](TProperty& C) { C.RemoveElement(at); });
+}
+
+bool TPropertyModel::MoveElement(const QModelIndex& AElement, int ADelta) {
+  const TProperty* E = Property(AElement);
+  if (!E || !IsElement(*E) || IsMapElement(*E)) return false;
+  const int32_t from = ElementPosition(*E);
+  const int32_t to = from + ADelta;
+  return ChangeElements(IndexOf(E->OwnerProperty(), NameColumn),
+                        QStringLiteral("Move %1 to [%2]").arg(ToQString(E->FullName().view())).arg(to),
+                        [from, to](TProperty& C) { C.MoveElement(from, to); });
+}
+
+bool TPropertyModel::ClearElements(const QModelIndex& AContainer) {
+  const TProperty* P = Property(AContainer);
+  if (!P || !P->IsContainer()) return false;
+  return ChangeElements(AContainer, QStringLiteral("Clear %1").arg(ToQString(P->FullName().view())),
+                        [](TProperty& C) { C.ClearElements(); });
+}
+
+bool TPropertyModel::AddKey(const QModelIndex& AContainer, const QString& AKey) {
+  const TProperty* P = Property(AContainer);
+  if (!P || !P->IsMap()) return false;
+  const platform::String key = FromQString(AKey);
+  return ChangeElements(AContainer, QStringLiteral("Add %1[%2]").arg(ToQString(P->FullName().view()), AKey),
+                        [key](TProperty& C) { C.AddKey(key); });
+}
+
+bool TPropertyModel::RenameKey(const QModelIndex& AElement, const QString& AKey) {
+  const TProperty* E = Property(AElement);
+  if (!E || !IsMapElement(*E)) return false;
+  const platform::String from = ElementKey(*E);
+  const platform::String to = FromQString(AKey);
+  if (from == to) return true;
+  return ChangeElements(IndexOf(E->OwnerProperty(), NameColumn),
+                        QStringLiteral("Rename %1 to [%2]").arg(ToQString(E->FullName().view()), AKey),
+                        [from, to](TProperty& C) { C.RenameKey(from, to); });
+}
+
+bool TPropertyModel::RestoreElements(const QString& APath, const TSnapshots& ASnapshots) {
+  if (!FList || ASnapshots.size() != FCompanions.size() + 1) return false;
+  const platform::String path = FromQString(APath);
+  std::vector<TProperty*> targets{FList->FindProperty(path)};
+  for (TPropertyList* other : FCompanions) targets.push_back(other ? other->FindProperty(path) : nullptr);
+  for (const TProperty* target : targets)
+    if (!target || !target->IsContainer()) return false;
+  beginResetModel();
+  ClearLayout();
+  QString message;
+  for (std::size_t k = 0; k < targets.size(); ++k) {
+    try {
+      if (ASnapshots[k]) targets[k]->RestoreElements(*ASnapshots[k]);
+    } catch (...) {
+      message = CurrentErrorText();
+    }
+  }
+  endResetModel();
+  if (!message.isEmpty()) emit WriteFailed(APath, message);
+  return message.isEmpty();
 }
 
 QVariant TPropertyModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -41,6 +42,9 @@ public:
   static constexpr int MinimumRole = Qt::UserRole + 8;
   static constexpr int MaximumRole = Qt::UserRole + 9;
   static constexpr int StepRole = Qt::UserRole + 10;
+  // For a container's row: 1 when its elements have no rows of their own (numbers, texts), 2
+  // when they may (records, objects, containers); 0 for any other row.
+  static constexpr int ElementsRole = Qt::UserRole + 11;
 
   // The order of the rows of every list: the tree's own (by name), or the order of the
   // registration blocks (inherited properties first; items declared by no block, such as set
@@ -60,6 +64,8 @@ public:
   void SetCompanions(std::vector<proplist::TPropertyList*> AOthers);
   // The companions' items at P's dotted path, in order; empty when one of them has none.
   std::vector<proplist::TProperty*> Companions(const proplist::TProperty& P) const;
+  // Whether companion objects are shown beside the property list.
+  bool HasCompanions() const noexcept { return !FCompanions.empty(); }
   // Whether every companion has P's item.
   bool IsShared(const proplist::TProperty& P) const;
   // Whether the text of a companion's item differs from P's.
@@ -110,6 +116,32 @@ public:
   // The texts of every object's item before the last successful write, the property list's first.
   QStringList LastBefore() const { return FLastBefore; }
 
+  // Changes of a container's size. AContainer is a container's row, AElement an element's; the
+  // companions' containers at the same path change too. The model resets around a change, so
+  // views read every row anew (the inspector keeps what was expanded). On success it emits
+  // ElementsChanged and returns true; a refusal puts every container back, emits WriteFailed
+  // and returns false.
+  using TSnapshots = std::vector<std::shared_ptr<const proplist::TElementsSnapshot>>;
+  // Appends a value-initialised element to a sequence.
+  bool AppendElement(const QModelIndex& AContainer);
+  // Inserts a value-initialised element before AElement.
+  bool InsertElement(const QModelIndex& AElement);
+  // Removes the element (a map's: its key).
+  bool RemoveElement(const QModelIndex& AElement);
+  // Moves the element ADelta places (-1 up, 1 down).
+  bool MoveElement(const QModelIndex& AElement, int ADelta);
+  bool ClearElements(const QModelIndex& AContainer);
+  bool AddKey(const QModelIndex& AContainer, const QString& AKey);
+  // Gives a map's element another key (setData of the Name column of its row does the same).
+  bool RenameKey(const QModelIndex& AElement, const QString& AKey);
+  // Puts back containers as snapshots hold them, the property list's first (for undo).
+  bool RestoreElements(const QString& APath, const TSnapshots& ASnapshots);
+  // Every object's container before and after the last successful change, the property list's first.
+  const TSnapshots& LastElementsBefore() const noexcept { return FElementsBefore; }
+  const TSnapshots& LastElementsAfter() const noexcept { return FElementsAfter; }
+  // The container row of an element's row, or the row itself when it is a container's; invalid otherwise.
+  QModelIndex ContainerOf(const QModelIndex& AIndex) const;
+
   // Whether the property can be written: it is not read-only (TProperty::IsReadOnly: declared
   // so, or without a setter; the items of a set or variant follow their owner).
   static bool IsWritable(const proplist::TProperty& P) noexcept;
@@ -143,6 +175,8 @@ signals:
   void ValueWritten(const QString& APath, const QString& ABefore, const QString& AAfter);
   // A write through the model was refused; the value is unchanged.
   void WriteFailed(const QString& APath, const QString& AMessage);
+  // A container changed size through the model; AWhat says how ("Insert Materials[1]").
+  void ElementsChanged(const QString& APath, const QString& AWhat);
 
 private:
   // The rows shown of one list (or of one category), in order, without hidden properties.
@@ -160,6 +194,12 @@ private:
   // Forgets every arrangement; called while the model resets.
   void ClearLayout() noexcept;
   QModelIndex IndexOf(proplist::TProperty* P, int AColumn) const;
+  // The nested list of a container's row, whose rows are its elements, made as they are
+  // reached; null for any other row.
+  const proplist::TPropertyList* ElementListOf(const QModelIndex& AParent) const;
+  // Runs a change of the container at AContainer and of the companions' (see AppendElement).
+  bool ChangeElements(const QModelIndex& AContainer, const QString& AWhat,
+                      const std::function<void(proplist::TProperty&)>& AChange);
   void RefreshRows(const QModelIndex& AParent);
   // Whether a write to the property may replace the rows below it: a pointer to a record.
   static bool ReshapesRows(const proplist::TProperty& P) noexcept;
@@ -171,6 +211,8 @@ private:
   proplist::TPropertyList* FList = nullptr;
   std::vector<proplist::TPropertyList*> FCompanions;
   QStringList FLastBefore;
+  TSnapshots FElementsBefore;
+  TSnapshots FElementsAfter;
   bool FGrouped = false;
   TOrder FOrder = TOrder::Name;
   // The arrangement, made as the views ask: the rows of each list reached, the categories of

@@ -5,6 +5,9 @@
 // one of which raises while it is made and whose Left setter raises.
 
 #include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "platform/objects/component.h"
 #include "platform/rtti/registration.h"
@@ -25,7 +28,8 @@ using fixtures::TWidget;
 enum TShade : uint8_t { shLight, shDark, shDim };
 PLATFORM_ENUM(TShade, shLight, shDark, shDim)
 
-// The form: every kind of value, three published fields and two published methods.
+// The form: every kind of value, containers of values, three published fields and two
+// published methods.
 class TFuzzForm : public platform::TComponent {
   PLATFORM_CLASS(TFuzzForm, platform::TComponent)
 public:
@@ -70,6 +74,11 @@ public:
   platform::TShortCut FKey{};
   TClickEvent FOnActivate;
   TQueryEvent FOnCloseQuery;
+  std::vector<int32_t> FNumbers;
+  std::vector<platform::String> FWords;
+  std::map<std::string, double> FWeights;
+  std::vector<std::vector<int16_t>> FGrid;
+  std::map<TShade, float> FShades;
   int LoadedCalls = 0;
 };
 

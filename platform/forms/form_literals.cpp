@@ -60,6 +60,12 @@ String QuotedLiteral(StringView Text) {
   return out;
 }
 
+void AppendKeyLiteral(String& Out, TTypeKind KeyKind, StringView Key) {
+  if (KeyKind == tkString || KeyKind == tkLString || KeyKind == tkWString || KeyKind == tkUString)
+    AppendQuoted(Out, Key);
+  else Out += Key;
+}
+
 String FloatLiteral(long double Value, TFloatType Type) {
   if (!std::isfinite(Value))
     throw ENoLiteral(FloatToStr(Value, DescriptionSettings()) + u" has no form-description text");

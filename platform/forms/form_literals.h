@@ -54,6 +54,9 @@ public:
 void AppendQuoted(String& Out, StringView Text);
 // Text as a quoted string literal.
 [[nodiscard]] String QuotedLiteral(StringView Text);
+// Appends a map's key as a description writes it: quoted for a key of a string kind, as it
+// stands otherwise (a decimal number, an enumerator's name).
+void AppendKeyLiteral(String& Out, TTypeKind KeyKind, StringView Key);
 // The shortest literal that reads back as Value at the float type; raises ENoLiteral for a
 // NaN or an infinity.
 [[nodiscard]] String FloatLiteral(long double Value, TFloatType Type);

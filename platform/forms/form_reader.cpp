@@ -6,6 +6,7 @@
 
 #include "platform/forms/detail/form_lexer.h"
 #include "platform/objects/class_registry.h"
+#include "platform/objects/container.h"
 #include "platform/objects/record.h"
 #include "platform/rtti/property_metadata.h"
 #include "platform/rtti/type_service.h"
@@ -224,8 +225,8 @@ private:
     return component;
   }
 
-  // Name(.Name)* = value
-  void ReadAssignment(TComponent* component) {
+  // Name(.Name)* = value, on the object of the block or the record of an item.
+  void ReadAssignment(TObject* target) {
     const int32_t line = Current().Line;
     std::vector<String> path{ExpectIdent(u"a property name")};
     while (IsSymbol(Current(), u'.')) {
@@ -233,11 +234,17 @@ private:
       path.push_back(ExpectIdent(u"a property name after '.'"));
     }
     ExpectSymbol(u'=');
-    const TFormLiteral value = ReadValue();
-    ExpectLineEnd();
     String fullPath;
     for (const String& p : path) fullPath += (fullPath.empty() ? u"" : u".") + p;
-    Guarded(line, [&] { Assign(line, component, path, value); }, u"Property " + fullPath + u": ");
+    // A container's elements are read into it as they come, once the path has found it.
+    if (IsSymbol(Current(), u'(') || IsSymbol(Current(), u'{') || IsSymbol(Current(), u'<')) {
+      Guarded(line, [&] { Assign(line, target, path, nullptr); }, u"Property " + fullPath + u": ");
+      ExpectLineEnd();
+      return;
+    }
+    const TFormLiteral value = ReadValue();
+    ExpectLineEnd();
+    Guarded(line, [&] { Assign(line, target, path, &value); }, u"Property " + fullPath + u": ");
   }
 
   TFormLiteral ReadValue() {
@@ -289,13 +296,15 @@ private:
 
   // Properties.
 
-  void Assign(int32_t line, TObject* target, const std::vector<String>& path, const TFormLiteral& value) {
+  // Value null: the elements of a container follow in the text.
+  void Assign(int32_t line, TObject* target, const std::vector<String>& path, const TFormLiteral* value) {
     String fullPath;
     for (std::size_t i = 0; i < path.size(); ++i) {
       fullPath += (i ? u"." : u"") + path[i];
       PPropInfo prop = GetPropInfo(target, path[i]);
       if (!prop) throw EFormError(line, target->ClassName().str() + u" has no property " + MessageExcerpt(path[i]));
-      if (i + 1 == path.size()) return SetValue(line, target, prop, fullPath, value);
+      if (i + 1 == path.size())
+        return value ? SetValue(line, target, prop, fullPath, *value) : ReadContainer(line, target, prop, fullPath);
       if (prop->PropType->Kind == tkPointer && ValueCodec(prop->PropType).Reference == TValueReference::Record) {
         // A record behind a pointer is set where it lies.
         auto record = std::make_unique<TRecordObject>(prop->PropType->Data.ClassType, *target, prop);
@@ -327,6 +336,132 @@ private:
     }
     if (codec.Reference == TValueReference::Object || codec.Reference == TValueReference::Method)
       FFixups.push_back({line, codec.Reference, target, prop, path, value.Text});
+  }
+
+  // Containers.
+
+  // The elements of the container that Prop of Target holds: they are read into a copy, which
+  // replaces the container once the whole value has been read.
+  void ReadContainer(int32_t line, TObject* target, PPropInfo prop, const String& path) {
+    const TContainerOps* ops = prop->PropType->Data.Container;
+    if (ValueCodec(prop->PropType).Reference != TValueReference::Container || !ops)
+      throw EFormError(line, u"Property " + MessageExcerpt(path) + u" holds no container and takes no elements");
+    if (!prop->SetProc) throw EFormError(line, u"Property " + MessageExcerpt(path) + u" cannot be written");
+    TContainerObject holder(prop->PropType, *target, prop);
+    const std::unique_ptr<void, void (*)(void*)> copy(ops->Clone(holder.Load()), ops->Free);
+    TContainerObject scratch(prop->PropType, copy.get());
+    const std::size_t fixups = FFixups.size();
+    ReadElements(scratch, path, 0);
+    if (FFixups.size() != fixups)
+      throw EFormError(line,
+                       u"Property " + MessageExcerpt(path) +
+                           u": the elements of a container cannot name components or methods in a form description");
+    ops->Assign(holder.Load(), copy.get());
+    holder.Commit();
+  }
+
+  // (a, b, c) for a sequence, {key: value, ...} for a map, and for elements that are records
+  // item blocks between < and >: "item" (and a map's key), the record's statements, "end".
+  void ReadElements(TContainerObject& container, const String& path, int32_t depth) {
+    const int32_t line = Current().Line;
+    if (depth > MaxObjectNesting)
+      throw EFormError(line, u"Containers nest more than " + IntToStr(MaxObjectNesting) + u" deep");
+    const TContainerOps& ops = container.Ops();
+    const bool items = ValueCodec(ops.ElType).Reference == TValueReference::Record;
+    const char16_t open = items ? u'<' : ops.IsMap ? u'{' : u'(';
+    const char16_t close = items ? u'>' : ops.IsMap ? u'}' : u')';
+    if (!IsSymbol(Current(), open))
+      Fail(u"Property " + MessageExcerpt(path) + u" takes its elements between '" + String(1, open) + u"' and '" +
+           String(1, close) + u"', found " + Describe(Current()));
+    Next();
+    void* elements = container.Load();
+    if (ops.Clear) ops.Clear(elements);
+    TPropInfo slot;
+    slot.PropType = ops.ElType;
+    slot.GetProc = slot.SetProc = ops.Element;
+    int32_t count = 0;
+    for (SkipNewLines(); !IsSymbol(Current(), close); SkipNewLines(), ++count) {
+      if (count > 0 && !items) {
+        ExpectSymbol(u',');
+        SkipNewLines();
+      }
+      const int32_t at = Current().Line;
+      if (items) {
+        if (!IsKeyword(Current(), u"item"))
+          Fail(u"Expected 'item' or '" + String(1, close) + u"', found " + Describe(Current()));
+        Next();
+      }
+      String key = ops.IsMap ? ReadKey(ops, path) : String();
+      if (ops.IsMap && !items) ExpectSymbol(u':');
+      if (items) ExpectLineEnd();
+      const String elementPath = path + u"[" + (ops.IsMap ? key : IntToStr(count)) + u"]";
+      Guarded(
+          at,
+          [&] {
+            if (ops.IsMap) {
+              ops.AddKey(elements, key);
+              container.FocusKey(ops.KeyText(key));
+            } else if (ops.Insert) {
+              ops.Insert(elements, static_cast<std::size_t>(count));
+            } else if (count >= ops.FixedCount) {
+              throw EFormError(at, u"Property " + MessageExcerpt(path) + u" holds " + IntToStr(ops.FixedCount) +
+                                       u" elements, and the description gives more");
+            }
+          },
+          u"Property " + MessageExcerpt(path) + u": ");
+      slot.Index = ops.IsMap ? 0 : count;
+      if (items) ReadItem(container, slot, elementPath, at);
+      else ReadElement(container, slot, elementPath, depth);
+    }
+    Next();
+    if (!ops.Resizable() && count != ops.FixedCount)
+      throw EFormError(line, u"Property " + MessageExcerpt(path) + u" holds " + IntToStr(ops.FixedCount) +
+                                 u" elements; the description gives " + IntToStr(count));
+    container.RefreshKeys();
+  }
+
+  // A key: a quoted string for a string key, an integer for a whole-number key, a name for
+  // an enumeration key; its text is what the map's key operations read.
+  String ReadKey(const TContainerOps& ops, const String& path) {
+    const TTypeKind kind = ops.KeyType->Kind;
+    const TFormToken& t = Current();
+    const bool fits = kind == tkInteger || kind == tkInt64 ? t.Kind == TFormTokenKind::Integer
+                      : kind == tkEnumeration              ? t.Kind == TFormTokenKind::Ident
+                                                           : t.Kind == TFormTokenKind::Text;
+    if (!fits)
+      Fail(u"Property " + MessageExcerpt(path) + u" takes keys of type " + ops.KeyType->Name.str() + u", found " +
+           Describe(t));
+    String key = t.Kind == TFormTokenKind::Integer ? (t.Negative ? u"-" : u"") + UIntToStr(t.Magnitude) : t.Text;
+    Next();
+    return key;
+  }
+
+  // One element of a list: a value, or the elements of a container element.
+  void ReadElement(TContainerObject& container, TPropInfo& slot, const String& path, int32_t depth) {
+    if (ValueCodec(slot.PropType).Reference == TValueReference::Container) {
+      TContainerObject inner(slot.PropType, container, &slot);
+      ReadElements(inner, path, depth + 1);
+      return;
+    }
+    const int32_t line = Current().Line;
+    const TFormLiteral value = ReadValue();
+    SetValue(line, &container, &slot, path, value);
+  }
+
+  // The statements of a record element, up to its "end".
+  void ReadItem(TContainerObject& container, TPropInfo& slot, const String& path, int32_t line) {
+    TRecordObject element(slot.PropType->Data.ClassType, container, &slot);
+    for (;;) {
+      SkipNewLines();
+      if (Current().Kind == TFormTokenKind::End)
+        throw EFormError(line, u"The item " + MessageExcerpt(path) + u" has no 'end'");
+      if (IsKeyword(Current(), u"end")) {
+        Next();
+        ExpectLineEnd();
+        return;
+      }
+      ReadAssignment(&element);
+    }
   }
 
   // References, checked all together before any is set.

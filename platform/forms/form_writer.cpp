@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/objects/class_registry.h"
+#include "platform/objects/container.h"
 #include "platform/objects/record.h"
 #include "platform/rtti/type_service.h"
 #include "platform/values/value_codec.h"
@@ -109,6 +110,10 @@ private:
       }
       return;
     }
+    if (codec.Reference == TValueReference::Container) {
+      if (writable) Container(instance, prop, name, level, pathName, fail);
+      return;
+    }
     if (codec.Reference == TValueReference::Record && type->Kind == tkPointer) {
       if (writable) PointedRecord(instance, prop, codec, name, level, pathName, fail);
       return;
@@ -129,6 +134,91 @@ private:
       throw fail(e.Message());
     }
     Statement(level, name, value);
+  }
+
+  // A container: its elements' literals as a list, or, for records, one item block each with
+  // the record's statements; left out when empty, and when its elements refer to components
+  // or methods, which a description's lists do not name.
+  template <class Fail>
+  void Container(TObject& instance, PPropInfo prop, const String& name, int32_t level, const String& pathName,
+                 Fail fail) {
+    const PTypeInfo type = prop->PropType;
+    const TContainerOps& ops = *type->Data.Container;
+    const TValueReference elements = ValueCodec(ops.ElType).Reference;
+    if (elements != TValueReference::Record && !ListHolds(ops.ElType)) return;
+    TContainerObject container(type, instance, prop);
+    const std::size_t count = container.Count();
+    // An empty container is written only where a new block would hold elements there.
+    if (count == 0) {
+      if (NewBlockHoldsElements(instance, prop))
+        Statement(level, name, elements == TValueReference::Record ? u"<>" : ops.IsMap ? u"{}" : u"()");
+      return;
+    }
+    if (elements != TValueReference::Record) {
+      String value;
+      try {
+        if (!ValueCodec(type).WriteLiteral(TValueSite{type, &instance, prop, &FRoot}, value)) return;
+      } catch (const ENoLiteral& e) {
+        throw fail(e.Message());
+      }
+      return Statement(level, name, value);
+    }
+    // A field is written where it differs from a new element's: the reader starts from one.
+    const TClass recordClass = ops.ElType->Data.ClassType;
+    const std::unique_ptr<void, void (*)(void*)> fresh(ops.NewElement(), ops.FreeElement);
+    TRecordObject freshRecord(recordClass, fresh.get());
+    Line(level) += name;
+    FOut += u" = <\n";
+    TPropInfo slot;
+    slot.PropType = ops.ElType;
+    slot.GetProc = slot.SetProc = ops.Element;
+    const String path = pathName.empty() ? name : pathName + u"." + name;
+    for (std::size_t i = 0; i < count; ++i) {
+      slot.Index = static_cast<int32_t>(i);
+      Line(level + 1) += u"item";
+      if (ops.IsMap) {
+        FOut += u' ';
+        AppendKeyLiteral(FOut, ops.KeyType->Kind, container.KeyAt(slot.Index));
+      }
+      FOut += u'\n';
+      TRecordObject element(recordClass, container, &slot);
+      ItemProperties(element, freshRecord, level + 2, path + container.ElementName(slot.Index));
+      Line(level + 1) += u"end\n";
+    }
+    Line(level) += u">\n";
+  }
+
+  // The statements of a record element: a field of a value kind where its literal differs
+  // from the new element's (written even where its kind's rule would leave it out), any other
+  // as Property writes it.
+  void ItemProperties(TObject& element, TObject& fresh, int32_t level, const String& pathName) {
+    FExpanding.push_back(&element);
+    for (PPropInfo prop : DeclaredProperties(element.ClassType())) {
+      const TValueCodec& codec = ValueCodec(prop->PropType);
+      if (codec.Reference != TValueReference::None || !codec.WriteLiteral || !prop->SetProc || !prop->StoredProc ||
+          !prop->GetProc) {
+        Property(element, prop, u"", level, pathName);
+        continue;
+      }
+      String value;
+      String before;
+      try {
+        TValueSite site{prop->PropType, &element, prop, &FRoot};
+        site.WriteDefault = true;
+        codec.WriteLiteral(site, value);
+        TValueSite freshSite{prop->PropType, &fresh, prop, &FRoot};
+        freshSite.WriteDefault = true;
+        try {
+          codec.WriteLiteral(freshSite, before);
+        } catch (const ENoLiteral&) {
+          before = u"\n"; // no literal there: no value the element's literal equals
+        }
+      } catch (const ENoLiteral& e) {
+        throw EFormWriteError(pathName + u"." + prop->Name.str(), e.Message());
+      }
+      if (value != before) Statement(level, prop->Name.str(), value);
+    }
+    FExpanding.pop_back();
   }
 
   // A record behind a pointer that owns it: `Name = TypeName`, which makes a new record, then
@@ -224,6 +314,29 @@ private:
     if (!at) return false;
     const PPropInfo same = GetPropInfo(at, prop->Name.view());
     return same && same->PropType->Kind == tkClass && GetObjectProp(at, same) != nullptr;
+  }
+
+  // Whether a list can hold elements of the type: values, or containers of them to any depth
+  // (not records, objects or events inside a container element).
+  static bool ListHolds(PTypeInfo element) {
+    const TValueReference reference = ValueCodec(element).Reference;
+    if (reference == TValueReference::Container)
+      return element->Data.Container && ListHolds(element->Data.Container->ElType);
+    return reference == TValueReference::None;
+  }
+
+  // Whether a new object of the block's class holds elements in the container where the
+  // instance (an object the block reaches through FObjectPath, not a record) holds Prop's;
+  // false when nothing can be told.
+  bool NewBlockHoldsElements(const TObject& instance, PPropInfo prop) {
+    const PTypeInfo info = instance.ClassType()->ClassInfo();
+    if (!info || info->Kind == tkRecord) return false;
+    TObject* at = NewBlockObject();
+    if (!at) return false;
+    const PPropInfo same = GetPropInfo(at, prop->Name.view());
+    if (!same || same->PropType != prop->PropType || !same->GetProc) return false;
+    TContainerObject container(same->PropType, *at, same);
+    return container.Count() > 0;
   }
 
   // A new object of the block's class, made once per write as the reader finds it: the root

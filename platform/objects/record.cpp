@@ -19,6 +19,7 @@ void* TRecordObject::Load() {
   if (!FOwner) return FAddress;
   const TRecordAccess* access = FProp->GetProc ? FProp->GetProc->Record : nullptr;
   if (!access) throw EPropertyError(u"Property " + FProp->Name.str() + u" cannot be read");
+  if (access->At) return access->At(*FOwner, FProp->Index);
   if (access->Address) return access->Address(*FOwner);
   FCopy = access->Read(*FOwner, FProp->Index, FCopy);
   return FCopy;
@@ -30,7 +31,7 @@ void TRecordObject::Commit() {
   if (FProp->GetProc && FProp->GetProc->Record && FProp->GetProc->Record->Pointee) return;
   const TRecordAccess* access = FProp->SetProc ? FProp->SetProc->Record : nullptr;
   if (!access) throw EPropertyError(u"Property " + FProp->Name.str() + u" is read-only");
-  if (!access->Address) {
+  if (!access->Address && !access->At) {
     if (!FCopy) return; // nothing was read, so nothing changed
     access->Write(*FOwner, FProp->Index, FCopy);
   }

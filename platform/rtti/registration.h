@@ -19,6 +19,7 @@
 
 #include "platform/objects/component.h"
 #include "platform/objects/record.h"
+#include "platform/rtti/container_types.h"
 #include "platform/rtti/detail/value_traits.h"
 #include "platform/rtti/property_metadata.h"
 #include "platform/rtti/subrange_types.h"
@@ -422,7 +423,7 @@ const TRecordAccess* ReadRecordAccess() {
   using Tr = GetterOf<decltype(M)>;
   if constexpr (RecordPointer<typename Tr::Value>) {
     return PointeeAccess<M, Owner>();
-  } else if constexpr (!PublishedRecord<typename Tr::Value>) {
+  } else if constexpr (!HeldByValue<typename Tr::Value>) {
     return nullptr;
   } else {
     static const TRecordAccess access = [] {
@@ -439,7 +440,7 @@ const TRecordAccess* ReadRecordAccess() {
 template <auto M, class Owner>
 const TRecordAccess* WriteRecordAccess() {
   using Tr = SetterOf<decltype(M)>;
-  if constexpr (!PublishedRecord<typename Tr::Value>) {
+  if constexpr (!HeldByValue<typename Tr::Value>) {
     return nullptr;
   } else {
     static const TRecordAccess access = [] {

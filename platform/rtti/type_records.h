@@ -23,6 +23,7 @@ struct TTypeInfo;
 struct TTypeData;
 struct TPropInfo;
 struct TPropertyMetadata;
+struct TContainerOps;
 
 using TClass = const TClassInfo*;
 using PTypeInfo = const TTypeInfo*;
@@ -82,6 +83,11 @@ struct TTypeData {
   // pointer to a record (tkPointer, ClassType the record's class record).
   THolding Holding = THolding::Value;
   PTypeInfo HeldType = nullptr;
+  // tkDynArray, tkArray of a container: the element type (a map's value type), a map's key
+  // type, and the container's operations (platform/rtti/container_ops.h)
+  PTypeInfo ElType = nullptr;
+  PTypeInfo KeyType = nullptr;
+  const TContainerOps* Container = nullptr;
 };
 
 // One immutable record per type; its identity is its address.
@@ -115,6 +121,8 @@ struct TRecordAccess {
   // For a pointer that owns its record: a new default-constructed record, which Free frees
   // (what a record made from a form description holds before its statements).
   void* (*New)() = nullptr;
+  // An element of a container: its address, the index being the element's position.
+  void* (*At)(TObject& instance, int32_t index) = nullptr;
 };
 
 // Entry points of a value that may hold nothing (an optional, a pointer to a record): on the

@@ -126,7 +126,10 @@ void SetMethodText(const TValueSite& s, StringView text) {
 // A handler is written by the name of the root's published method it calls, bound to the root.
 bool WriteMethodLiteral(const TValueSite& s, String& out) {
   const TMethod m = GetMethodProp(s.Instance, s.Prop);
-  if (!m.Code) return false;
+  if (!m.Code) {
+    if (s.WriteDefault) out = u"nil";
+    return s.WriteDefault;
+  }
   const TComponent& root = *s.Root;
   out = root.MethodName(m.Code).str();
   if (out.empty()) throw ENoLiteral(u"its handler is no published method of " + root.ClassName().str());

@@ -32,11 +32,11 @@ constexpr std::array<const TValueCodec*, TypeKindCount> KindCodecs = {
     &StringCodec,      // tkLString
     &StringCodec,      // tkWString
     &VariantCodec,     // tkVariant
-    &NoCodec,          // tkArray
+    &ContainerCodec,   // tkArray
     &RecordCodec,      // tkRecord
     &InterfaceCodec,   // tkInterface
     &Int64Codec,       // tkInt64
-    &NoCodec,          // tkDynArray
+    &ContainerCodec,   // tkDynArray
     &StringCodec,      // tkUString
     &NoCodec,          // tkClassRef
     &NoCodec,          // tkPointer

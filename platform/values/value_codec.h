@@ -32,8 +32,9 @@ struct TValueSite {
 
 // What a value refers to, for the form reader and writer, which resolve references once the
 // whole description is read and expand sub-objects where they stand. A record is held by
-// value and expands in a property list through a TRecordObject.
-enum class TValueReference : uint8_t { None, Object, Method, Record };
+// value and expands in a property list through a TRecordObject, a container through a
+// TContainerObject whose elements are the nested items.
+enum class TValueReference : uint8_t { None, Object, Method, Record, Container };
 
 // The items a property of the kind lists below itself.
 enum class TValueItems : uint8_t { None, SetElements, VariantType };

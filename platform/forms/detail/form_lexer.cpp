@@ -38,7 +38,7 @@ TFormToken TFormLexer::Next() {
       return Number();
     } else if (c == u'"') {
       return Quoted();
-    } else if (StringView(u"=:.,[]").find(c) != StringView::npos) {
+    } else if (StringView(u"=:.,[](){}<>").find(c) != StringView::npos) {
       TFormToken t = Token(TFormTokenKind::Symbol);
       t.Text = String(1, c);
       ++FPos;
