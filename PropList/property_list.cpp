@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <bit>
 #include <mutex>
+#include <span>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -63,7 +65,12 @@ struct TPropertyList::TElementItems {
 
 TPropertyList::TPropertyList(TProperty* AOwner) : FOwner(AOwner) {}
 
-TPropertyList::~TPropertyList() { Clear(); }
+// Most lists are the empty nested lists of plain values: they have nothing to free but an
+// index, which an empty list never makes.
+TPropertyList::~TPropertyList() {
+  if (FProperties.empty()) NamesChanged();
+  else Clear();
+}
 
 std::unique_ptr<TProperty> TPropertyList::CreateProperty(PPropInfo APropInfo, TCustomPropData* APropData) {
   return TProperty::Create(this, FRoot, FInstance, APropInfo, APropData);
@@ -108,18 +115,24 @@ void TPropertyList::Update() {
 void TPropertyList::EnumProperties(TObject* Instance) {
   if (!Instance) return;
   const TClass cls = Instance->ClassType();
-  const PTypeInfo info = cls->ClassInfo();
-  std::vector<PPropInfo> Props(static_cast<std::size_t>(GetTypeData(info)->PropCount));
-  const int32_t count = GetPropList(info, tkAny, Props, true);
+  // Every kind in name order, as GetPropList(tkAny) copies them, read where they are.
+  const std::span<const PPropInfo> Props = cls->Properties();
   const bool topLevel = OwnerList() == nullptr;
   detail::TCustomPropertiesList& registry = detail::CustomProperties();
   const int32_t records = topLevel ? registry.Count() : 0;
-  FProperties.reserve(static_cast<std::size_t>(count) + static_cast<std::size_t>(records));
+  FProperties.reserve(Props.size() + static_cast<std::size_t>(records));
 
-  for (int32_t i = 0; i < count; ++i) {
-    const PPropInfo propInfo = Props[static_cast<std::size_t>(i)];
+  // The class record keeps its properties strictly ascending by CompareStr (a class's names
+  // differ even without regard to case), so items that are exactly those, in that order, are
+  // in the order the base Compare gives.
+  bool inNameOrder = true;
+  for (const PPropInfo propInfo : Props) {
     TCustomPropData* propData = topLevel && records > 0 ? registry.GetPropertyData(cls, propInfo->Name) : nullptr;
-    AddFiltered(propData ? CreateProperty(nullptr, propData) : CreateProperty(propInfo, nullptr));
+    std::unique_ptr<TProperty> item = propData ? CreateProperty(nullptr, propData) : CreateProperty(propInfo, nullptr);
+    if (!item || !Filter(item.get())) continue; // leaving one out keeps the others' order
+    inNameOrder = inNameOrder && item->PropInfo() == propInfo && !item->Custom();
+    NamesChanged();
+    FProperties.push_back(std::move(item));
   }
 
   // Names match without regard to letter case, as the registry's look-ups do, so a record
@@ -132,9 +145,12 @@ void TPropertyList::EnumProperties(TObject* Instance) {
   for (int32_t r = 0; r < records; ++r) {
     const TCustomPropData* record = registry.Items(r);
     if (!record || hasItemNamed(record->PropName)) continue;
-    if (TCustomPropData* propData = registry.GetPropertyData(cls, record->PropName))
+    if (TCustomPropData* propData = registry.GetPropertyData(cls, record->PropName)) {
+      inNameOrder = false;
       AddFiltered(CreateProperty(nullptr, propData));
+    }
   }
+  FInNameOrder = inNameOrder;
 }
 
 void TPropertyList::AddFiltered(std::unique_ptr<TProperty> P) {
@@ -148,7 +164,7 @@ void TPropertyList::AddFiltered(std::unique_ptr<TProperty> P) {
 // usually in order already: a list whose neighbours all compare strictly ascending is one that
 // QuickSort would leave exactly as it is, and it is left without sorting.
 void TPropertyList::Sort() {
-  if (FProperties.empty()) return;
+  if (FProperties.empty() || (FInNameOrder && OrdersByName())) return;
   NamesChanged();
   bool ordered = true;
   for (std::size_t i = 1; ordered && i < FProperties.size(); ++i)
@@ -163,6 +179,14 @@ int32_t TPropertyList::Compare(TProperty* P1, TProperty* P2) {
 }
 
 bool TPropertyList::Filter(TProperty*) { return true; }
+
+// Compare as this list reaches it is the base's when this list and every list above it are
+// of the base class itself (a descendant may override Compare).
+bool TPropertyList::OrdersByName() const noexcept {
+  for (const TPropertyList* list = this; list; list = list->OwnerList())
+    if (typeid(*list) != typeid(TPropertyList)) return false;
+  return true;
+}
 
 int32_t TPropertyList::IndexOf(const TProperty* Item) const noexcept {
   if (FElements) {
@@ -253,7 +277,12 @@ const TPropertyList::TNameIndex* TPropertyList::MakeNameIndex() const noexcept {
   }
 }
 
-void TPropertyList::NamesChanged() noexcept { delete FByName.exchange(nullptr, std::memory_order_relaxed); }
+// Only the thread that changes the list calls this, so a plain load spares the locked exchange
+// in the usual case of a list that has no index yet (every item added, every list freed).
+void TPropertyList::NamesChanged() noexcept {
+  FInNameOrder = false;
+  if (FByName.load(std::memory_order_relaxed)) delete FByName.exchange(nullptr, std::memory_order_relaxed);
+}
 
 int32_t TPropertyList::IndexOfName(StringView Name) const noexcept { return IndexOfHashed(Name, NameHash(Name)); }
 

@@ -92,8 +92,11 @@ private:
   void ElementsChanged(int32_t From) noexcept;
   // Appends P when Filter accepts it.
   void AddFiltered(std::unique_ptr<TProperty> P);
-  // Forgets the name index after the items or their names changed.
+  // Forgets the name index, and that the items are in name order, after the items or their
+  // names changed.
   void NamesChanged() noexcept;
+  // Whether Compare, as this list reaches it, is the base's order by name.
+  bool OrdersByName() const noexcept;
   // Makes and publishes FByName, or gives the one another reader published; null when there
   // is no memory for it.
   const TNameIndex* MakeNameIndex() const noexcept;
@@ -112,6 +115,9 @@ private:
   // than a few items; several threads may look up in a list that none changes, so the index is
   // published atomically by the first to make it.
   mutable std::atomic<TNameIndex*> FByName{nullptr};
+  // Set by filling when the items are the published properties in the order GetPropList gave,
+  // which is the base Compare's; any change clears it.
+  bool FInNameOrder = false;
   // The element items of a container's list, made on demand; null for other lists.
   std::unique_ptr<TElementItems> FElements;
 };

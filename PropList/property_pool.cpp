@@ -163,7 +163,9 @@ void Release(TPool& pool, std::size_t index, void* Block) noexcept {
 
 } // namespace
 
-void* PoolAllocate(std::size_t Size) {
+namespace {
+
+[[gnu::noinline]] void* AllocateInGeneral(std::size_t Size) {
   const std::size_t index = ClassOf(Size);
   if (index >= Classes) return ::operator new(Size);
   if (TPool* pool = ThreadPool()) return Allocate(*pool, index);
@@ -173,7 +175,7 @@ void* PoolAllocate(std::size_t Size) {
   return Allocate(pools.Late, index);
 }
 
-void PoolRelease(void* Block, std::size_t Size) noexcept {
+[[gnu::noinline]] void ReleaseInGeneral(void* Block, std::size_t Size) noexcept {
   if (!Block) return;
   const std::size_t index = ClassOf(Size);
   if (index >= Classes) {
@@ -192,6 +194,41 @@ void PoolRelease(void* Block, std::size_t Size) noexcept {
   const std::lock_guard lock(pools.Lock);
   KeepChunks.store(true, std::memory_order_relaxed);
   Release(pools.Late, index, Block);
+}
+
+} // namespace
+
+// The usual cases take a block from, or give one back to, the thread's own free list; the
+// rest (a first block, growth, a last block back, another thread's pool, large blocks) is out
+// of line, so that the usual case saves no registers.
+void* PoolAllocate(std::size_t Size) {
+  const std::size_t index = ClassOf(Size);
+  if (TPool* pool = OwnPool; pool && index < Classes) {
+    SizeClass& sizeClass = (*pool)[index];
+    if (FreeBlock* block = sizeClass.Free) {
+      PROPLIST_UNPOISON(block, (index + 1) * Granule);
+      sizeClass.Free = block->Next;
+      ++sizeClass.Live;
+      return block;
+    }
+  }
+  return AllocateInGeneral(Size);
+}
+
+void PoolRelease(void* Block, std::size_t Size) noexcept {
+  const std::size_t index = ClassOf(Size);
+  if (TPool* pool = OwnPool; pool && Block && index < Classes) {
+    SizeClass& sizeClass = (*pool)[index];
+    if (sizeClass.Live > 1) {
+      --sizeClass.Live;
+      auto* block = static_cast<FreeBlock*>(Block);
+      block->Next = sizeClass.Free;
+      sizeClass.Free = block;
+      PROPLIST_POISON(block, (index + 1) * Granule);
+      return;
+    }
+  }
+  ReleaseInGeneral(Block, Size);
 }
 
 } // namespace proplist::detail

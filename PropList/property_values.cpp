@@ -86,13 +86,14 @@ void TProperty::SetAsMethod(const TMethod& Value) {
   SetMethodProp(FInstance, FPropInfo, Value);
 }
 
+// Reachable first: with property information the kind is its type's, with no call.
 int32_t TProperty::GetAsInteger() const {
-  if (!HasOrdValue(TypeKind()) || !Reachable(*this)) return 0;
+  if (!Reachable(*this) || !HasOrdValue(TypeKind())) return 0;
   return GetOrdProp(FInstance, FPropInfo);
 }
 
 void TProperty::SetAsInteger(int32_t Value) {
-  if (!HasOrdValue(TypeKind()) || !Reachable(*this)) return;
+  if (!Reachable(*this) || !HasOrdValue(TypeKind())) return;
   SetOrdProp(FInstance, FPropInfo, Value);
 }
 

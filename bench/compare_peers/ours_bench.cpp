@@ -80,6 +80,46 @@ void TextToDouble(benchmark::State& state) {
 }
 BENCHMARK(TextToDouble)->Name("TextToDouble/proptree");
 
+// A record field through the tree, read and written, against an object property of the same
+// type of the same object (the Record rows: bench/compare gives them as ratios to these).
+struct SpotTree {
+  compare::TSpotHost Object;
+  TPropertyList List{nullptr};
+  SpotTree() { List.SetInstance(&Object); }
+};
+
+void RecordFieldRead(benchmark::State& state) {
+  SpotTree tree;
+  const TProperty& property = *tree.List.FindProperty(u"Spot.X");
+  for (auto _ : state) benchmark::DoNotOptimize(property.GetAsInteger());
+}
+BENCHMARK(RecordFieldRead)->Name("RecordFieldRead/proptree");
+
+void ObjectFieldRead(benchmark::State& state) {
+  SpotTree tree;
+  const TProperty& property = *tree.List.FindProperty(u"Count");
+  for (auto _ : state) benchmark::DoNotOptimize(property.GetAsInteger());
+}
+BENCHMARK(ObjectFieldRead)->Name("RecordFieldRead/object");
+
+void RecordFieldWrite(benchmark::State& state) {
+  SpotTree tree;
+  TProperty& property = *tree.List.FindProperty(u"Spot.X");
+  int32_t value = 0;
+  for (auto _ : state) property.SetAsInteger(++value);
+  benchmark::DoNotOptimize(tree.Object.FSpot.X);
+}
+BENCHMARK(RecordFieldWrite)->Name("RecordFieldWrite/proptree");
+
+void ObjectFieldWrite(benchmark::State& state) {
+  SpotTree tree;
+  TProperty& property = *tree.List.FindProperty(u"Count");
+  int32_t value = 0;
+  for (auto _ : state) property.SetAsInteger(++value);
+  benchmark::DoNotOptimize(tree.Object.FCount);
+}
+BENCHMARK(ObjectFieldWrite)->Name("RecordFieldWrite/object");
+
 // The whole tree of the object: what a caller needs before it can show every property.
 void BuildTree(benchmark::State& state) {
   TCompared object;

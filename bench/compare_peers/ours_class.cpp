@@ -46,4 +46,7 @@ PLATFORM_PUBLISH(TCompared,
   .Property<&TCompared::FInt08>(u"Int08")
   .Property<&TCompared::FInt09>(u"Int09"))
 
+PLATFORM_PUBLISH(TSpot, .Property<&TSpot::X>(u"X").Property<&TSpot::Y>(u"Y"))
+PLATFORM_PUBLISH(TSpotHost, .Property<&TSpotHost::FCount>(u"Count").Property<&TSpotHost::FSpot>(u"Spot"))
+
 } // namespace compare

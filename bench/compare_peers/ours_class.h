@@ -57,4 +57,19 @@ public:
   int32_t FInt09 = 0;
 };
 
+// A record and a class that holds one beside a whole number: a record field reached through the
+// tree against an object property of the same type.
+struct TSpot {
+  int32_t X = 0;
+  int32_t Y = 0;
+};
+PLATFORM_RECORD(TSpot)
+
+class TSpotHost : public platform::TPersistent {
+  PLATFORM_CLASS(TSpotHost, platform::TPersistent)
+public:
+  int32_t FCount = 0;
+  TSpot FSpot;
+};
+
 } // namespace compare

@@ -35,8 +35,34 @@ public:
   // again after Limit - 1, whose slot is free and which is not in the table; returns it.
   // Raises std::bad_alloc when the table cannot grow.
   int32_t Enter(TObject* Object, int32_t Limit);
+  // Enter's usual case, inline: no growth due, no side map, the next number below Limit - 1
+  // and its slot free. Returns 0, changing nothing, when Enter must run instead.
+  int32_t TryEnter(TObject* Object, int32_t Limit) noexcept {
+    const std::size_t entered = FEntered.load(std::memory_order_relaxed);
+    const int32_t number = FNext;
+    if (entered >= FGrowAt || number >= Limit - 1 || FAsideCount.load(std::memory_order_acquire) != 0) return 0;
+    Slot& slot = FArray.load(std::memory_order_relaxed)->Home(number);
+    if (slot.Number.load(std::memory_order_relaxed) != 0) return 0;
+    FNext = number + 1;
+    slot.Object.store(Object, std::memory_order_release);
+    slot.Number.store(number, std::memory_order_release);
+    FEntered.store(entered + 1, std::memory_order_relaxed);
+    return number;
+  }
   // Removes the entry of Number; a number not in the table does nothing.
   void Erase(int32_t Number) noexcept;
+  // Erase's usual case, inline: the entry in its home slot. False, changing nothing, when
+  // Erase must run instead.
+  bool TryErase(int32_t Number) noexcept {
+    Array* array = FArray.load(std::memory_order_relaxed);
+    if (!array || Number <= 0) return false;
+    Slot& slot = array->Home(Number);
+    if (slot.Number.load(std::memory_order_relaxed) != Number) return false;
+    slot.Number.store(0, std::memory_order_release);
+    slot.Object.store(nullptr, std::memory_order_release);
+    FEntered.store(FEntered.load(std::memory_order_relaxed) - 1, std::memory_order_relaxed);
+    return true;
+  }
   // Erase for a thread that does not own the table, while the owner may be working.
   void EraseRemote(int32_t Number) noexcept;
   // The object entered under Number, or null. From any thread: an entry made or removed

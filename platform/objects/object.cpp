@@ -73,14 +73,17 @@ TShard* ThreadShard() {
   return nullptr;
 }
 
-// Enters the object in Shard and returns its number.
-int32_t EnterIn(TShard& shard, TObject* object) {
-  const auto count = static_cast<uint32_t>(shard.Table.Enter(object, static_cast<int32_t>(Counts)));
-  return static_cast<int32_t>(count << ShardBits | shard.Index);
+int32_t NumberOf(const TShard& shard, int32_t count) noexcept {
+  return static_cast<int32_t>(static_cast<uint32_t>(count) << ShardBits | shard.Index);
 }
 
-// Enters the object under a number that no live object has, and returns the number.
-int32_t EnterObject(TObject* object) {
+// Enters the object in Shard and returns its number.
+int32_t EnterIn(TShard& shard, TObject* object) {
+  return NumberOf(shard, shard.Table.Enter(object, static_cast<int32_t>(Counts)));
+}
+
+// EnterObject but for its usual case: growth, the first object of a thread, the shared table.
+[[gnu::noinline]] int32_t EnterInGeneral(TObject* object) {
   if (TShard* own = OwnShard) return EnterIn(*own, object);
   if (TShard* own = ThreadShard()) return EnterIn(*own, object);
   TShard& shared = LiveObjects()[0];
@@ -95,17 +98,16 @@ int32_t EnterObject(TObject* object) {
   }
 }
 
-} // namespace
-
-TClass PlatformPublished(TObject*) {
-  static const TClass cls = TClassBuilder<TObject>(__FILE__).Build();
-  return cls;
+// Enters the object under a number that no live object has, and returns the number. The usual
+// case, a free slot in the thread's own table, saves no registers.
+int32_t EnterObject(TObject* object) {
+  if (TShard* own = OwnShard)
+    if (const int32_t count = own->Table.TryEnter(object, static_cast<int32_t>(Counts))) return NumberOf(*own, count);
+  return EnterInGeneral(object);
 }
 
-TObject::TObject() : FObjectNumber(EnterObject(this)) {}
-
-TObject::~TObject() {
-  const auto number = static_cast<uint32_t>(FObjectNumber);
+// The removal of an object that is not in its home slot of the thread's own table.
+[[gnu::noinline]] void LeaveInGeneral(uint32_t number) noexcept {
   const auto count = static_cast<int32_t>(number >> ShardBits);
   TShard* own = OwnShard;
   if (own && own->Index == (number & (Shards - 1))) {
@@ -120,6 +122,23 @@ TObject::~TObject() {
   } else {
     shard.Table.EraseRemote(count);
   }
+}
+
+} // namespace
+
+TClass PlatformPublished(TObject*) {
+  static const TClass cls = TClassBuilder<TObject>(__FILE__).Build();
+  return cls;
+}
+
+TObject::TObject() : FObjectNumber(EnterObject(this)) {}
+
+TObject::~TObject() {
+  const auto number = static_cast<uint32_t>(FObjectNumber);
+  TShard* own = OwnShard;
+  if (own && own->Index == (number & (Shards - 1)) && own->Table.TryErase(static_cast<int32_t>(number >> ShardBits)))
+    return;
+  LeaveInGeneral(number);
 }
 
 TObject* TObject::FindObject(int32_t number) noexcept {

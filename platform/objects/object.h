@@ -14,34 +14,52 @@ namespace platform {
 namespace detail {
 template <class T>
 TClassInfo& ClassRecord();
+
+// The address of ClassRecord<T>() without its guard: a constant-initialised pointer set at the
+// first use, so that ClassType() and the accessors' class check cost a load and a test.
+template <class T>
+inline std::atomic<TClass> ClassIdentityCache{nullptr};
+
+template <class T>
+[[gnu::noinline]] TClass FirstClassIdentity() noexcept {
+  const TClass identity = &ClassRecord<T>();
+  ClassIdentityCache<T>.store(identity, std::memory_order_release);
+  return identity;
 }
+
+template <class T>
+[[gnu::always_inline]] inline TClass ClassIdentity() noexcept {
+  const TClass identity = ClassIdentityCache<T>.load(std::memory_order_acquire);
+  return identity ? identity : FirstClassIdentity<T>();
+}
+} // namespace detail
 
 // Declares a class with published type information, derived from Parent. Put it first in the
 // class body and write the class's PLATFORM_PUBLISH block, in the class's namespace, next to its
 // definition: the block defines PlatformPublished(Class*), which this declares as a friend. It
 // ends in a private section.
-#define PLATFORM_CLASS(Class, Parent)                                                                          \
-public:                                                                                                        \
-  using inherited = Parent;                                                                                    \
-  using ThisClass = Class;                                                                                     \
-  static constexpr ::platform::StringView StaticClassName = u"" #Class;                                        \
-  static constexpr bool StaticHasTypeInfo = true;                                                              \
-  friend ::platform::TClass PlatformPublished(Class*);                                                         \
-  static ::platform::TClass StaticClass() { return PlatformPublished(static_cast<Class*>(nullptr)); }          \
-  ::platform::TClass ClassType() const noexcept override { return &::platform::detail::ClassRecord<Class>(); } \
-                                                                                                               \
+#define PLATFORM_CLASS(Class, Parent)                                                                           \
+public:                                                                                                         \
+  using inherited = Parent;                                                                                     \
+  using ThisClass = Class;                                                                                      \
+  static constexpr ::platform::StringView StaticClassName = u"" #Class;                                         \
+  static constexpr bool StaticHasTypeInfo = true;                                                               \
+  friend ::platform::TClass PlatformPublished(Class*);                                                          \
+  static ::platform::TClass StaticClass() { return PlatformPublished(static_cast<Class*>(nullptr)); }           \
+  ::platform::TClass ClassType() const noexcept override { return ::platform::detail::ClassIdentity<Class>(); } \
+                                                                                                                \
 private:
 
 // Declares a class that takes part in the object model but publishes no type information.
-#define PLATFORM_CLASS_NO_TYPEINFO(Class, Parent)                                               \
-public:                                                                                         \
-  using inherited = Parent;                                                                     \
-  using ThisClass = Class;                                                                      \
-  static constexpr ::platform::StringView StaticClassName = u"" #Class;                         \
-  static constexpr bool StaticHasTypeInfo = false;                                              \
-  static ::platform::TClass StaticClass() { return &::platform::detail::ClassRecord<Class>(); } \
-  ::platform::TClass ClassType() const noexcept override { return StaticClass(); }              \
-                                                                                                \
+#define PLATFORM_CLASS_NO_TYPEINFO(Class, Parent)                                                \
+public:                                                                                          \
+  using inherited = Parent;                                                                      \
+  using ThisClass = Class;                                                                       \
+  static constexpr ::platform::StringView StaticClassName = u"" #Class;                          \
+  static constexpr bool StaticHasTypeInfo = false;                                               \
+  static ::platform::TClass StaticClass() { return ::platform::detail::ClassIdentity<Class>(); } \
+  ::platform::TClass ClassType() const noexcept override { return StaticClass(); }               \
+                                                                                                 \
 private:
 
 // The root class. Every object receives a positive object number when it is made and is

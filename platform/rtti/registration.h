@@ -10,6 +10,7 @@
 // ReadOnly, Hidden), apply to the Property or Indexed right before them and to no other:
 // written anywhere else, or twice for one property, they do not compile.
 
+#include <atomic>
 #include <cstring>
 #include <exception>
 #include <functional>
@@ -32,25 +33,59 @@ namespace detail {
 // A record reached through a pointer that holds none.
 [[noreturn]] void ThrowNoRecord(TClass expected);
 
-// The instance as T, after checking its class: by the class records when T has its own,
-// which costs a short walk up the class chain instead of a dynamic_cast. A record is reached
-// through the TRecordObject that stands for it, the only object whose class is a record's.
+// Appends the property information of one Property or Indexed to Members. Out of line, so
+// that each entry of a block compiles to one call with constant arguments.
+void AddProperty(TClassInfo::Members& members, StringView name, int32_t index, PTypeInfo type, const TAccessor* getter,
+                 const TAccessor* setter);
+
+// ClassOf<T>() of a record type, kept after the first call as ClassIdentity keeps a class's.
 template <class T>
-T& Self(TObject& object) {
+inline std::atomic<TClass> RecordIdentityCache{nullptr};
+template <class T>
+[[gnu::noinline]] TClass FirstRecordIdentity() {
+  const TClass identity = ClassOf<T>();
+  RecordIdentityCache<T>.store(identity, std::memory_order_release);
+  return identity;
+}
+template <class T>
+[[gnu::always_inline]] inline TClass RecordIdentity() {
+  const TClass identity = RecordIdentityCache<T>.load(std::memory_order_acquire);
+  return identity ? identity : FirstRecordIdentity<T>();
+}
+
+// Self<T> when the instance's class is not T itself: a descendant, or an error.
+template <class T>
+[[gnu::noinline]] T& SelfOfDescendant(TObject& object, TClass actual) {
+  if (actual->InheritsFrom(ClassIdentity<T>())) return static_cast<T&>(object);
+  ThrowNotAnInstance(ClassOf<T>(), object);
+}
+
+// The instance as T, after checking its class: by the class records when T has its own,
+// which costs one comparison for an instance of T and a short walk up the class chain for a
+// descendant, instead of a dynamic_cast. A record is reached through the TRecordObject that
+// stands for it, the only object whose class is a record's. InlineSelf is compiled into the
+// accessor, for the ordinal entry points; Self is one function per class.
+template <class T>
+[[gnu::always_inline]] inline T& InlineSelf(TObject& object) {
   if constexpr (PublishedRecord<T>) {
-    if (object.ClassType() == ClassOf<T>()) {
+    if (object.ClassType() == RecordIdentity<T>()) {
       if (void* record = static_cast<TRecordObject&>(object).Load()) [[likely]]
         return *static_cast<T*>(record);
       ThrowNoRecord(ClassOf<T>());
     }
   } else if constexpr (OwnsClassRecord<T>) {
     const TClass actual = object.ClassType();
-    const TClass wanted = T::StaticClass();
-    if (actual == wanted || actual->InheritsFrom(wanted)) return static_cast<T&>(object);
+    if (actual == ClassIdentity<T>()) [[likely]]
+      return static_cast<T&>(object);
+    return SelfOfDescendant<T>(object, actual);
   } else {
     if (auto* typed = dynamic_cast<T*>(&object)) return *typed;
   }
   ThrowNotAnInstance(ClassOf<T>(), object);
+}
+template <class T>
+T& Self(TObject& object) {
+  return InlineSelf<T>(object);
 }
 
 // What an accessor is in the role it is written in: a getter (the first member of Property)
@@ -213,6 +248,25 @@ template <class V>
 concept OrdinalValue =
     Integral32<V> || std::is_same_v<V, bool> || (std::is_enum_v<V> && sizeof(V) <= 4) || IsSetValue<V>;
 
+// A value type's conversions to and from TPropValue, out of line: compiled once per type, not
+// in every accessor of that type.
+template <class V>
+[[gnu::noinline]] TPropValue ToPropValue(const V& value) {
+  return ValueTraits<V>::To(value);
+}
+template <class V>
+[[gnu::noinline]] V FromPropValue(const TPropValue& value) {
+  return ValueTraits<V>::From(value);
+}
+template <class V>
+[[gnu::noinline]] void AssignPropValue(V& field, const TPropValue& value) {
+  field = ValueTraits<V>::From(value);
+}
+// Writes an interface through an accessor's general entry point; out of line, so that the
+// TPropValue it makes is compiled once, not into every interface accessor.
+void WriteInterface(void (*write)(TObject&, int32_t, const TPropValue&), TObject& object, int32_t index,
+                    IInterfacePtr value);
+
 // Reads through getter M, of a property of a block for Owner.
 template <auto M, class Owner>
 struct Reader {
@@ -220,15 +274,12 @@ struct Reader {
   using T = AccessedClass<Owner, typename Tr::Class>;
   using V = typename Tr::Value;
   static TPropValue Read(TObject& object, int32_t index) {
-    return ValueTraits<V>::To(GetThrough<M>(Self<T>(object), index));
+    if constexpr (Tr::IsField) return ToPropValue<V>(Self<T>(object).*M);
+    else return ToPropValue<V>(GetThrough<M>(Self<T>(object), index));
   }
   static int32_t ReadOrdinal(TObject& object, int32_t index) {
-    return ValueTraits<V>::ToOrdinal(GetThrough<M>(Self<T>(object), index));
-  }
-  static IInterfacePtr Load(TObject& object) { return IInterfacePtr(GetThrough<M>(Self<T>(object), 0)); }
-  static IInterfacePtr Get(TObject& object) { return IInterfacePtr(GetThrough<M>(Self<T>(object), 0)); }
-  static IInterfacePtr GetIndexed(TObject& object, int32_t index) {
-    return IInterfacePtr(GetThrough<M>(Self<T>(object), index));
+    if constexpr (Tr::IsField) return ValueTraits<V>::ToOrdinal(InlineSelf<T>(object).*M);
+    else return ValueTraits<V>::ToOrdinal(GetThrough<M>(InlineSelf<T>(object), index));
   }
 };
 
@@ -246,17 +297,36 @@ struct Writer {
   using V = typename Tr::Value;
   static void Write(TObject& object, int32_t index, const TPropValue& value) {
     T& self = Self<T>(object);
-    SetThrough<M>(self, index, ValueTraits<V>::From(value));
+    if constexpr (Tr::IsField) AssignPropValue<V>(self.*M, value);
+    else SetThrough<M>(self, index, FromPropValue<V>(value));
     CommitRecord<T>(object);
   }
   static void WriteOrdinal(TObject& object, int32_t index, int32_t value) {
-    T& self = Self<T>(object);
-    SetThrough<M>(self, index, ValueTraits<V>::FromOrdinal(value));
+    T& self = InlineSelf<T>(object);
+    if constexpr (Tr::IsField) self.*M = ValueTraits<V>::FromOrdinal(value);
+    else SetThrough<M>(self, index, ValueTraits<V>::FromOrdinal(value));
     CommitRecord<T>(object);
   }
-  static void Set(TObject& object, IInterfacePtr value) { Write(object, 0, TPropValue(std::move(value))); }
+};
+
+// The typed entry points of an interface-valued member (TInterfaceAccess), apart so that other
+// members do not declare them.
+template <auto M, class Owner>
+struct InterfaceReads {
+  using T = typename Reader<M, Owner>::T;
+  static IInterfacePtr Load(TObject& object) { return IInterfacePtr(GetThrough<M>(Self<T>(object), 0)); }
+  static IInterfacePtr Get(TObject& object) { return IInterfacePtr(GetThrough<M>(Self<T>(object), 0)); }
+  static IInterfacePtr GetIndexed(TObject& object, int32_t index) {
+    return IInterfacePtr(GetThrough<M>(Self<T>(object), index));
+  }
+};
+template <auto M, class Owner>
+struct InterfaceWrites {
+  static void Set(TObject& object, IInterfacePtr value) {
+    WriteInterface(&Writer<M, Owner>::Write, object, 0, std::move(value));
+  }
   static void SetIndexed(TObject& object, int32_t index, IInterfacePtr value) {
-    Write(object, index, TPropValue(std::move(value)));
+    WriteInterface(&Writer<M, Owner>::Write, object, index, std::move(value));
   }
 };
 
@@ -265,39 +335,27 @@ inline constexpr bool IsInterfaceValue = false;
 template <class I>
 inline constexpr bool IsInterfaceValue<TIntfPtr<I>> = true;
 
+// The entry records below are constants, so that a block's entries need no guarded
+// initialisation when the program starts or when the block runs.
 template <auto M, class Owner>
-const TInterfaceAccess* ReadInterfaceAccess() {
+inline constexpr TInterfaceAccess ReadInterfaceAccessOf = [] {
   using Tr = GetterOf<decltype(M)>;
-  if constexpr (!IsInterfaceValue<typename Tr::Value>) {
-    return nullptr;
-  } else {
-    static const TInterfaceAccess access = [] {
-      TInterfaceAccess a;
-      if constexpr (Tr::IsField) a.FieldLoad = &Reader<M, Owner>::Load;
-      else if constexpr (Tr::Indexed) a.GetIndexed = &Reader<M, Owner>::GetIndexed;
-      else a.Get = &Reader<M, Owner>::Get;
-      return a;
-    }();
-    return &access;
-  }
-}
+  TInterfaceAccess a;
+  if constexpr (Tr::IsField) a.FieldLoad = &InterfaceReads<M, Owner>::Load;
+  else if constexpr (Tr::Indexed) a.GetIndexed = &InterfaceReads<M, Owner>::GetIndexed;
+  else a.Get = &InterfaceReads<M, Owner>::Get;
+  return a;
+}();
 
 template <auto M, class Owner>
-const TInterfaceAccess* WriteInterfaceAccess() {
+inline constexpr TInterfaceAccess WriteInterfaceAccessOf = [] {
   using Tr = SetterOf<decltype(M)>;
-  if constexpr (!IsInterfaceValue<typename Tr::Value>) {
-    return nullptr;
-  } else {
-    static const TInterfaceAccess access = [] {
-      TInterfaceAccess a;
-      if constexpr (Tr::IsField) a.FieldStore = &Writer<M, Owner>::Set;
-      else if constexpr (Tr::Indexed) a.SetIndexed = &Writer<M, Owner>::SetIndexed;
-      else a.Set = &Writer<M, Owner>::Set;
-      return a;
-    }();
-    return &access;
-  }
-}
+  TInterfaceAccess a;
+  if constexpr (Tr::IsField) a.FieldStore = &InterfaceWrites<M, Owner>::Set;
+  else if constexpr (Tr::Indexed) a.SetIndexed = &InterfaceWrites<M, Owner>::SetIndexed;
+  else a.Set = &InterfaceWrites<M, Owner>::Set;
+  return a;
+}();
 
 // A record reached through a pointer: its address, null when the pointer holds none. It is
 // changed in place, so the pointer has no write access of its own.
@@ -311,22 +369,28 @@ struct PointeeReads {
   }
 };
 
-template <auto M, class Owner>
-const TRecordAccess* PointeeAccess() {
-  static const TRecordAccess access = [] {
-    TRecordAccess a;
-    a.Address = &PointeeReads<M, Owner>::Address;
-    a.Pointee = true;
-    using Target = typename PointerForm<typename GetterOf<decltype(M)>::Value>::Target;
-    if constexpr (PointerForm<typename GetterOf<decltype(M)>::Value>::Holding == THolding::OwnedPointer &&
-                  std::is_default_constructible_v<Target>) {
-      a.New = [] { return static_cast<void*>(new Target()); };
-      a.Free = [](void* record) { delete static_cast<Target*>(record); };
-    }
-    return a;
-  }();
-  return &access;
+template <class T>
+void* NewRecord() {
+  return static_cast<void*>(new T());
 }
+template <class T>
+void FreeRecord(void* record) {
+  delete static_cast<T*>(record);
+}
+
+template <auto M, class Owner>
+inline constexpr TRecordAccess PointeeAccessOf = [] {
+  using P = typename GetterOf<decltype(M)>::Value;
+  using Target = typename PointerForm<P>::Target;
+  TRecordAccess a;
+  a.Address = &PointeeReads<M, Owner>::Address;
+  a.Pointee = true;
+  if constexpr (PointerForm<P>::Holding == THolding::OwnedPointer && std::is_default_constructible_v<Target>) {
+    a.New = &NewRecord<Target>;
+    a.Free = &FreeRecord<Target>;
+  }
+  return a;
+}();
 
 // A value that may hold nothing (an optional, a pointer to a record): whether it holds
 // something, making a default-constructed value (a pointer that owns what it points to) and
@@ -364,30 +428,16 @@ struct HoldingWrites {
 };
 
 template <auto M, class Owner>
-const THoldingAccess* ReadHoldingAccess() {
-  if constexpr (!HeldValue<typename GetterOf<decltype(M)>::Value>) {
-    return nullptr;
-  } else {
-    static const THoldingAccess access{&HoldingReads<M, Owner>::Holds, nullptr, nullptr};
-    return &access;
-  }
-}
+inline constexpr THoldingAccess ReadHoldingAccessOf{&HoldingReads<M, Owner>::Holds, nullptr, nullptr};
 template <auto M, class Owner>
-const THoldingAccess* WriteHoldingAccess() {
+inline constexpr THoldingAccess WriteHoldingAccessOf = [] {
   using V = typename SetterOf<decltype(M)>::Value;
-  if constexpr (!HeldValue<V>) {
-    return nullptr;
-  } else {
-    static const THoldingAccess access = [] {
-      THoldingAccess a;
-      if constexpr (IsOptionalValue<V>) a.Create = &HoldingWrites<M, Owner>::Create;
-      else if constexpr (PointerForm<V>::Holding == THolding::OwnedPointer) a.Create = &HoldingWrites<M, Owner>::Create;
-      a.Clear = &HoldingWrites<M, Owner>::Clear;
-      return a;
-    }();
-    return &access;
-  }
-}
+  THoldingAccess a;
+  if constexpr (IsOptionalValue<V>) a.Create = &HoldingWrites<M, Owner>::Create;
+  else if constexpr (PointerForm<V>::Holding == THolding::OwnedPointer) a.Create = &HoldingWrites<M, Owner>::Create;
+  a.Clear = &HoldingWrites<M, Owner>::Clear;
+  return a;
+}();
 
 // A record held by value: its address inside the instance (a field), or a copy through the
 // getter and a write through the setter. The TRecordObject that reaches it commits the chain.
@@ -419,71 +469,67 @@ struct RecordWrites {
 };
 
 template <auto M, class Owner>
-const TRecordAccess* ReadRecordAccess() {
-  using Tr = GetterOf<decltype(M)>;
-  if constexpr (RecordPointer<typename Tr::Value>) {
-    return PointeeAccess<M, Owner>();
-  } else if constexpr (!HeldByValue<typename Tr::Value>) {
-    return nullptr;
-  } else {
-    static const TRecordAccess access = [] {
-      TRecordAccess a;
-      if constexpr (Tr::IsField) a.Address = &RecordReads<M, Owner>::Address;
-      else a.Read = &RecordReads<M, Owner>::Read;
-      a.Free = &RecordReads<M, Owner>::Free;
-      return a;
-    }();
-    return &access;
-  }
-}
+inline constexpr TRecordAccess ReadRecordAccessOf = [] {
+  TRecordAccess a;
+  if constexpr (GetterOf<decltype(M)>::IsField) a.Address = &RecordReads<M, Owner>::Address;
+  else a.Read = &RecordReads<M, Owner>::Read;
+  a.Free = &RecordReads<M, Owner>::Free;
+  return a;
+}();
 
 template <auto M, class Owner>
-const TRecordAccess* WriteRecordAccess() {
-  using Tr = SetterOf<decltype(M)>;
-  if constexpr (!HeldByValue<typename Tr::Value>) {
-    return nullptr;
-  } else {
-    static const TRecordAccess access = [] {
-      TRecordAccess a;
-      if constexpr (Tr::IsField) a.Address = &RecordWrites<M, Owner>::Address;
-      else a.Write = &RecordWrites<M, Owner>::Write;
-      return a;
-    }();
-    return &access;
-  }
-}
-
-template <auto M, class Owner>
-constexpr auto OrdinalReader() {
-  if constexpr (OrdinalValue<typename GetterOf<decltype(M)>::Value>) return &Reader<M, Owner>::ReadOrdinal;
-  else return static_cast<int32_t (*)(TObject&, int32_t)>(nullptr);
-}
-template <auto M, class Owner>
-constexpr auto OrdinalWriter() {
-  if constexpr (OrdinalValue<typename SetterOf<decltype(M)>::Value>) return &Writer<M, Owner>::WriteOrdinal;
-  else return static_cast<void (*)(TObject&, int32_t, int32_t)>(nullptr);
-}
+inline constexpr TRecordAccess WriteRecordAccessOf = [] {
+  TRecordAccess a;
+  if constexpr (SetterOf<decltype(M)>::IsField) a.Address = &RecordWrites<M, Owner>::Address;
+  else a.Write = &RecordWrites<M, Owner>::Write;
+  return a;
+}();
 
 // The accessor record of a member used to read, and of one used to write, in a block for Owner.
+// A field's or a function's is a constant; a member function's kind is read from its pointer
+// when the block first runs (AccessorKindOf).
 template <auto M, class Owner>
-const TAccessor* ReadAccessor() {
-  static const TAccessor accessor{AccessorKindOf<M>(),
-                                  GetterOf<decltype(M)>::Indexed,
-                                  &Reader<M, Owner>::Read,
-                                  nullptr,
-                                  ReadInterfaceAccess<M, Owner>(),
-                                  OrdinalReader<M, Owner>(),
-                                  nullptr,
-                                  ReadRecordAccess<M, Owner>(),
-                                  ReadHoldingAccess<M, Owner>()};
+constexpr TAccessor MakeReadAccessor(TAccessorKind kind) {
+  using Tr = GetterOf<decltype(M)>;
+  using V = typename Tr::Value;
+  TAccessor a{.Kind = kind, .Indexed = Tr::Indexed, .Read = &Reader<M, Owner>::Read};
+  if constexpr (OrdinalValue<V>) a.ReadOrdinal = &Reader<M, Owner>::ReadOrdinal;
+  if constexpr (IsInterfaceValue<V>) a.Interface = &ReadInterfaceAccessOf<M, Owner>;
+  if constexpr (HeldByValue<V>) a.Record = &ReadRecordAccessOf<M, Owner>;
+  if constexpr (RecordPointer<V>) a.Record = &PointeeAccessOf<M, Owner>;
+  if constexpr (HeldValue<V>) a.Holding = &ReadHoldingAccessOf<M, Owner>;
+  return a;
+}
+template <auto M, class Owner>
+constexpr TAccessor MakeWriteAccessor(TAccessorKind kind) {
+  using Tr = SetterOf<decltype(M)>;
+  using V = typename Tr::Value;
+  TAccessor a{.Kind = kind, .Indexed = Tr::Indexed, .Write = &Writer<M, Owner>::Write};
+  if constexpr (OrdinalValue<V>) a.WriteOrdinal = &Writer<M, Owner>::WriteOrdinal;
+  if constexpr (IsInterfaceValue<V>) a.Interface = &WriteInterfaceAccessOf<M, Owner>;
+  if constexpr (HeldByValue<V>) a.Record = &WriteRecordAccessOf<M, Owner>;
+  if constexpr (HeldValue<V>) a.Holding = &WriteHoldingAccessOf<M, Owner>;
+  return a;
+}
+// A field's or a function's kind is known when the program compiles; by the member's type.
+template <class P>
+inline constexpr bool KindKnownWhenCompiled = !std::is_member_function_pointer_v<P>;
+template <class P>
+inline constexpr TAccessorKind CompiledKind = std::is_member_object_pointer_v<P> ? akField : akStaticMethod;
+template <auto M, class Owner>
+inline constexpr TAccessor ConstantReadAccessor = MakeReadAccessor<M, Owner>(CompiledKind<decltype(M)>);
+template <auto M, class Owner>
+inline constexpr TAccessor ConstantWriteAccessor = MakeWriteAccessor<M, Owner>(CompiledKind<decltype(M)>);
+
+// A member function's accessor record, made when its block first runs.
+template <auto M, class Owner>
+const TAccessor* MethodReadAccessor() {
+  static const TAccessor accessor = MakeReadAccessor<M, Owner>(AccessorKindOf<M>());
   return &accessor;
 }
 template <auto M, class Owner>
-const TAccessor* WriteAccessor() {
-  static const TAccessor accessor{
-      AccessorKindOf<M>(),       SetterOf<decltype(M)>::Indexed,   nullptr,
-      &Writer<M, Owner>::Write,  WriteInterfaceAccess<M, Owner>(), nullptr,
-      OrdinalWriter<M, Owner>(), WriteRecordAccess<M, Owner>(),    WriteHoldingAccess<M, Owner>()};
+const TAccessor* MethodWriteAccessor() {
+  static const TAccessor accessor = MakeWriteAccessor<M, Owner>(AccessorKindOf<M>());
   return &accessor;
 }
 
@@ -545,6 +591,22 @@ public:
     Add<Getter, Setter>(name, index);
     return TPropertyBuilder<T, false, false>(*this);
   }
+  // The same with a name written as a literal. It comes as a pointer: a name that converts to
+  // a StringView at each entry would make a temporary that lives to the end of the block, one
+  // expression, and a block of a thousand entries would take the compiler minutes and
+  // gigabytes.
+  template <auto Getter, auto Setter = nullptr>
+  TPropertyBuilder<T, false, false> Property(const char16_t* name) && {
+    Add<Getter, Setter>(StringView(name), NoIndex);
+    return TPropertyBuilder<T, false, false>(*this);
+  }
+  template <auto Getter, auto Setter = nullptr>
+  TPropertyBuilder<T, false, false> Indexed(const char16_t* name, int32_t index) && {
+    static_assert(detail::MemberTraits<Getter>::Indexed,
+                  "Indexed<Getter, Setter>: the getter must take an int32_t index");
+    Add<Getter, Setter>(StringView(name), index);
+    return TPropertyBuilder<T, false, false>(*this);
+  }
   // A published method, called by name through a method reference.
   template <auto M>
   TClassBuilder&& Method(StringView name) && {
@@ -552,6 +614,10 @@ public:
     FMembers.Methods.push_back(TMethodEntry{ShortString(name), SignatureId<typename Thunk::Signature>(),
                                             reinterpret_cast<void (*)()>(&Thunk::Call)});
     return std::move(*this);
+  }
+  template <auto M>
+  TClassBuilder&& Method(const char16_t* name) && {
+    return std::move(*this).template Method<M>(StringView(name));
   }
   // A published field holding a component that a form description fills by name.
   template <auto M>
@@ -565,6 +631,10 @@ public:
         [](TObject& self, TObject* value) { detail::Self<T>(self).*M = detail::ValueTraits<V>::FromObject(value); },
         [](TObject& self) -> TObject* { return detail::Self<T>(self).*M; }});
     return std::move(*this);
+  }
+  template <auto M>
+  TClassBuilder&& Field(const char16_t* name) && {
+    return std::move(*this).template Field<M>(StringView(name));
   }
   // An interface the class implements, with all its ancestors.
   template <class I>
@@ -651,11 +721,9 @@ private:
       static_assert(std::is_base_of_v<typename G::Class, T>,
                     "Property<Getter, Setter>: the getter is not a member of this class (nor of a base, nor a "
                     "function taking it)");
-      TPropInfo info;
-      info.PropType = TypeInfo<typename G::Value>();
-      info.GetProc = detail::ReadAccessor<Getter, T>();
+      const TAccessor* setter = nullptr;
       if constexpr (std::is_same_v<decltype(Setter), std::nullptr_t>) {
-        if constexpr (G::IsField) info.SetProc = detail::WriteAccessor<Getter, T>();
+        if constexpr (G::IsField) setter = &detail::ConstantWriteAccessor<Getter, T>;
       } else {
         using S = detail::SetterOf<decltype(Setter)>;
         static_assert(S::Valid,
@@ -669,12 +737,15 @@ private:
           static_assert(std::is_same_v<typename G::Value, typename S::Value>,
                         "Property<Getter, Setter>: the getter's type differs from the setter's");
           static_assert(G::Indexed == S::Indexed, "Property<Getter, Setter>: both or neither must take an index");
-          info.SetProc = detail::WriteAccessor<Setter, T>();
+          if constexpr (detail::KindKnownWhenCompiled<decltype(Setter)>)
+            setter = &detail::ConstantWriteAccessor<Setter, T>;
+          else setter = detail::MethodWriteAccessor<Setter, T>();
         }
       }
-      info.Index = index;
-      info.Name = name;
-      FMembers.Props.push_back(std::move(info));
+      const TAccessor* getter = nullptr;
+      if constexpr (detail::KindKnownWhenCompiled<decltype(Getter)>) getter = &detail::ConstantReadAccessor<Getter, T>;
+      else getter = detail::MethodReadAccessor<Getter, T>();
+      detail::AddProperty(FMembers, name, index, TypeInfo<typename G::Value>(), getter, setter);
     }
   }
 
@@ -769,6 +840,24 @@ public:
   }
   template <auto M>
   TClassBuilder<T>&& Field(StringView name) && {
+    return std::move(FOwner).template Field<M>(name);
+  }
+  // The same with names written as literals (see TClassBuilder::Property).
+  template <auto Getter, auto Setter = nullptr>
+  TPropertyBuilder<T, false, false> Property(const char16_t* name) && {
+    FOwner.template Add<Getter, Setter>(StringView(name), NoIndex);
+    return TPropertyBuilder<T, false, false>(FOwner);
+  }
+  template <auto Getter, auto Setter = nullptr>
+  TPropertyBuilder<T, false, false> Indexed(const char16_t* name, int32_t index) && {
+    return std::move(FOwner).template Indexed<Getter, Setter>(StringView(name), index);
+  }
+  template <auto M>
+  TClassBuilder<T>&& Method(const char16_t* name) && {
+    return std::move(FOwner).template Method<M>(name);
+  }
+  template <auto M>
+  TClassBuilder<T>&& Field(const char16_t* name) && {
     return std::move(FOwner).template Field<M>(name);
   }
   template <class I>

@@ -98,14 +98,6 @@ int32_t NarrowOrdinal(PPropInfo propInfo, int64_t value) {
 
 } // namespace
 
-PTypeData GetTypeData(PTypeInfo typeInfo) {
-  if (!typeInfo) return nullptr;
-  if (typeInfo->Kind == tkClass || typeInfo->Kind == tkRecord ||
-      (typeInfo->Kind == tkPointer && typeInfo->Data.ClassType))
-    typeInfo->Data.ClassType->Ready();
-  return &typeInfo->Data;
-}
-
 int32_t GetPropList(PTypeInfo typeInfo, TTypeKinds kinds, std::span<PPropInfo> propList, bool sortList) {
   if (!typeInfo || (typeInfo->Kind != tkClass && typeInfo->Kind != tkRecord)) return 0;
   std::size_t count = 0;
@@ -142,7 +134,9 @@ int32_t GetOrdProp(TObject* instance, PPropInfo propInfo) {
   return As<int32_t>(value, propInfo);
 }
 
-void SetOrdProp(TObject* instance, PPropInfo propInfo, int32_t value) {
+// Everything SetOrdProp does but its usual case: a declared range, object numbers, a setter
+// without an ordinal entry point, and the errors.
+void detail::SetOrdPropInGeneral(TObject* instance, PPropInfo propInfo, int32_t value) {
   const TTypeKind kind = KindOf(propInfo);
   if (kind == tkInteger) CheckOrdRange(propInfo, value);
   if (IsOrdinalKind(kind) && instance && propInfo->SetProc && propInfo->SetProc->WriteOrdinal) {

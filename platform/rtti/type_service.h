@@ -12,8 +12,15 @@
 
 namespace platform {
 
-// The type data of a type (for a class, with its published members complete).
-[[nodiscard]] PTypeData GetTypeData(PTypeInfo typeInfo);
+// The type data of a type (for a class, with its published members complete). Inline: every
+// property object asks it when it is made.
+[[nodiscard]] inline PTypeData GetTypeData(PTypeInfo typeInfo) {
+  if (!typeInfo) return nullptr;
+  if (typeInfo->Kind == tkClass || typeInfo->Kind == tkRecord ||
+      (typeInfo->Kind == tkPointer && typeInfo->Data.ClassType))
+    typeInfo->Data.ClassType->Ready();
+  return &typeInfo->Data;
+}
 
 // Writes the published properties of a class whose kinds lie in Kinds into PropList (at
 // most its size), sorted by name when SortList is set, and returns how many it wrote.
@@ -27,11 +34,26 @@ namespace platform {
 // A 64-bit enumeration or flag set gives a value that fits 32 bits (as unsigned bits for an
 // unsigned type) and raises EPropertyError for any other.
 int32_t GetOrdProp(TObject* instance, PPropInfo propInfo);
+namespace detail {
+void SetOrdPropInGeneral(TObject* instance, PPropInfo propInfo, int32_t value);
+}
 // Writes an ordinal value; for tkClass the value is an object number, 0 for no object. A
 // number outside the range the property declares (.Range) raises EPropertyError, writing
 // nothing, as does a value that the type has no name for (an enumeration with gaps) or a bit
 // that is no element (a flag set). A 64-bit type takes the value widened as WidenOrdinal does.
-void SetOrdProp(TObject* instance, PPropInfo propInfo, int32_t value);
+// Inline for its usual case, so that a caller's own tests of the property merge with these: an
+// ordinal property with an ordinal setter and, for a whole number, no metadata (which may
+// declare a range) goes straight to the setter.
+inline void SetOrdProp(TObject* instance, PPropInfo propInfo, int32_t value) {
+  if (instance && propInfo && propInfo->PropType && propInfo->SetProc && propInfo->SetProc->WriteOrdinal) {
+    const TTypeKind kind = propInfo->PropType->Kind;
+    if (kind == tkInteger ? !propInfo->Metadata : IsOrdinalKind(kind)) {
+      propInfo->SetProc->WriteOrdinal(*instance, propInfo->Index, value);
+      return;
+    }
+  }
+  detail::SetOrdPropInGeneral(instance, propInfo, value);
+}
 // tkInt64, and enumerations and sets of every width as the 64-bit value they stand for
 // (unsigned 32-bit bits as unsigned, an unsigned 64-bit value as the int64_t of the same bits).
 int64_t GetInt64Prop(TObject* instance, PPropInfo propInfo);

@@ -79,9 +79,10 @@ const TValueCodec& ValueCodec(PTypeInfo type) noexcept {
   if (type->Data.Holding != THolding::Value)
     return type->Data.Holding == THolding::Optional ? OptionalCodec : RecordPointerCodec;
   if (type->Kind == tkFloat) {
-    if (type == TypeInfo<TDateTime>()) return DateTimeCodec;
-    if (type == TypeInfo<TDate>()) return DateCodec;
-    if (type == TypeInfo<TTime>()) return TimeCodec;
+    static const PTypeInfo dateTime = TypeInfo<TDateTime>(), date = TypeInfo<TDate>(), time = TypeInfo<TTime>();
+    if (type == dateTime) return DateTimeCodec;
+    if (type == date) return DateCodec;
+    if (type == time) return TimeCodec;
   } else if (type->Kind == tkInt64 && type->Data.MinInt64Value == 0 && type->Data.MaxInt64Value == -1) {
     // The bounds 0 and all bits mark the unsigned 64-bit type, whose values travel as the
     // int64_t of the same bits.

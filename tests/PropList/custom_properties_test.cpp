@@ -216,6 +216,20 @@ TEST_F(CustomProperties, RecordAddedLater_ShowsAfterTheNextUpdate) {
   EXPECT_NE(tree.List.FindProperty(u"Secret"), nullptr);
 }
 
+// A replacement's name may sort elsewhere than the published one it replaces (ordering is by
+// code unit, "caption" after every capital): the list still comes out in name order.
+TEST_F(CustomProperties, TopLevelList_SortsAReplacementWhoseLetterCaseMovesIt) {
+  for (StringView name : {StringView(u"caption"), StringView(u"CAPTION")}) {
+    Register(B, name, false);
+    SampleTree tree;
+    ASSERT_NE(tree.List.FindProperty(name), nullptr) << ToUtf8(name);
+    for (int32_t i = 1; i < tree.List.Count(); ++i)
+      EXPECT_LT(CompareStr(tree.List.Properties(i - 1)->Name(), tree.List.Properties(i)->Name()), 0)
+          << ToUtf8(name) << " at " << i;
+    UnregisterCustomProperties();
+  }
+}
+
 TEST_F(CustomProperties, AncestorRecord_IsReplacedByTheNearerOneOfAnotherCase) {
   Register(A, u"extra2", true);
   TCustomPropData* nearer = Register(B, u"Extra2", false);

@@ -215,6 +215,18 @@ TEST_F(HeldValues, Optional_CreateMakesTheDefaultValueAndClearMakesNone) {
   EXPECT_THROW(At(u"Title").ClearValue(), EPropertyException);
 }
 
+TEST_F(HeldValues, PointerOfAnObject_FollowsItsRecordWhenMadeAgain) {
+  TProperty& pivot = At(u"Pivot");
+  pivot.CreateValue();
+  At(u"Pivot.X").SetAsFloat(1);
+  pivot.ClearValue();
+  EXPECT_EQ(pivot.Properties()->Count(), 0);
+  pivot.CreateValue();
+  EXPECT_EQ(At(u"Pivot.X").GetAsString(), u"0") << "the new record, not the one freed";
+  Look.Pivot = std::make_unique<held::Vec3>(held::Vec3{7, 0, 0}); // replaced behind the list's back
+  EXPECT_EQ(At(u"Pivot.X").GetAsString(), u"7");
+}
+
 TEST_F(HeldValues, Optional_ChoicesAreNoneThenTheValuesChoices) {
   TStringList choices;
   At(u"Blend").ValuesList(&choices);

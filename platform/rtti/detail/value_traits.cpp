@@ -14,6 +14,21 @@ String UnitNameOf(const char* file) {
   return FromUtf8(path);
 }
 
+void AddProperty(TClassInfo::Members& members, StringView name, int32_t index, PTypeInfo type, const TAccessor* getter,
+                 const TAccessor* setter) {
+  TPropInfo& info = members.Props.emplace_back();
+  info.PropType = type;
+  info.GetProc = getter;
+  info.SetProc = setter;
+  info.Index = index;
+  info.Name = name;
+}
+
+void WriteInterface(void (*write)(TObject&, int32_t, const TPropValue&), TObject& object, int32_t index,
+                    IInterfacePtr value) {
+  write(object, index, TPropValue(std::move(value)));
+}
+
 String Decimal(int64_t value) {
   char buf[24];
   auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
