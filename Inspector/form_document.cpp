@@ -63,6 +63,8 @@ String DemoDescription() { return String(TLoadedForm<demo::TfrmMain>(String()).O
 
 String DescribeForm(TForm& AForm) { return platform::WriteForm(AForm); }
 
+bool IsJsonFile(const QString& AFileName) { return AFileName.endsWith(QStringLiteral(".json"), Qt::CaseInsensitive); }
+
 String ReadTextFile(const QString& AFileName) {
   QFile file(AFileName);
   if (!file.open(QIODevice::ReadOnly))

@@ -26,7 +26,8 @@ using propview::ToQString;
 
 namespace {
 
-const QString DescriptionFilter = QStringLiteral("Form descriptions (*.form *.txt);;All files (*)");
+const QString DescriptionFilter =
+    QStringLiteral("Form descriptions (*.form *.txt);;JSON documents (*.json);;All files (*)");
 
 QString ItemText(const platform::TComponent& AComponent) {
   return ToQString(AComponent.Name()) + QStringLiteral(": ") + ToQString(AComponent.ClassName().view());
@@ -93,9 +94,9 @@ bool TInspectorWindow::Fail(const QString& AMessage) {
   return false;
 }
 
-bool TInspectorWindow::Open(const String& ADescription, const QString& AFileName) {
+bool TInspectorWindow::Open(const String& AText, const QString& AFileName) {
   try {
-    Adopt(MakeForm(ADescription), AFileName);
+    Adopt(IsJsonFile(AFileName) ? MakeFormFromJson(platform::ToUtf8(AText)) : MakeForm(AText), AFileName);
   } catch (...) {
     const QString where = AFileName.isEmpty() ? QString() : QFileInfo(AFileName).fileName() + QStringLiteral(": ");
     return Fail(where + CurrentErrorText());
@@ -200,7 +201,7 @@ bool TInspectorWindow::Save() {
 bool TInspectorWindow::SaveAs(const QString& AFileName) {
   if (!FForm) return Fail(QStringLiteral("No form is open"));
   try {
-    WriteTextFile(AFileName, DescribeForm(*FForm));
+    WriteTextFile(AFileName, IsJsonFile(AFileName) ? platform::FromUtf8(FormJson(*FForm)) : DescribeForm(*FForm));
   } catch (...) {
     return Fail(CurrentErrorText());
   }

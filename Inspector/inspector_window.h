@@ -1,7 +1,7 @@
 #pragma once
 // TInspectorWindow: the inspector program's main window. It keeps one live form made from a
 // form description, lists the form and its components, and shows the property inspector on
-// the one chosen; the File menu opens and saves descriptions.
+// the one chosen; the File menu opens and saves descriptions and JSON documents.
 
 #include <functional>
 #include <memory>
@@ -27,14 +27,16 @@ public:
   TInspectorWindow();
   ~TInspectorWindow() override;
 
-  // Opens the description in the file and shows its form in place of the open one. A file
-  // that cannot be read or made into a form keeps the open form; LastError tells why.
+  // Opens the description in the file (a JSON document when its name ends in ".json") and
+  // shows its form in place of the open one. A file that cannot be read or made into a form
+  // keeps the open form; LastError tells why.
   bool OpenFile(const QString& AFileName);
   // Opens the demo window's own description (no file yet: Save asks for one).
   bool OpenDemo();
   // Writes the open form to its file; false (LastError tells why) without a file or on failure.
   bool Save();
-  // Writes the open form to another file, which becomes its file.
+  // Writes the open form to another file, which becomes its file: as JSON when its name ends
+  // in ".json", else as a form description.
   bool SaveAs(const QString& AFileName);
 
   // The file of the open form; empty for the demo's own description.
@@ -71,7 +73,8 @@ protected:
   bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
 
 private:
-  bool Open(const platform::String& ADescription, const QString& AFileName);
+  // Makes the form from the text of the file (a description, or JSON by the file's name).
+  bool Open(const platform::String& AText, const QString& AFileName);
   void Adopt(std::unique_ptr<platform::ui::TForm> AForm, const QString& AFileName);
   bool Fail(const QString& AMessage);
   void FillComponentList();

@@ -1,6 +1,7 @@
 #pragma once
 // Sets an object's published properties from a JSON text (docs/json.md has the rules).
 
+#include <string>
 #include <string_view>
 
 #include "PropJson/json_options.h"
@@ -13,5 +14,10 @@ namespace propjson {
 // of the wrong JSON type or one the property refuses (its JSON pointer and the reason); the
 // object then keeps every value it had.
 void ReadJson(platform::TObject& AObject, std::string_view AText, const TJsonOptions& AOptions = {});
+
+// The class a document written from a component names ("$class" of its top object, UTF-8),
+// so that a program can make an object of that class before it reads; empty when the top
+// object names none. Raises EJsonError for a syntax error.
+[[nodiscard]] std::string JsonClassName(std::string_view AText);
 
 } // namespace propjson

@@ -2,8 +2,9 @@
 // The input is the JSON text as bytes.
 // Oracles: the only exception is EJsonError, a syntax error with a line and column inside the
 // text, any other with its pointer; after a failure the host writes the very JSON it wrote
-// before; after success what WriteJson writes reads into a new host that writes the same bytes
-// (the round trip), for every value and for changed values only.
+// before; after success what WriteJson writes of every value reads into a new host that writes
+// the same bytes (the round trip), and what it writes of changed values only does so after one
+// trip (a new host may hold its own value where the kind's empty value was left out).
 
 #include <algorithm>
 #include <string>
@@ -21,15 +22,25 @@ using fuzzing::Check;
 using fuzzing::Fail;
 using platform::FromUtf8;
 
-void RoundTrip(const texttest::TTextHost& host, const TJsonOptions& options) {
-  const std::string json = WriteJson(host, options);
+// What the host writes, read into a new host; that host's JSON.
+std::string ReadIntoNewHost(const std::string& json, const TJsonOptions& options) {
   texttest::TTextWorld fresh;
   try {
     ReadJson(*fresh.Host, json, options);
   } catch (const EJsonError& e) {
     Fail("what WriteJson wrote did not read back", e.Message() + u"\n" + FromUtf8(json));
   }
-  Check(WriteJson(*fresh.Host, options) == json, "the round trip wrote other bytes", FromUtf8(json));
+  return WriteJson(*fresh.Host, options);
+}
+
+// Every value reads back as itself. Changed values only leave out a kind's empty value (a
+// float's 0), as a form description does, and a new host may hold another value there: its
+// text is the same after one more trip.
+void RoundTrip(const texttest::TTextHost& host, const TJsonOptions& options) {
+  const std::string json = WriteJson(host, options);
+  const std::string again = ReadIntoNewHost(json, options);
+  if (!options.ChangedOnly) return Check(again == json, "the round trip wrote other bytes", FromUtf8(json));
+  Check(ReadIntoNewHost(again, options) == again, "the second round trip wrote other bytes", FromUtf8(again));
 }
 
 } // namespace

@@ -2,16 +2,87 @@
 
 #include <cctype>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/objects/component.h"
 
 namespace propjson::detail {
 
 using namespace platform;
 
+void AppendJsonString(std::string& out, StringView text) {
+  static constexpr char Hex[] = "0123456789abcdef";
+  // The exact size first (at most six bytes a UTF-16 unit, "\u001f"), then written through
+  // a pointer.
+  std::size_t size = 2;
+  for (const char16_t c : text)
+    size += c >= 0x20 && c < 0x80 ? (c == u'"' || c == u'\\' ? 2 : 1) : c < 0x20 ? 6 : c < 0x800 ? 2 : 3;
+  const std::size_t start = out.size();
+  out.resize(start + size);
+  char* p = out.data() + start;
+  *p++ = '"';
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char32_t c = text[i];
+    if (c < 0x80) {
+      if (c >= 0x20 && c != u'"' && c != u'\\') {
+        *p++ = static_cast<char>(c);
+        continue;
+      }
+      *p++ = '\\';
+      switch (c) {
+      case u'"':
+      case u'\\':
+        *p++ = static_cast<char>(c);
+        break;
+      case u'\b':
+        *p++ = 'b';
+        break;
+      case u'\f':
+        *p++ = 'f';
+        break;
+      case u'\n':
+        *p++ = 'n';
+        break;
+      case u'\r':
+        *p++ = 'r';
+        break;
+      case u'\t':
+        *p++ = 't';
+        break;
+      default:
+        *p++ = 'u';
+        *p++ = '0';
+        *p++ = '0';
+        *p++ = Hex[c >> 4];
+        *p++ = Hex[c & 0xF];
+      }
+      continue;
+    }
+    // UTF-16 to UTF-8; a lone surrogate becomes U+FFFD, as in ToUtf8.
+    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+      ++i;
+    } else if (c >= 0xD800 && c <= 0xDFFF) {
+      c = 0xFFFD;
+    }
+    if (c < 0x800) {
+      *p++ = static_cast<char>(0xC0 | (c >> 6));
+    } else if (c < 0x10000) {
+      *p++ = static_cast<char>(0xE0 | (c >> 12));
+      *p++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    } else {
+      *p++ = static_cast<char>(0xF0 | (c >> 18));
+      *p++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      *p++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    }
+    *p++ = static_cast<char>(0x80 | (c & 0x3F));
+  }
+  *p++ = '"';
+  out.resize(static_cast<std::size_t>(p - out.data()));
+}
+
 std::string JsonString(StringView text) {
-  return nlohmann::json(ToUtf8(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  std::string out;
+  AppendJsonString(out, text);
+  return out;
 }
 
 String PointerToken(StringView name) {
@@ -58,27 +129,113 @@ TFormLiteral Named(TFormLiteral::TKind kind, String text, String source) {
 
 } // namespace
 
-std::string JsonOfLiteral(const TFormLiteral& literal, bool isBoolean) {
+void AppendJsonOfLiteral(std::string& out, const TFormLiteral& literal, bool isBoolean) {
   switch (literal.Kind) {
   case TFormLiteral::lkInteger:
-    return (literal.Negative && literal.Magnitude ? "-" : "") + std::to_string(literal.Magnitude);
+    if (literal.Negative && literal.Magnitude) out += '-';
+    out += std::to_string(literal.Magnitude);
+    return;
   case TFormLiteral::lkFloat:
-    return JsonNumber(literal.Source);
+    out += JsonNumber(literal.Source);
+    return;
   case TFormLiteral::lkText:
-    return JsonString(literal.Text);
+    AppendJsonString(out, literal.Text);
+    return;
   case TFormLiteral::lkIdent:
-    if (isBoolean) return SameText(literal.Text, u"True") ? "true" : "false";
-    return JsonString(literal.Text);
-  case TFormLiteral::lkSet: {
-    std::string out = "[";
-    for (std::size_t i = 0; i < literal.Elements.size(); ++i) out += (i ? ", " : "") + JsonString(literal.Elements[i]);
-    return out + "]";
+    if (isBoolean) out += SameText(literal.Text, u"True") ? "true" : "false";
+    else AppendJsonString(out, literal.Text);
+    return;
+  case TFormLiteral::lkSet:
+    out += '[';
+    for (std::size_t i = 0; i < literal.Elements.size(); ++i) {
+      if (i) out += ", ";
+      AppendJsonString(out, literal.Elements[i]);
+    }
+    out += ']';
+    return;
   }
-  }
-  return "null";
+  out += "null";
 }
 
-std::vector<TFormLiteral> LiteralsOfJson(const TJsonNode& node) {
+namespace {
+
+int HexDigit(char16_t c) noexcept {
+  if (c >= u'0' && c <= u'9') return c - u'0';
+  if (c >= u'A' && c <= u'F') return c - u'A' + 10;
+  if (c >= u'a' && c <= u'f') return c - u'a' + 10;
+  return -1;
+}
+
+// A quoted literal as the writers quote texts: '\"', '\\' and '\uXXXX' escapes, nothing else.
+bool AppendQuotedLiteral(std::string& out, StringView text) {
+  if (text.size() < 2 || text.back() != u'"') return false;
+  const StringView inner = text.substr(1, text.size() - 2);
+  if (inner.find(u'\\') == StringView::npos) {
+    AppendJsonString(out, inner);
+    return true;
+  }
+  String plain;
+  plain.reserve(inner.size());
+  for (std::size_t i = 0; i < inner.size(); ++i) {
+    const char16_t c = inner[i];
+    if (c == u'"') return false;
+    if (c != u'\\') {
+      plain += c;
+      continue;
+    }
+    if (++i >= inner.size()) return false;
+    const char16_t e = inner[i];
+    if (e == u'"' || e == u'\\') {
+      plain += e;
+    } else if (e == u'u' && i + 4 < inner.size()) {
+      int code = 0;
+      for (std::size_t k = 1; k <= 4; ++k) {
+        const int digit = HexDigit(inner[i + k]);
+        if (digit < 0) return false;
+        code = code * 16 + digit;
+      }
+      plain += static_cast<char16_t>(code);
+      i += 4;
+    } else {
+      return false;
+    }
+  }
+  AppendJsonString(out, plain);
+  return true;
+}
+
+} // namespace
+
+bool AppendPlainLiteral(std::string& out, StringView text, bool isBoolean) {
+  if (text.empty()) return false;
+  const char16_t first = text.front();
+  if (first == u'"') return AppendQuotedLiteral(out, text);
+  if (first != u'-' && (first < u'0' || first > u'9')) {
+    if (!IsValidIdent(text)) return false;
+    if (isBoolean) out += SameText(text, u"True") ? "true" : "false";
+    else AppendJsonString(out, text);
+    return true;
+  }
+  // A number as the writer gives it: an integer without a leading zero, or a float.
+  const std::size_t digits = first == u'-' ? 1 : 0;
+  if (digits >= text.size() || text[digits] < u'0' || text[digits] > u'9') return false;
+  bool isFloat = false;
+  for (std::size_t i = digits; i < text.size(); ++i) {
+    const char16_t c = text[i];
+    if (c == u'.' || c == u'e' || c == u'E') isFloat = true;
+    else if (!(c >= u'0' && c <= u'9') && c != u'+' && c != u'-') return false;
+  }
+  if (!isFloat && text[digits] == u'0' && text.size() > digits + 1) return false;
+  if (!isFloat && text == u"-0") return false;
+  // A digit on both sides of the point, as JSON wants it ("1." as "1.0").
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    out += static_cast<char>(text[i]);
+    if (text[i] == u'.' && (i + 1 == text.size() || text[i + 1] < u'0' || text[i + 1] > u'9')) out += '0';
+  }
+  return true;
+}
+
+std::vector<TFormLiteral> LiteralsOfJson(const TJsonNode& node, bool textFirst) {
   switch (node.Kind) {
   case TJsonNode::Null:
     return {Named(TFormLiteral::lkText, u"", u"null"), Integer(false, 0, u"null")};
@@ -99,8 +256,11 @@ std::vector<TFormLiteral> LiteralsOfJson(const TJsonNode& node) {
   }
   case TJsonNode::String: {
     const String text = FromUtf8(node.Text);
-    std::vector<TFormLiteral> literals{Named(TFormLiteral::lkText, text, QuotedLiteral(text))};
-    if (IsValidIdent(text)) literals.push_back(Named(TFormLiteral::lkIdent, text, text));
+    std::vector<TFormLiteral> literals;
+    const bool ident = IsValidIdent(text);
+    if (ident && !textFirst) literals.push_back(Named(TFormLiteral::lkIdent, text, text));
+    literals.push_back(Named(TFormLiteral::lkText, text, QuotedLiteral(text)));
+    if (ident && textFirst) literals.push_back(Named(TFormLiteral::lkIdent, text, text));
     return literals;
   }
   case TJsonNode::Array: {

@@ -6,6 +6,7 @@
 #include "platform/rtti/well_known.h"
 #include "platform/text/date_time_text.h"
 #include "platform/text/float_text.h"
+#include "platform/text/iso_date_text.h"
 #include "platform/text/numbers.h"
 #include "platform/values/detail/codec_entries.h"
 #include "platform/values/well_known_values.h"
@@ -282,9 +283,26 @@ Variant DateVariant(const TValueSite& s, bool) {
   return Variant::FromDate(static_cast<double>(GetFloatProp(s.Instance, s.Prop)));
 }
 
+// The ISO text of the type's own part: the date and time, the date alone, the time alone.
 template <TDatePart Part>
-constexpr TValueCodec DateEntry{&DateSiteText<Part>,     &SetDateText<Part>,     nullptr,
-                                &WriteDateLiteral<Part>, &ReadDateLiteral<Part>, &DateVariant};
+String DateIsoText(const TValueSite& s) {
+  const TDateTime v{static_cast<double>(SiteFloat(s))};
+  if constexpr (Part == TDatePart::DateTime) return IsoDateTimeText(v);
+  else if constexpr (Part == TDatePart::Date) return IsoDateText(v);
+  else return IsoTimeText(v);
+}
+
+template <TDatePart Part>
+void SetDateIsoText(const TValueSite& s, StringView text) {
+  if constexpr (Part == TDatePart::DateTime) SetSiteFloat(s, IsoToDateTime(text).Value);
+  else if constexpr (Part == TDatePart::Date) SetSiteFloat(s, IsoToDate(text).Value);
+  else SetSiteFloat(s, IsoToTime(text).Value);
+}
+
+template <TDatePart Part>
+constexpr TValueCodec DateEntry{
+    &DateSiteText<Part>, &SetDateText<Part>,    nullptr,           &WriteDateLiteral<Part>, &ReadDateLiteral<Part>,
+    &DateVariant,        TValueReference::None, TValueItems::None, &DateIsoText<Part>,      &SetDateIsoText<Part>};
 
 } // namespace
 

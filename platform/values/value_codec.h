@@ -59,6 +59,12 @@ struct TValueCodec {
   Variant (*ToVariant)(const TValueSite& site, bool preferStrings);
   TValueReference Reference = TValueReference::None;
   TValueItems Items = TValueItems::None;
+  // The value as an ISO 8601 text, for the kinds that have one (dates and times); raises
+  // EConvertError when the value has none that reads back as itself.
+  String (*IsoText)(const TValueSite& site) = nullptr;
+  // Writes the value an ISO 8601 text stands for; raises EConvertError naming the text when
+  // it is none of the kind's form, and then writes nothing.
+  void (*SetIsoText)(const TValueSite& site, StringView text) = nullptr;
 };
 
 // Gives a type its own entry, looked up before every built-in one: a value type of the program's

@@ -23,7 +23,9 @@ bool DateHasText(long double v) noexcept {
   return std::isfinite(v) && std::trunc(v) >= -693593 && std::trunc(v) <= 2958465 && !(v > -1 && v < 0);
 }
 
-StringView TypeName(TVarType type) noexcept {
+} // namespace
+
+StringView VarTypeName(TVarType type) noexcept {
   switch (type) {
   case varEmpty:
     return u"Empty";
@@ -74,8 +76,18 @@ StringView TypeName(TVarType type) noexcept {
   }
 }
 
+std::optional<TVarType> VarTypeOfName(StringView name) noexcept {
+  for (TVarType type = 0; type <= varUString; ++type) {
+    const StringView known = VarTypeName(type);
+    if (!known.empty() && SameText(known, name)) return type;
+  }
+  return std::nullopt;
+}
+
+namespace {
+
 String TypeText(TVarType type) {
-  const StringView name = TypeName(type);
+  const StringView name = VarTypeName(type);
   return name.empty() ? IntToStr(type) : String(name);
 }
 
@@ -428,8 +440,8 @@ String VarToWStr(const Variant& value) {
 
 Variant VarAsType(const Variant& value, TVarType type) {
   const TVarType from = value.VType();
-  if (TypeName(type).empty() || type == varError || type == varVariant || TypeName(from).empty() || from == varError ||
-      from == varVariant)
+  if (VarTypeName(type).empty() || type == varError || type == varVariant || VarTypeName(from).empty() ||
+      from == varError || from == varVariant)
     CannotConvert(value, type);
   if (type == from) return value;
   if (type == varEmpty) return Variant();

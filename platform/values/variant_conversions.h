@@ -1,6 +1,8 @@
 #pragma once
 // Variants as text, and variants cast from one type code to another.
 
+#include <optional>
+
 #include "platform/text/text.h"
 #include "platform/values/variant.h"
 
@@ -22,5 +24,10 @@ namespace platform {
 // EVariantError for Null to anything but Empty or Null, text that does not read, values out
 // of the target's range, and codes it does not know.
 [[nodiscard]] Variant VarAsType(const Variant& value, TVarType type);
+
+// The name of a type code ("Integer", "UnicodeString"); empty for a code it does not know.
+[[nodiscard]] StringView VarTypeName(TVarType type) noexcept;
+// The type code of a name VarTypeName gives (letter case ignored); none for any other name.
+[[nodiscard]] std::optional<TVarType> VarTypeOfName(StringView name) noexcept;
 
 } // namespace platform

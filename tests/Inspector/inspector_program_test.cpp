@@ -129,6 +129,60 @@ TEST_F(InspectorProgram, OpensAPlainFormDescription) {
   EXPECT_FALSE(Window.IsModified());
 }
 
+// JSON beside form descriptions, chosen by the file's extension.
+TEST_F(InspectorProgram, SavesAndOpensJsonDocuments) {
+  ASSERT_TRUE(Window.Inspector()->WriteValue("Caption", "Saved as JSON"));
+  Window.SelectComponent(static_cast<int>(ListedComponents().indexOf("btnFind: TButton")));
+  ASSERT_TRUE(Window.Inspector()->WriteValue("Left", "200"));
+  ASSERT_TRUE(Window.SaveAs(File("edited.json"))) << Window.LastError().toStdString();
+  EXPECT_FALSE(Window.IsModified());
+  QFile saved(File("edited.json"));
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  const QByteArray json = saved.readAll();
+  EXPECT_TRUE(json.startsWith("{\n  \"$class\": \"TfrmMain\"")) << json.toStdString();
+  EXPECT_TRUE(json.contains("\"Caption\": \"Saved as JSON\"")) << json.toStdString();
+
+  TInspectorWindow again;
+  ASSERT_TRUE(again.OpenFile(File("edited.json"))) << again.LastError().toStdString();
+  EXPECT_EQ(again.Form()->ClassName().view(), u"TfrmMain");
+  EXPECT_EQ(again.Form()->Caption(), u"Saved as JSON");
+  const QList<QListWidgetItem*> found = again.ComponentList()->findItems("btnFind: TButton", Qt::MatchExactly);
+  ASSERT_EQ(found.size(), 1);
+  again.SelectComponent(again.ComponentList()->row(found[0]));
+  EXPECT_EQ(again.Inspector()->Model()->IndexOfPath("Left", 1).data().toString(), "200");
+  EXPECT_EQ(again.Inspector()->Model()->IndexOfPath("OnClick", 1).data().toString(), "btnFindClick");
+  EXPECT_FALSE(again.IsModified());
+
+  // Saved again as a form description, the form reads back as the same JSON.
+  ASSERT_TRUE(again.SaveAs(File("edited.form"))) << again.LastError().toStdString();
+  TInspectorWindow third;
+  ASSERT_TRUE(third.OpenFile(File("edited.form"))) << third.LastError().toStdString();
+  EXPECT_EQ(inspector::FormJson(*third.Form()), json.toStdString());
+}
+
+TEST_F(InspectorProgram, OpensAPlainFormFromJsonAndRefusesABadDocument) {
+  WriteFile("plain.json", R"({"$class": "TForm", "Name": "Form1", "Caption": "Plain",
+    "$components": [{"$class": "TLabel", "Name": "Label1", "Text": "Hi"}]})");
+  ASSERT_TRUE(Window.OpenFile(File("plain.json"))) << Window.LastError().toStdString();
+  EXPECT_EQ(Window.Form()->Caption(), u"Plain");
+  EXPECT_EQ(ListedComponents(), QStringList({"Form1: TForm", "Label1: TLabel"}));
+
+  platform::ui::TForm* form = Window.Form();
+  struct Row {
+    QByteArray Json;
+    QString Error;
+  };
+  for (const Row& row : {Row{R"({"$class": "TForm", "Width": "wide"})", "bad.json: /Width: "},
+                         Row{"{\"$class\": \"TForm\",\n  \"Width\" 3}", "bad.json: Line 2, column "},
+                         Row{R"({"$class": "TfrmOther"})", "bad.json: /$class: "}}) {
+    WriteFile("bad.json", row.Json);
+    EXPECT_FALSE(Window.OpenFile(File("bad.json")));
+    EXPECT_TRUE(Window.LastError().startsWith(row.Error)) << Window.LastError().toStdString();
+    EXPECT_EQ(Window.Form(), form);
+    EXPECT_EQ(Window.Form()->Caption(), u"Plain");
+  }
+}
+
 TEST_F(InspectorProgram, UnsavedChangesAreAskedAbout) {
   QStringList asked;
   QMessageBox::StandardButton answer = QMessageBox::Cancel;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "PropJson/json_reader.h"
 #include "PropJson/json_writer.h"
 #include "json_world.h"
@@ -69,3 +71,26 @@ TEST(JsonShapes, ChangedOnlyLeavesDefaultsOut) {
 }
 
 } // namespace
+
+// Texts go out as UTF-8 with JSON's escapes, which nlohmann/json reads as the same text; a
+// lone surrogate, which UTF-8 cannot carry, becomes U+FFFD.
+TEST(JsonShapes, TextsAreEscapedUtf8) {
+  struct TCase {
+    platform::String Text;
+    const char* Json;
+  };
+  for (const TCase& c : {TCase{u"a\"b\\c/d", R"("a\"b\\c/d")"},
+                         TCase{u"\b\f\n\r\t\x01\x1f\x7f", "\"\\b\\f\\n\\r\\t\\u0001\\u001f\x7f\""},
+                         TCase{u"\u00e9\u4e2d\U0001F600", "\"\xC3\xA9\xE4\xB8\xAD\xF0\x9F\x98\x80\""},
+                         TCase{platform::String(1, char16_t(0xD800)) + u"x", "\"\xEF\xBF\xBDx\""}}) {
+    TTextWorld world;
+    world.Host->FCaption = c.Text;
+    const std::string json = WriteJson(*world.Host);
+    const std::string member = std::string("\"Caption\": ") + c.Json + ",";
+    EXPECT_NE(json.find(member), std::string::npos) << member << " in\n" << json;
+    EXPECT_EQ(nlohmann::json::parse(json)["Caption"].get<std::string>(), platform::ToUtf8(c.Text));
+    TTextWorld fresh;
+    ReadJson(*fresh.Host, json);
+    EXPECT_EQ(fresh.Host->FCaption, platform::FromUtf8(platform::ToUtf8(c.Text)));
+  }
+}
