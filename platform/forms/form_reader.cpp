@@ -322,6 +322,14 @@ private:
         return;
       }
       const TValueReference reference = ValueCodec(prop->PropType).Reference;
+      if (reference == TValueReference::Record && prop->PropType->Kind == tkPointer) {
+        // A record behind a pointer is set where it lies.
+        auto record = std::make_unique<TRecordObject>(prop->PropType->Data.ClassType, *target, prop);
+        if (!record->Load()) throw EFormError(line, u"Property " + MessageExcerpt(fullPath) + u" holds no record");
+        FPointees.push_back(std::move(record));
+        target = FPointees.back().get();
+        continue;
+      }
       if (reference == TValueReference::Record && prop->PropType->Kind == tkRecord) {
         if (!prop->SetProc)
           throw EFormError(line, u"Property " + MessageExcerpt(fullPath) + u" is a record that cannot be written");
@@ -375,7 +383,7 @@ private:
     } catch (const EOutOfRange& e) {
       throw EFormError(line, u"Property " + MessageExcerpt(path) + u" " + e.Detail());
     }
-    if (codec.Reference != TValueReference::None)
+    if (codec.Reference == TValueReference::Object || codec.Reference == TValueReference::Method)
       FFixups.push_back({line, codec.Reference, target, prop, path, value.Text});
   }
 
@@ -620,8 +628,9 @@ private:
     std::unique_ptr<TRecordObject> Record;
     bool Referenced = false; // a reference to resolve sets one of its fields
   };
-  std::vector<THeldRecord> FHeld;                       // outermost first
-  std::vector<std::unique_ptr<TRecordObject>> FRecords; // released records that fixups set fields of
+  std::vector<THeldRecord> FHeld;                        // outermost first
+  std::vector<std::unique_ptr<TRecordObject>> FRecords;  // released records that fixups set fields of
+  std::vector<std::unique_ptr<TRecordObject>> FPointees; // records behind pointers that statements set
 };
 
 } // namespace

@@ -144,8 +144,9 @@ private:
     }
     if (codec.Reference == TValueReference::Record) {
       // A record behind a getter alone is left out: the reader could not hand a change back.
-      // Only a record held by value is expanded (tkRecord), no record that a value points to.
       if (writable && type->Kind == tkRecord) Record(instance, prop, fresh, name, level, pathName);
+      else if (writable && type->Kind == tkPointer)
+        PointedRecord(instance, prop, codec, fresh, name, level, pathName, fail);
       return;
     }
     if (codec.Reference == TValueReference::Container) {
@@ -226,12 +227,46 @@ private:
     TNew inner{nullptr, fresh.Known};
     if (const PPropInfo same = fresh.Object ? Counterpart(*fresh.Object, instance, prop) : nullptr) {
       freshRecord.emplace(recordClass, *fresh.Object, same);
-    } else if (prop->GetProc->Record->Make) {
-      made.reset(prop->GetProc->Record->Make());
+    } else if (prop->GetProc->Record->New) {
+      made.reset(prop->GetProc->Record->New());
       freshRecord.emplace(recordClass, made.get());
     }
     if (freshRecord) inner.Object = &*freshRecord;
     Properties(record, inner, name + u".", level, pathName, true);
+  }
+
+  // A record behind a pointer that owns it: `Name = TypeName`, which makes a new record, then
+  // dotted statements for its fields where they differ from a new record's; `nil` where it
+  // holds none and a new object holds one. A record already being written further up is not
+  // written again, so records that point to each other end.
+  template <class Fail>
+  void PointedRecord(TObject& instance, PPropInfo prop, const TValueCodec& codec, const TNew& fresh, const String& name,
+                     int32_t level, const String& pathName, Fail fail) {
+    String value;
+    try {
+      // None is left out where a new object holds none too, and written as nil elsewhere.
+      if (!Literal(instance, prop, codec, fresh.Object, false, value, true)) return;
+    } catch (const ENoLiteral& e) {
+      throw fail(e.Message());
+    }
+    const TClass recordClass = prop->PropType->Data.ClassType;
+    const TRecordAccess& access = *prop->GetProc->Record;
+    TRecordObject record(recordClass, instance, prop);
+    void* address = record.Load();
+    if (address && std::find(FRecordsExpanding.begin(), FRecordsExpanding.end(), address) != FRecordsExpanding.end())
+      return;
+    Statement(level, name, value);
+    if (!address) return;
+    std::unique_ptr<void, void (*)(void*)> made(nullptr, access.Free);
+    std::optional<TRecordObject> freshRecord;
+    TNew inner{nullptr, fresh.Known};
+    if (access.New && access.Free) {
+      made.reset(access.New());
+      inner.Object = &freshRecord.emplace(recordClass, made.get());
+    }
+    FRecordsExpanding.push_back(address);
+    Properties(record, inner, name + u".", level, pathName, true);
+    FRecordsExpanding.pop_back();
   }
 
   // The literal of a value into out, or false when it is not written. By the kind's rule a
@@ -239,12 +274,13 @@ private:
   // new block holds at this place) holds another value there, the default is written after
   // all, since it would read back as that. A record's field (inRecord) is written exactly
   // when it differs from fresh's (the record a new block holds there, or a new record of its
-  // type): a field that a new record starts at 1 and that holds 1 is left out.
-  bool Literal(TObject& instance, PPropInfo prop, const TValueCodec& codec, TObject* fresh, bool inRecord,
-               String& out) {
+  // type): a field that a new record starts at 1 and that holds 1 is left out. References
+  // (objects, methods) keep the kind's rule unless asked for, as a pointer to a record is.
+  bool Literal(TObject& instance, PPropInfo prop, const TValueCodec& codec, TObject* fresh, bool inRecord, String& out,
+               bool references = false) {
     TValueSite site{prop->PropType, &instance, prop, &FRoot};
     const bool written = codec.WriteLiteral(site, out);
-    if (!fresh || (!inRecord && (written || codec.Reference != TValueReference::None))) return written;
+    if (!fresh || (!inRecord && (written || (!references && codec.Reference != TValueReference::None)))) return written;
     const PPropInfo same = Counterpart(*fresh, instance, prop);
     if (!same || same->PropType != prop->PropType || !same->GetProc) return written;
     String before;
@@ -349,6 +385,7 @@ private:
   bool FNewRootMade = false;
   String FOut;
   std::vector<const TObject*> FExpanding;
+  std::vector<const void*> FRecordsExpanding; // records behind pointers being written
   std::unordered_map<TClass, std::vector<PPropInfo>> FDeclared;
 };
 

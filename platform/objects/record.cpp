@@ -13,10 +13,11 @@ TRecordObject::TRecordObject(TClass recordClass, TObject& owner, PPropInfo prop)
     : FClass(recordClass), FOwner(&owner), FProp(prop), FOwnerRecord(dynamic_cast<TRecordObject*>(&owner)) {
   const TRecordAccess* writes = prop->SetProc ? prop->SetProc->Record : nullptr;
   FInPlace = !FOwnerRecord && writes && (writes->Address || writes->At);
-  // A field's address inside an object, or inside a record at a fixed address, never changes:
-  // it is taken now, so that reads change nothing and threads may read one tree together.
+  // A field's address inside an object, or inside a record at a fixed address, never changes
+  // (a pointer's record may): it is taken now, so that reads change nothing and threads may
+  // read one tree together.
   const TRecordAccess* reads = prop->GetProc ? prop->GetProc->Record : nullptr;
-  if (reads && reads->Address && (!FOwnerRecord || FOwnerRecord->FFixed)) {
+  if (reads && reads->Address && !reads->Pointee && (!FOwnerRecord || FOwnerRecord->FFixed)) {
     try {
       FAddress = reads->Address(owner);
       FFixed = true;
@@ -65,6 +66,8 @@ void* TRecordObject::LoadAgain() {
 
 void TRecordObject::CommitAgain() {
   if (!FOwner) return;
+  // A record behind a pointer was changed where it lies; what holds the pointer did not change.
+  if (FProp->GetProc && FProp->GetProc->Record && FProp->GetProc->Record->Pointee) return;
   if (FHeld) {
     FPending = true;
     return;

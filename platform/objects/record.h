@@ -24,7 +24,8 @@ public:
   ~TRecordObject() override;
 
   [[nodiscard]] TClass ClassType() const noexcept override { return FClass; }
-  // The record's current address: for a record behind a getter, a copy read just now.
+  // The record's current address: for a record behind a getter, a copy read just now; null
+  // for a record behind a pointer that holds none.
   [[nodiscard]] void* Load() { return FFixed ? FAddress : LoadAgain(); }
   // Writes a change back to where the record came from, up the chain of owners; raises
   // EPropertyError when the property holding it is read-only, and passes on a setter's refusal.
