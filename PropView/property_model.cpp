@@ -543,17 +543,23 @@ bool TPropertyModel::HasDefault(const TProperty& P) noexcept {
   return P.PropInfo() && P.Default() != platform::NoDefault && platform::IsOrdinalKind(P.TypeKind()) && IsWritable(P);
 }
 
+std::vector<TProperty*> TPropertyModel::WriteTargets(TProperty& P, const QString& APath) {
+  if (!IsWritable(P)) {
+    emit WriteFailed(APath, QStringLiteral("%1 is read-only").arg(APath));
+    return {};
+  }
+  std::vector<TProperty*> targets{&P};
+  for (TProperty* other : Companions(P)) targets.push_back(other);
+  return targets;
+}
+
 bool TPropertyModel::Write(const QModelIndex& AIndex, const std::function<void(TProperty&, std::size_t)>& AWrite) {
   TProperty* P = Property(AIndex);
   if (!P) return false;
   const QString path = ToQString(P->FullName().view());
-  if (!IsWritable(*P)) {
-    emit WriteFailed(path, QStringLiteral("%1 is read-only").arg(path));
-    return false;
-  }
   // The lead object first, then its companions; a failure puts back what was written.
-  std::vector<TProperty*> targets{P};
-  for (TProperty* other : Companions(*P)) targets.push_back(other);
+  const std::vector<TProperty*> targets = WriteTargets(*P, path);
+  if (targets.empty()) return false;
   // Making or clearing a pointer's record replaces the rows below it: the model resets around
   // the write, before the items it shows are freed.
   const bool reshapes = ReshapesRows(*P);
@@ -643,12 +649,8 @@ bool TPropertyModel::ChangeElements(const QModelIndex& AContainer, const QString
   TProperty* P = Property(AContainer);
   if (!P || !P->IsContainer()) return false;
   const QString path = ToQString(P->FullName().view());
-  if (!IsWritable(*P)) {
-    emit WriteFailed(path, QStringLiteral("%1 is read-only").arg(path));
-    return false;
-  }
-  std::vector<TProperty*> targets{P};
-  for (TProperty* other : Companions(*P)) targets.push_back(other);
+  const std::vector<TProperty*> targets = WriteTargets(*P, path);
+  if (targets.empty()) return false;
   TSnapshots before;
   try {
     for (const TProperty* target : targets) before.push_back(target->SaveElements());

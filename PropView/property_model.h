@@ -203,7 +203,9 @@ private:
   void RefreshRows(const QModelIndex& AParent);
   // Whether a write to the property may replace the rows below it: a pointer to a record.
   static bool ReshapesRows(const proplist::TProperty& P) noexcept;
-  // Runs a write of the property at AIndex with the signals and refresh of WriteText.
+  // The property and the companions' items beside it, which a write or change of it reaches;
+  // none, with WriteFailed emitted, when the property is read-only.
+  std::vector<proplist::TProperty*> WriteTargets(proplist::TProperty& P, const QString& APath);
   // Runs a write of the item at AIndex, and of the companions' items (with their position,
   // from 1), with the signals and refresh of WriteText; a failure puts back what was written.
   bool Write(const QModelIndex& AIndex, const std::function<void(proplist::TProperty&, std::size_t)>& AWrite);

@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QSortFilterProxyModel>
 #include <QTreeView>
-#include <QtGlobal>
 
 #include "PropView/property_inspector.h"
 #include "PropView/property_model.h"
@@ -73,13 +72,3 @@ void BM_ScrollToTheEnd(benchmark::State& state) {
 BENCHMARK(BM_ScrollToTheEnd)->Arg(100)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

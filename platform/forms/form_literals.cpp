@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/forms/detail/form_lexer.h"
+#include "platform/forms/detail/token_literal.h"
 #include "platform/text/float_text.h"
 
 namespace platform {
@@ -93,14 +94,10 @@ void ReadSetElements(detail::TFormLexer& lexer, TFormLiteral& literal) {
       t = lexer.Next();
     }
     if (t.Kind != TFormTokenKind::Ident) throw EConvertError(u"expected a set element");
-    const bool known = std::any_of(literal.Elements.begin(), literal.Elements.end(),
-                                   [&](const String& e) { return SameText(e, t.Text); });
-    if (!known) literal.Elements.push_back(t.Text);
+    if (!detail::HoldsSetElement(literal, t.Text)) literal.Elements.push_back(t.Text);
     t = lexer.Next();
   }
-  literal.Source = u"[";
-  for (std::size_t i = 0; i < literal.Elements.size(); ++i) literal.Source += (i ? u", " : u"") + literal.Elements[i];
-  literal.Source += u"]";
+  detail::SetSourceFromElements(literal);
 }
 
 } // namespace
@@ -110,30 +107,10 @@ TFormLiteral ParseLiteral(StringView Text) {
   try {
     detail::TFormLexer lexer(Text);
     const TFormToken t = lexer.Next();
-    literal.Source = t.Text;
-    switch (t.Kind) {
-    case TFormTokenKind::Integer:
-      literal.Kind = TFormLiteral::lkInteger;
-      literal.Negative = t.Negative;
-      literal.Magnitude = t.Magnitude;
-      break;
-    case TFormTokenKind::Float:
-      literal.Kind = TFormLiteral::lkFloat;
-      break;
-    case TFormTokenKind::Text:
-      literal.Kind = TFormLiteral::lkText;
-      literal.Text = t.Text;
-      literal.Source = u"\"" + t.Text + u"\"";
-      break;
-    case TFormTokenKind::Ident:
-      literal.Kind = TFormLiteral::lkIdent;
-      literal.Text = t.Text;
-      break;
-    default:
+    if (!detail::ScalarLiteral(t, literal)) {
       if (!IsSymbolToken(t, u'[')) throw EConvertError(u"expected a value");
       literal.Kind = TFormLiteral::lkSet;
       ReadSetElements(lexer, literal);
-      break;
     }
     if (lexer.Next().Kind != TFormTokenKind::End) throw EConvertError(u"more than one value");
   } catch (const EConvertError& e) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/forms/detail/form_lexer.h"
+#include "platform/forms/detail/token_literal.h"
 #include "platform/objects/class_registry.h"
 #include "platform/objects/container.h"
 #include "platform/objects/record.h"
@@ -254,26 +255,7 @@ private:
   TFormLiteral ReadValue() {
     TFormLiteral v;
     const TFormToken& t = Current();
-    v.Source = t.Text;
-    switch (t.Kind) {
-    case TFormTokenKind::Integer:
-      v.Kind = TFormLiteral::lkInteger;
-      v.Negative = t.Negative;
-      v.Magnitude = t.Magnitude;
-      break;
-    case TFormTokenKind::Float:
-      v.Kind = TFormLiteral::lkFloat;
-      break;
-    case TFormTokenKind::Text:
-      v.Kind = TFormLiteral::lkText;
-      v.Text = t.Text;
-      v.Source = u"\"" + t.Text + u"\"";
-      break;
-    case TFormTokenKind::Ident:
-      v.Kind = TFormLiteral::lkIdent;
-      v.Text = t.Text;
-      break;
-    default:
+    if (!detail::ScalarLiteral(t, v)) {
       if (!IsSymbol(t, u'[')) Fail(u"Expected a value, found " + Describe(t));
       v.Kind = TFormLiteral::lkSet;
       Next();
@@ -284,15 +266,11 @@ private:
           SkipNewLines();
         }
         String element = ExpectIdent(u"a set element");
-        const bool known =
-            std::any_of(v.Elements.begin(), v.Elements.end(), [&](const String& e) { return SameText(e, element); });
-        if (!known && v.Elements.size() < MaxSetNames) v.Elements.push_back(std::move(element));
+        if (!detail::HoldsSetElement(v, element) && v.Elements.size() < MaxSetNames)
+          v.Elements.push_back(std::move(element));
         SkipNewLines();
       }
-      v.Source = u"[";
-      for (std::size_t i = 0; i < v.Elements.size(); ++i) v.Source += (i ? u", " : u"") + v.Elements[i];
-      v.Source += u"]";
-      break;
+      detail::SetSourceFromElements(v);
     }
     Next();
     return v;
