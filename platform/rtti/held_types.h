@@ -57,22 +57,22 @@ struct PointerForm<T*> {
   static constexpr const char16_t* Form = u"%s*";
   static T* Get(T* p) noexcept { return p; }
 };
-template <class T>
-struct PointerForm<std::unique_ptr<T>> {
+// A smart pointer P to T that owns its record; Make is P's own maker.
+template <class T, class P>
+struct OwnedPointerForm {
   static constexpr bool Valid = true;
   using Target = T;
   static constexpr THolding Holding = THolding::OwnedPointer;
+  static T* Get(const P& p) noexcept { return p.get(); }
+};
+template <class T>
+struct PointerForm<std::unique_ptr<T>> : OwnedPointerForm<T, std::unique_ptr<T>> {
   static constexpr const char16_t* Form = u"unique_ptr<%s>";
-  static T* Get(const std::unique_ptr<T>& p) noexcept { return p.get(); }
   static std::unique_ptr<T> Make() { return std::make_unique<T>(); }
 };
 template <class T>
-struct PointerForm<std::shared_ptr<T>> {
-  static constexpr bool Valid = true;
-  using Target = T;
-  static constexpr THolding Holding = THolding::OwnedPointer;
+struct PointerForm<std::shared_ptr<T>> : OwnedPointerForm<T, std::shared_ptr<T>> {
   static constexpr const char16_t* Form = u"shared_ptr<%s>";
-  static T* Get(const std::shared_ptr<T>& p) noexcept { return p.get(); }
   static std::shared_ptr<T> Make() { return std::make_shared<T>(); }
 };
 

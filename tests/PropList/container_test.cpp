@@ -6,6 +6,7 @@
 #include "PropList/property_list.h"
 #include "container_fixtures.h"
 #include "support/allocation_counter.h"
+#include "support/record_list.h"
 #include "support/string_printer.h"
 
 namespace {
@@ -14,19 +15,7 @@ using namespace platform;
 using namespace proplist;
 using containers::Inventory;
 
-class Containers : public ::testing::Test {
-protected:
-  void SetUp() override { List.SetInstance(Instance.get()); }
-  TProperty& At(StringView path) {
-    TProperty* p = List.FindProperty(path);
-    if (!p) throw Exception(u"no property " + String(path));
-    return *p;
-  }
-
-  Inventory Record;
-  std::unique_ptr<TRecordObject> Instance = InstanceOf(Record);
-  TPropertyList List{nullptr};
-};
+class Containers : public fixtures::TRecordList<Inventory> {};
 
 // One row per container and element kind: the container's type and text, one element's
 // text, and the container's text once that element is written.

@@ -12,6 +12,7 @@
 #include "platform/forms/form_writer.h"
 #include "platform/rtti/registration.h"
 #include "support/enum_shapes.h"
+#include "support/record_list.h"
 #include "support/string_printer.h"
 
 namespace held {
@@ -110,11 +111,7 @@ protected:
     Look.SetName(u"look");
     List.SetInstance(&Look);
   }
-  TProperty& At(StringView path) {
-    TProperty* p = List.FindProperty(path);
-    if (!p) throw Exception(u"no property " + String(path));
-    return *p;
-  }
+  TProperty& At(StringView path) const { return fixtures::PropertyAt(List, path); }
 
   held::TLook Look{nullptr};
   TPropertyList List{nullptr};
@@ -359,18 +356,9 @@ TEST(HeldDefaults, NoneIsWrittenAsNilWhereANewObjectHoldsAValue) {
   EXPECT_EQ(WriteForm(copy), text);
 }
 
-class HeldPointers : public ::testing::Test {
+class HeldPointers : public fixtures::TRecordList<held::Node> {
 protected:
-  void SetUp() override { List.SetInstance(Instance.get()); }
-  TProperty& At(StringView path) {
-    TProperty* p = List.FindProperty(path);
-    if (!p) throw Exception(u"no property " + String(path));
-    return *p;
-  }
-
-  held::Node Root;
-  std::unique_ptr<TRecordObject> Instance = InstanceOf(Root);
-  TPropertyList List{nullptr};
+  held::Node& Root = Record;
 };
 
 TEST_F(HeldPointers, NoneShowsTheEmptyTextAndListsNothing) {

@@ -4,6 +4,7 @@
 
 #include "PropList/property_list.h"
 #include "record_fixtures.h"
+#include "support/record_list.h"
 #include "support/string_printer.h"
 
 namespace {
@@ -14,19 +15,7 @@ using records::Marker;
 using records::TEntity;
 using records::Transform;
 
-class RecordsByValue : public ::testing::Test {
-protected:
-  void SetUp() override { List.SetInstance(Instance.get()); }
-  TProperty& At(StringView path) {
-    TProperty* p = List.FindProperty(path);
-    if (!p) throw Exception(u"no property " + String(path));
-    return *p;
-  }
-
-  Transform Record;
-  std::unique_ptr<TRecordObject> Instance = InstanceOf(Record);
-  TPropertyList List{nullptr};
-};
+class RecordsByValue : public fixtures::TRecordList<Transform> {};
 
 TEST_F(RecordsByValue, RecordProperty_ExpandsAndNamesItsTypeButTakesNoText) {
   TProperty& offset = At(u"Offset");
