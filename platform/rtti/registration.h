@@ -369,6 +369,7 @@ struct PointeeReads {
   }
 };
 
+// A new default-constructed record of type T, and the freeing of one, for a record access.
 template <class T>
 void* NewRecord() {
   return static_cast<void*>(new T());
@@ -455,8 +456,6 @@ struct RecordReads {
     *static_cast<V*>(into) = GetThrough<M>(self, index);
     return into;
   }
-  static void Free(void* record) { delete static_cast<V*>(record); }
-  static void* New() { return new V(); }
 };
 template <auto M, class Owner>
 struct RecordWrites {
@@ -474,9 +473,9 @@ inline constexpr TRecordAccess ReadRecordAccessOf = [] {
   TRecordAccess a;
   if constexpr (GetterOf<decltype(M)>::IsField) a.Address = &RecordReads<M, Owner>::Address;
   else a.Read = &RecordReads<M, Owner>::Read;
-  a.Free = &RecordReads<M, Owner>::Free;
-  if constexpr (std::is_default_constructible_v<typename GetterOf<decltype(M)>::Value>)
-    a.New = &RecordReads<M, Owner>::New;
+  using V = typename GetterOf<decltype(M)>::Value;
+  a.Free = &FreeRecord<V>;
+  if constexpr (std::is_default_constructible_v<V>) a.New = &NewRecord<V>;
   return a;
 }();
 
