@@ -1,6 +1,6 @@
 // The component the inspector's benchmarks publish many properties of: indexed whole numbers,
-// Booleans and colours, each benchmark registering its own set by hand (the names are made in a
-// loop, which a PLATFORM_PUBLISH block cannot do).
+// Booleans and colours, each benchmark registering its own set by hand through PublishIndexed
+// (the names are made in a loop, which a PLATFORM_PUBLISH block cannot do).
 
 #pragma once
 
@@ -35,6 +35,30 @@ public:
 // as many digits as Count has noughts, so that the names sort as the indexes do.
 inline std::u16string IndexedName(int32_t Index, int32_t Count) {
   return u"P" + platform::FromUtf8(std::to_string(Count + Index)).substr(1);
+}
+
+// The class of Count properties (at most IndexedCapacity) registered from the source file
+// File: numbers, flags and shades in turn, the I-th given to Number(entry, I) when it is a
+// number and to Other(entry, I) otherwise, each taking the builder entry as an rvalue to
+// add its metadata to (.Default, .Range, .Category).
+template <class NumberEntry, class OtherEntry>
+platform::TClass PublishIndexed(const char* File, int32_t Count, NumberEntry Number, OtherEntry Other) {
+  platform::TClassBuilder<TIndexed> builder(File);
+  for (int32_t i = 0; i < Count; ++i) {
+    const std::u16string name = IndexedName(i, Count);
+    switch (i % 3) {
+    case 0:
+      Number(std::move(builder).Indexed<&TIndexed::Number, &TIndexed::SetNumber>(name, i), i);
+      break;
+    case 1:
+      Other(std::move(builder).Indexed<&TIndexed::Flag, &TIndexed::SetFlag>(name, i), i);
+      break;
+    default:
+      Other(std::move(builder).Indexed<&TIndexed::Shade, &TIndexed::SetShade>(name, i), i);
+      break;
+    }
+  }
+  return std::move(builder).Build();
 }
 
 } // namespace bench

@@ -17,24 +17,8 @@ static_assert(PropertyCount <= bench::IndexedCapacity);
 namespace bench {
 
 platform::TClass PlatformPublished(TIndexed*) {
-  static const platform::TClass cls = [] {
-    platform::TClassBuilder<TIndexed> builder(__FILE__);
-    for (int32_t i = 0; i < PropertyCount; ++i) {
-      const std::u16string name = IndexedName(i, PropertyCount);
-      switch (i % 3) {
-      case 0:
-        std::move(builder).Indexed<&TIndexed::Number, &TIndexed::SetNumber>(name, i).Default(0);
-        break;
-      case 1:
-        std::move(builder).Indexed<&TIndexed::Flag, &TIndexed::SetFlag>(name, i);
-        break;
-      default:
-        std::move(builder).Indexed<&TIndexed::Shade, &TIndexed::SetShade>(name, i);
-        break;
-      }
-    }
-    return std::move(builder).Build();
-  }();
+  static const platform::TClass cls = PublishIndexed(
+      __FILE__, PropertyCount, [](auto&& entry, int32_t) { std::move(entry).Default(0); }, [](auto&&, int32_t) {});
   return cls;
 }
 

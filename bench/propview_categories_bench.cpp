@@ -13,33 +13,18 @@
 namespace {
 constexpr int32_t PropertyCount = 10000;
 static_assert(PropertyCount <= bench::IndexedCapacity);
+
+// The category of the I-th property: "Group 0" to "Group 9" in turn.
+std::u16string GroupOf(int32_t I) { return u"Group " + platform::FromUtf8(std::to_string(I % 10)); }
 } // namespace
 
 namespace bench {
 
 platform::TClass PlatformPublished(TIndexed*) {
-  static const platform::TClass cls = [] {
-    platform::TClassBuilder<TIndexed> builder(__FILE__);
-    for (int32_t i = 0; i < PropertyCount; ++i) {
-      const std::u16string name = IndexedName(i, PropertyCount);
-      const std::u16string category = u"Group " + platform::FromUtf8(std::to_string(i % 10));
-      switch (i % 3) {
-      case 0:
-        std::move(builder)
-            .Indexed<&TIndexed::Number, &TIndexed::SetNumber>(name, i)
-            .Range(-1000, 1000)
-            .Category(category);
-        break;
-      case 1:
-        std::move(builder).Indexed<&TIndexed::Flag, &TIndexed::SetFlag>(name, i).Category(category);
-        break;
-      default:
-        std::move(builder).Indexed<&TIndexed::Shade, &TIndexed::SetShade>(name, i).Category(category);
-        break;
-      }
-    }
-    return std::move(builder).Build();
-  }();
+  static const platform::TClass cls = PublishIndexed(
+      __FILE__, PropertyCount,
+      [](auto&& entry, int32_t i) { std::move(entry).Range(-1000, 1000).Category(GroupOf(i)); },
+      [](auto&& entry, int32_t i) { std::move(entry).Category(GroupOf(i)); });
   return cls;
 }
 
