@@ -77,9 +77,6 @@ void TProperty::Assign(const TProperty* Source) {
   if (FProperties) FProperties->NamesChanged();
 }
 
-void* TProperty::operator new(std::size_t Size) { return detail::PoolAllocate(Size); }
-
-void TProperty::operator delete(void* Block, std::size_t Size) noexcept { detail::PoolRelease(Block, Size); }
 
 TProperty* TProperty::OwnerProperty() const noexcept { return FOwner ? FOwner->Owner() : nullptr; }
 

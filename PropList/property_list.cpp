@@ -423,8 +423,5 @@ void TPropertyList::Clear() noexcept {
   FProperties.clear();
 }
 
-void* TPropertyList::operator new(std::size_t Size) { return detail::PoolAllocate(Size); }
-
-void TPropertyList::operator delete(void* Block, std::size_t Size) noexcept { detail::PoolRelease(Block, Size); }
 
 } // namespace proplist
