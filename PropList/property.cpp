@@ -77,7 +77,6 @@ void TProperty::Assign(const TProperty* Source) {
   if (FProperties) FProperties->NamesChanged();
 }
 
-
 TProperty* TProperty::OwnerProperty() const noexcept { return FOwner ? FOwner->Owner() : nullptr; }
 
 int32_t TProperty::Level() const noexcept {

@@ -423,5 +423,4 @@ void TPropertyList::Clear() noexcept {
   FProperties.clear();
 }
 
-
 } // namespace proplist

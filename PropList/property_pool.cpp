@@ -172,5 +172,4 @@ void Release(TPool& pool, std::size_t index, void* Block) noexcept {
   Release(pools.Late, index, Block);
 }
 
-
 } // namespace proplist::detail
