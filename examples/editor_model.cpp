@@ -1,5 +1,6 @@
-// The editor's model at work: walks a scene's property tree, edits it by path as text, saves it
-// as a form description and reads it back into a new scene, which must save the same bytes.
+// The editor's model at work: walks a scene's property tree, edits it by path as text (through
+// its containers and pointer too), resizes its containers, saves it as a form description and
+// reads it back into a new scene, which must save the same bytes.
 #include <iomanip>
 #include <iostream>
 #include <string>
@@ -26,12 +27,18 @@ void Print(const TPropertyList& list) {
   }
 }
 
-// Sets the item at a dotted path from text, as an editor's value box does.
-void Edit(TPropertyList& tree, StringView path, StringView text) {
+// The item at a dotted path, as an editor's property panel finds it.
+TProperty& Find(TPropertyList& tree, StringView path) {
   TProperty* p = tree.FindProperty(path);
   if (!p) throw Exception(u"No property " + String(path));
-  p->SetAsString(String(text));
-  std::cout << ToUtf8(p->FullName()) << " = " << ToUtf8(p->GetAsString()) << '\n';
+  return *p;
+}
+
+// Sets the item at a dotted path from text, as an editor's value box does.
+void Edit(TPropertyList& tree, StringView path, StringView text) {
+  TProperty& p = Find(tree, path);
+  p.SetAsString(String(text));
+  std::cout << ToUtf8(p.FullName()) << " = " << ToUtf8(p.GetAsString()) << '\n';
 }
 
 } // namespace
@@ -40,6 +47,15 @@ int main() {
   try {
     editor::TScene scene(nullptr);
     scene.SetName(u"Level1");
+    const auto slot = [](const char* name) {
+      editor::Material m;
+      m.Name = name;
+      return m;
+    };
+    scene.Player.Materials = {slot("body"), slot("visor")};
+    scene.Player.Stats = {{"health", 100}};
+    scene.Lamp.Materials = {slot("bulb")};
+    scene.Lamp.Parent = &scene.Player;
     TPropertyList tree(nullptr);
     tree.SetRoot(&scene);
     tree.SetInstance(&scene);
@@ -47,12 +63,23 @@ int main() {
     Edit(tree, u"Player.Name", u"Hero");
     Edit(tree, u"Player.Transform.Position.Y", u"1.5");
     Edit(tree, u"Player.Transform.Scale.Z", u"0");
-    Edit(tree, u"Player.Material.Blend", u"Translucent");
-    Edit(tree, u"Player.Material.Tint.Green", u"128");
+    Edit(tree, u"Player.Materials[0].Blend", u"Translucent");
+    Edit(tree, u"Player.Materials[0].Tint.Green", u"128");
+    Edit(tree, u"Player.Materials[0].Roughness", u"0.25");
+    Edit(tree, u"Player.Materials[1].Name", u"glass");
+    Edit(tree, u"Player.Materials[1].Emissive[3]", u"0.5");
+    Edit(tree, u"Player.Tags", u"[\"hero\", \"controllable\"]");
+    Edit(tree, u"Player.Stats[health]", u"40");
+    Find(tree, u"Player.Stats").AddKey(u"armour");
+    Edit(tree, u"Player.Stats[armour]", u"3");
+    Find(tree, u"Player.Materials").InsertElement(0);
+    Edit(tree, u"Player.Materials[0].Name", u"outline");
     Edit(tree, u"Player.Flags", u"[CastShadow,EditorOnly,Locked]");
     Edit(tree, u"Lamp.Name", u"Lamp");
-    Edit(tree, u"Lamp.Material.Shader", u"emissive");
+    Edit(tree, u"Lamp.Materials[0].Shader", u"emissive");
     Edit(tree, u"Lamp.Flags", u"[ReceiveShadow,Static]");
+    // Through the lamp's parent pointer: the player's own record.
+    Edit(tree, u"Lamp.Parent.Transform.Position.X", u"2");
     std::cout << '\n';
     Print(tree);
 
@@ -60,7 +87,12 @@ int main() {
     std::cout << '\n' << ToUtf8(saved);
     editor::TScene copy(nullptr);
     ReadForm(copy, saved);
-    if (WriteForm(copy) != saved || copy.Player.Look.Tint.Rgba != scene.Player.Look.Tint.Rgba) {
+    // The parent pointer is not saved; everything else reads back as it was written.
+    const bool same = WriteForm(copy) == saved && copy.Player.Materials.size() == 3 &&
+                      copy.Player.Materials[1].Tint.Rgba == scene.Player.Materials[1].Tint.Rgba &&
+                      copy.Player.Materials[1].Roughness == 0.25f && copy.Player.Stats.at("armour") == 3 &&
+                      copy.Player.Place.Position.X == 2 && copy.Lamp.Parent == nullptr;
+    if (!same) {
       std::cout << "The scene read back saves other bytes\n";
       return 1;
     }

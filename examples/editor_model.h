@@ -1,11 +1,16 @@
 #pragma once
 // A level editor's model as it stands: plain structs held by value, a std::string name, an
-// enumeration, 64 bits of flags, and a colour of a rendering library that the editor cannot
+// enumeration, an optional value, 64 bits of flags, standard containers, a pointer to the
+// entity one is attached to, and a colour of a rendering library that the editor cannot
 // change. The structs have no base class and no macro inside; editor_model_blocks.cpp
 // publishes them from outside, and the PLATFORM_RECORD lines let other files find those blocks.
 
+#include <array>
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/objects/component.h"
 #include "platform/rtti/type_declarations.h"
@@ -56,10 +61,14 @@ PLATFORM_RECORD(Transform)
 enum class BlendMode : uint8_t { Opaque, Masked, Translucent, Additive };
 PLATFORM_ENUM(BlendMode, Opaque, Masked, Translucent, Additive)
 
+// One material slot of an entity's mesh.
 struct Material {
+  std::string Name;
   std::string Shader = "standard";
   BlendMode Blend = BlendMode::Opaque;
   render::Color Tint;
+  std::array<float, 4> Emissive{0, 0, 0, 1}; // linear red, green, blue and intensity
+  std::optional<float> Roughness;            // none: the shader's own
 };
 PLATFORM_RECORD(Material)
 
@@ -77,8 +86,13 @@ PLATFORM_FLAGS(EntityFlags, CastShadow, ReceiveShadow, Static, EditorOnly, Locke
 struct Entity {
   std::string Name;
   Transform Place;
-  Material Look;
+  std::vector<Material> Materials;
+  std::vector<std::string> Tags;
+  std::map<std::string, int> Stats; // gameplay figures by name: health, armour, ...
   EntityFlags Flags = EntityFlags::CastShadow;
+  // The entity this one moves with, owned by the scene. A raw pointer is not saved: the editor
+  // links it again after loading, as it does for every reference between entities.
+  Entity* Parent = nullptr;
 };
 PLATFORM_RECORD(Entity)
 

@@ -23,15 +23,21 @@ PLATFORM_PUBLISH(Transform,
   .Property<&Transform::Scale>(u"Scale"))
 
 PLATFORM_PUBLISH(Material,
+  .Property<&Material::Name>(u"Name")
   .Property<&Material::Shader>(u"Shader")
   .Property<&Material::Blend>(u"Blend")
-  .Property<&Material::Tint>(u"Tint"))
+  .Property<&Material::Tint>(u"Tint")
+  .Property<&Material::Emissive>(u"Emissive")
+  .Property<&Material::Roughness>(u"Roughness"))
 
 PLATFORM_PUBLISH(Entity,
   .Property<&Entity::Name>(u"Name")
   .Property<&Entity::Place>(u"Transform")
-  .Property<&Entity::Look>(u"Material")
-  .Property<&Entity::Flags>(u"Flags"))
+  .Property<&Entity::Materials>(u"Materials")
+  .Property<&Entity::Tags>(u"Tags")
+  .Property<&Entity::Stats>(u"Stats")
+  .Property<&Entity::Flags>(u"Flags")
+  .Property<&Entity::Parent>(u"Parent"))
 
 PLATFORM_PUBLISH(TScene,
   .Property<&TScene::Player>(u"Player")

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "platform/forms/detail/form_lexer.h"
@@ -378,7 +379,12 @@ private:
     const std::unique_ptr<void, void (*)(void*)> copy(ops->Clone(holder.Load()), ops->Free);
     TContainerObject scratch(prop->PropType, copy.get());
     const std::size_t fixups = FFixups.size();
+    // The items' statements hold and release records of their own; those on this statement's
+    // path (the innermost holds the container) stay held until the container is written back.
+    std::vector<THeldRecord> outer = std::exchange(FHeld, {});
     ReadElements(scratch, path, 0);
+    ReleaseRecords();
+    FHeld = std::move(outer);
     if (FFixups.size() != fixups)
       throw EFormError(line,
                        u"Property " + MessageExcerpt(path) +

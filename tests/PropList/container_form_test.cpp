@@ -5,6 +5,7 @@
 #include "container_fixtures.h"
 #include "platform/forms/form_reader.h"
 #include "platform/forms/form_writer.h"
+#include "platform/rtti/registration.h"
 #include "support/string_printer.h"
 
 namespace {
@@ -116,6 +117,33 @@ TEST(ContainerFormDefaults, EmptiedContainers_AreWrittenWhereANewObjectHoldsElem
   EXPECT_TRUE(copy.Levels.empty());
   EXPECT_TRUE(copy.Kit.empty());
   EXPECT_TRUE(copy.Counts.empty());
+}
+
+// A component holding a record that holds containers: the record stays held while its
+// container's items, which hold records of their own, are read.
+class TDepot : public TComponent {
+  PLATFORM_CLASS(TDepot, TComponent)
+public:
+  using TComponent::TComponent;
+  containers::Inventory Stock;
+};
+PLATFORM_PUBLISH(TDepot, .Property<&TDepot::Stock>(u"Stock"))
+
+TEST(ContainerFormRecords, ItemsOfAContainerInARecord_ReadBackByteForByte) {
+  TDepot depot(nullptr);
+  depot.SetName(u"depot");
+  depot.Stock.Materials = {{"wood", 0.25}, {"iron", 0}, {"", 1}};
+  depot.Stock.Gear = {{containers::slHead, {"felt", 2}}};
+  depot.Stock.Stats = {{"luck", 1}};
+  const String text = WriteForm(depot);
+  TDepot copy(nullptr);
+  ReadForm(copy, text);
+  ASSERT_EQ(copy.Stock.Materials.size(), 3u);
+  EXPECT_EQ(copy.Stock.Materials[1].Name, "iron");
+  EXPECT_EQ(copy.Stock.Materials[1].Roughness, 0);
+  EXPECT_EQ(copy.Stock.Gear.at(containers::slHead).Name, "felt");
+  EXPECT_EQ(copy.Stock.Stats, depot.Stock.Stats);
+  EXPECT_EQ(WriteForm(copy), text);
 }
 
 TEST_F(ContainerForms, ListsMaySpanLines) {
