@@ -169,7 +169,8 @@ private:
     } catch (const ENoLiteral& e) {
       Fail(e.Message());
     }
-    const bool isBoolean = type == BooleanTypeInfo();
+    static const PTypeInfo boolean = BooleanTypeInfo();
+    const bool isBoolean = type == boolean;
     if (!IsoValue(site, codec) && !detail::AppendPlainLiteral(FOut, text, isBoolean))
       detail::AppendJsonOfLiteral(FOut, ParseLiteral(text), isBoolean);
     return true;
