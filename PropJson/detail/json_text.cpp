@@ -243,19 +243,11 @@ bool AppendPlainLiteral(std::string& out, StringView text, bool isBoolean) {
     else AppendJsonString(out, text);
     return true;
   }
-  // A number as the writer gives it: an integer without a leading zero, or a float.
+  // A number as the writer gives it: an integer without a leading zero, or a float, copied
+  // as it is checked with a digit on both sides of the point, as JSON wants it ("1." as
+  // "1.0"), through a buffer on the stack for the usual lengths.
   const std::size_t digits = first == u'-' ? 1 : 0;
   if (digits >= text.size() || text[digits] < u'0' || text[digits] > u'9') return false;
-  bool isFloat = false;
-  for (std::size_t i = digits; i < text.size(); ++i) {
-    const char16_t c = text[i];
-    if (c == u'.' || c == u'e' || c == u'E') isFloat = true;
-    else if (!(c >= u'0' && c <= u'9') && c != u'+' && c != u'-') return false;
-  }
-  if (!isFloat && text[digits] == u'0' && text.size() > digits + 1) return false;
-  if (!isFloat && text == u"-0") return false;
-  // A digit on both sides of the point, as JSON wants it ("1." as "1.0"), through a buffer
-  // on the stack for the usual lengths.
   char buffer[64];
   std::string longText;
   char* p = buffer;
@@ -264,10 +256,19 @@ bool AppendPlainLiteral(std::string& out, StringView text, bool isBoolean) {
     p = longText.data();
   }
   char* const begin = p;
+  bool isFloat = false;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    *p++ = static_cast<char>(text[i]);
-    if (text[i] == u'.' && (i + 1 == text.size() || text[i + 1] < u'0' || text[i + 1] > u'9')) *p++ = '0';
+    const char16_t c = text[i];
+    *p++ = static_cast<char>(c);
+    if (c >= u'0' && c <= u'9') continue;
+    if (c == u'.' || c == u'e' || c == u'E') {
+      isFloat = true;
+      if (c == u'.' && (i + 1 == text.size() || text[i + 1] < u'0' || text[i + 1] > u'9')) *p++ = '0';
+    } else if (c != u'+' && c != u'-') {
+      return false;
+    }
   }
+  if (!isFloat && ((text[digits] == u'0' && text.size() > digits + 1) || text == u"-0")) return false;
   out.append(begin, static_cast<std::size_t>(p - begin));
   return true;
 }
