@@ -235,7 +235,10 @@ private:
     const TValueSite site{type, &object, prop, FRoot};
     if (codec.Reference == TValueReference::Object) return ObjectValue(site, node);
     if (!prop->SetProc || !prop->GetProc) Fail(u"the property is read-only");
-    if (codec.Reference == TValueReference::Record) return RecordValue(site, node);
+    if (codec.Reference == TValueReference::Record) {
+      if (type->Kind == tkPointer) Fail(u"the property has no JSON form");
+      return RecordValue(site, node);
+    }
     if (codec.Reference == TValueReference::Container) return ContainerValue(site, node);
     if (codec.Reference == TValueReference::Method) return MethodValue(site, codec, node);
     if (codec.Items == TValueItems::VariantType) return VariantValue(site, node);

@@ -164,7 +164,8 @@ private:
     const TValueSite site{type, &object, prop, FRoot};
     if (codec.Reference == TValueReference::Object) return ObjectValue(site, level);
     if (!prop->SetProc) return false;
-    if (codec.Reference == TValueReference::Record) return RecordValue(site, level);
+    // A record behind a pointer is not written yet: none would have to read back as none.
+    if (codec.Reference == TValueReference::Record) return type->Kind != tkPointer && RecordValue(site, level);
     if (codec.Reference == TValueReference::Container) return ContainerValue(site, level);
     if (codec.Reference == TValueReference::Method) return MethodValue(site, codec);
     if (codec.Items == TValueItems::VariantType) return VariantValue(site);

@@ -47,9 +47,10 @@ void TProperty::Construct() {
     TObject* object = GetAsObject();
     if (object && !BeingExpanded(*this, object)) FProperties->SetInstance(object);
   } else if (codec.Reference == TValueReference::Record && FInstance && FPropInfo && FPropInfo->GetProc && FTypeData) {
-    // A record held by value: its fields are read and written through the instance at each use.
+    // A record held by value or through a pointer: its fields are read and written through the
+    // instance at each use; a pointer that holds none lists nothing until it holds a record.
     FRecord = std::make_unique<TRecordObject>(FTypeData->ClassType, *FInstance, FPropInfo);
-    FProperties->SetInstance(FRecord.get());
+    SyncHeldRecord();
   } else if (codec.Reference == TValueReference::Container && FInstance && FPropInfo && FPropInfo->GetProc &&
              FTypeData && FTypeData->Container) {
     // A container held by value: its elements become items only when first reached.

@@ -201,6 +201,17 @@ public:
   [[nodiscard]] platform::IInterfacePtr GetAsInterface() const;
   void SetAsInterface(const platform::IInterfacePtr& Value);
 
+  // Values that may hold nothing: std::optional, and pointers to records, whose nested list
+  // lists the record's fields while it holds one. HoldsValue is true for every other value.
+  // CreateValue gives a default-constructed value (an optional, a pointer that owns its
+  // record), ClearValue makes it none; both raise EPropertyException, naming the property,
+  // when it cannot, and leave the value as it was.
+  [[nodiscard]] bool HoldsValue() const;
+  [[nodiscard]] bool CanCreateValue() const noexcept;
+  [[nodiscard]] bool CanClearValue() const noexcept;
+  void CreateValue();
+  void ClearValue();
+
   // Containers (a sequence or a map held by the property): their elements are the nested
   // list's items, "[0]", "[1]", ... or "[key]" in key-text order. Each change raises
   // EPropertyException, changing nothing, when the container cannot take it (a fixed-size
@@ -250,6 +261,8 @@ private:
   friend class TPropertyList; // names items by the position it already knows
 
   void Construct();
+  // Points the nested list at the record while a record-valued property holds one.
+  void SyncHeldRecord();
   // The kind of a custom property or an emulated item.
   platform::TTypeKind EmulatedKind() const noexcept;
   // The name of an emulated item; Position is its place in the owner list, or -1 to search.

@@ -256,6 +256,12 @@ TPropertyInspector::TPropertyInspector(QWidget* AParent)
   FResetAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
   connect(FResetAction, &QAction::triggered, this,
           [this] { ResetValue(FView->currentIndex().data(TPropertyModel::PathRole).toString()); });
+  FCreateAction = new QAction(QStringLiteral("&Make Value"), this);
+  connect(FCreateAction, &QAction::triggered, this,
+          [this] { CreateValue(FView->currentIndex().data(TPropertyModel::PathRole).toString()); });
+  FClearAction = new QAction(QStringLiteral("&Clear Value"), this);
+  connect(FClearAction, &QAction::triggered, this,
+          [this] { ClearValue(FView->currentIndex().data(TPropertyModel::PathRole).toString()); });
   FFilterAction = new QAction(QStringLiteral("&Filter"), this);
   FFilterAction->setShortcut(QKeySequence::Find);
   connect(FFilterAction, &QAction::triggered, this, [this] {
@@ -269,7 +275,9 @@ TPropertyInspector::TPropertyInspector(QWidget* AParent)
   // The tree's context menu offers the reset for the row clicked (a click makes it current).
   FView->setContextMenuPolicy(Qt::ActionsContextMenu);
   FView->addAction(FResetAction);
-  FResetAction->setEnabled(false);
+  FView->addAction(FCreateAction);
+  FView->addAction(FClearAction);
+  for (QAction* action : {FResetAction, FCreateAction, FClearAction}) action->setEnabled(false);
   connect(FView->selectionModel(), &QItemSelectionModel::currentChanged, this, &TPropertyInspector::UpdateActions);
   connect(FModel, &QAbstractItemModel::dataChanged, this, &TPropertyInspector::UpdateActions);
   connect(FModel, &QAbstractItemModel::modelReset, this, &TPropertyInspector::UpdateActions);
@@ -438,9 +446,35 @@ bool TPropertyInspector::ResetValue(const QString& APath) {
   return FModel->ResetToDefault(index);
 }
 
+bool TPropertyInspector::CreateValue(const QString& APath) {
+  const QModelIndex index = FModel->IndexOfPath(APath, TPropertyModel::ValueColumn);
+  const proplist::TProperty* P = FModel->Property(index);
+  if (!P || !TPropertyModel::CanCreate(*P)) {
+    ShowStatus(QStringLiteral("%1 cannot be given a value").arg(APath), true);
+    return false;
+  }
+  bool done = false;
+  Relayout([&] { done = FModel->CreateValue(index); });
+  return done;
+}
+
+bool TPropertyInspector::ClearValue(const QString& APath) {
+  const QModelIndex index = FModel->IndexOfPath(APath, TPropertyModel::ValueColumn);
+  const proplist::TProperty* P = FModel->Property(index);
+  if (!P || !TPropertyModel::CanClear(*P)) {
+    ShowStatus(QStringLiteral("%1 cannot be cleared").arg(APath), true);
+    return false;
+  }
+  bool done = false;
+  Relayout([&] { done = FModel->ClearValue(index); });
+  return done;
+}
+
 void TPropertyInspector::UpdateActions() {
   const proplist::TProperty* P = FModel->Property(FFilter->mapToSource(FView->currentIndex()));
   FResetAction->setEnabled(P && TPropertyModel::HasDefault(*P) && TPropertyModel::DiffersFromDefault(*P));
+  FCreateAction->setEnabled(P && TPropertyModel::CanCreate(*P));
+  FClearAction->setEnabled(P && TPropertyModel::CanClear(*P));
   // The element actions: on a container's row, or on an element's, whose container they change.
   const proplist::TProperty* owner = P ? P->OwnerProperty() : nullptr;
   const bool onElement = owner && owner->IsContainer();

@@ -80,6 +80,10 @@ public:
   // Resets the current row's value to its declared default (Ctrl+R, and the tree's context
   // menu); enabled while that value differs from its default.
   QAction* ResetAction() const noexcept { return FResetAction; }
+  // Give the current row a default-constructed value (an optional, a pointer that owns its
+  // record) and clear it (the tree's context menu); each is enabled while it applies.
+  QAction* CreateAction() const noexcept { return FCreateAction; }
+  QAction* ClearAction() const noexcept { return FClearAction; }
   // Moves the focus to the filter box (Ctrl+F).
   QAction* FilterAction() const noexcept { return FFilterAction; }
   // The checkable switches beside the filter box: SetGrouped and SetDeclarationOrder.
@@ -98,6 +102,11 @@ public:
   // Writes the default the property at a dotted path declares, as WriteValue writes a text;
   // false (with the reason in the status line) when it declares none or the write fails.
   bool ResetValue(const QString& APath);
+  // Gives the property at a dotted path a default-constructed value, or clears it, as
+  // WriteValue writes a text (undo history, status line); false (with the reason in the
+  // status line) when it cannot or the write fails. Expanded rows stay expanded.
+  bool CreateValue(const QString& APath);
+  bool ClearValue(const QString& APath);
 
   // Changes of a container's size, as the element actions make them (one step of the undo
   // history each, the status line, the expanded rows kept): the path names the container
@@ -172,6 +181,8 @@ private:
   QAction* FUndoAction = nullptr;
   QAction* FRedoAction = nullptr;
   QAction* FResetAction = nullptr;
+  QAction* FCreateAction = nullptr;
+  QAction* FClearAction = nullptr;
   QAction* FFilterAction = nullptr;
   QAction* FGroupAction = nullptr;
   QAction* FDeclarationOrderAction = nullptr;

@@ -469,6 +469,39 @@ bool TPropertyModel::WriteTexts(const QModelIndex& AIndex, const QStringList& AT
   });
 }
 
+bool TPropertyModel::CreateValue(const QModelIndex& AIndex) {
+  const TProperty* P = Property(AIndex);
+  if (!P || !CanCreate(*P)) return false;
+  return Write(AIndex, [](TProperty& Q, std::size_t) { Q.CreateValue(); });
+}
+
+bool TPropertyModel::ClearValue(const QModelIndex& AIndex) {
+  const TProperty* P = Property(AIndex);
+  if (!P || !CanClear(*P)) return false;
+  return Write(AIndex, [](TProperty& Q, std::size_t) { Q.ClearValue(); });
+}
+
+bool TPropertyModel::CanCreate(const TProperty& P) {
+  try {
+    return IsWritable(P) && P.CanCreateValue() && !P.HoldsValue();
+  } catch (const platform::Exception&) {
+    return false;
+  }
+}
+
+bool TPropertyModel::CanClear(const TProperty& P) {
+  try {
+    return IsWritable(P) && P.CanClearValue() && P.HoldsValue();
+  } catch (const platform::Exception&) {
+    return false;
+  }
+}
+
+bool TPropertyModel::ReshapesRows(const TProperty& P) noexcept {
+  const platform::PTypeInfo type = P.PropType();
+  return type && type->Kind == platform::tkPointer && type->Data.Holding != platform::THolding::Value;
+}
+
 bool TPropertyModel::ResetToDefault(const QModelIndex& AIndex) {
   const TProperty* P = Property(AIndex);
   if (!P || !HasDefault(*P)) return false;
@@ -521,6 +554,19 @@ bool TPropertyModel::Write(const QModelIndex& AIndex, const std::function<void(T
   // The lead object first, then its companions; a failure puts back what was written.
   std::vector<TProperty*> targets{P};
   for (TProperty* other : Companions(*P)) targets.push_back(other);
+  // Making or clearing a pointer's record replaces the rows below it: the model resets around
+  // the write, before the items it shows are freed.
+  const bool reshapes = ReshapesRows(*P);
+  if (reshapes) beginResetModel();
+  auto settle = [&] {
+    if (reshapes) {
+      ClearLayout();
+      endResetModel();
+    } else {
+      // One write can change other values (Width changes ClientWidth), so every row is read again.
+      Refresh();
+    }
+  };
   QStringList before;
   std::size_t written = 0;
   try {
@@ -534,14 +580,13 @@ bool TPropertyModel::Write(const QModelIndex& AIndex, const std::function<void(T
       } catch (...) {
       }
     }
-    if (written > 0) Refresh();
+    if (written > 0 || reshapes) settle();
     emit WriteFailed(path, message);
     return false;
   }
   QStringList after;
   for (const TProperty* target : targets) after << ReadText([target] { return target->GetAsString(); });
-  // One write can change other values (Width changes ClientWidth), so every row is read again.
-  Refresh();
+  settle();
   FLastBefore = before;
   if (after != before) emit ValueWritten(path, before.front(), after.front());
   return true;

@@ -100,6 +100,16 @@ public:
   // Writes the default the property declares, as WriteText writes a text; false when it
   // declares none (HasDefault) or the write fails.
   bool ResetToDefault(const QModelIndex& AIndex);
+  // Gives a value that may hold nothing (an optional, a pointer that owns its record) a
+  // default-constructed value, or clears it, as WriteText writes a text; false when the
+  // property cannot (CanCreate, CanClear) or the write fails. A pointer's rows below it are
+  // made again: the model resets.
+  bool CreateValue(const QModelIndex& AIndex);
+  bool ClearValue(const QModelIndex& AIndex);
+  // Whether the property is writable, holds none and can be given a value; whether it is
+  // writable, holds one and can be cleared.
+  static bool CanCreate(const proplist::TProperty& P);
+  static bool CanClear(const proplist::TProperty& P);
   // Writes each object its own text: the property list's first, then each companion's (for
   // undo); false when the count differs or a text is refused (and nothing changes then).
   bool WriteTexts(const QModelIndex& AIndex, const QStringList& ATexts);
@@ -191,6 +201,8 @@ private:
   bool ChangeElements(const QModelIndex& AContainer, const QString& AWhat,
                       const std::function<void(proplist::TProperty&)>& AChange);
   void RefreshRows(const QModelIndex& AParent);
+  // Whether a write to the property may replace the rows below it: a pointer to a record.
+  static bool ReshapesRows(const proplist::TProperty& P) noexcept;
   // Runs a write of the property at AIndex with the signals and refresh of WriteText.
   // Runs a write of the item at AIndex, and of the companions' items (with their position,
   // from 1), with the signals and refresh of WriteText; a failure puts back what was written.

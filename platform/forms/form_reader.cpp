@@ -7,6 +7,7 @@
 #include "platform/forms/detail/form_lexer.h"
 #include "platform/objects/class_registry.h"
 #include "platform/objects/container.h"
+#include "platform/objects/record.h"
 #include "platform/rtti/property_metadata.h"
 #include "platform/rtti/type_service.h"
 #include "platform/text/numbers.h"
@@ -304,6 +305,14 @@ private:
       if (!prop) throw EFormError(line, target->ClassName().str() + u" has no property " + MessageExcerpt(path[i]));
       if (i + 1 == path.size())
         return value ? SetValue(line, target, prop, fullPath, *value) : ReadContainer(line, target, prop, fullPath);
+      if (prop->PropType->Kind == tkPointer && ValueCodec(prop->PropType).Reference == TValueReference::Record) {
+        // A record behind a pointer is set where it lies.
+        auto record = std::make_unique<TRecordObject>(prop->PropType->Data.ClassType, *target, prop);
+        if (!record->Load()) throw EFormError(line, u"Property " + MessageExcerpt(fullPath) + u" holds no record");
+        FPointees.push_back(std::move(record));
+        target = FPointees.back().get();
+        continue;
+      }
       if (ValueCodec(prop->PropType).Reference != TValueReference::Object)
         throw EFormError(line, u"Property " + MessageExcerpt(fullPath) + u" holds no object");
       TObject* next = GetObjectProp(target, prop);
@@ -325,7 +334,7 @@ private:
     } catch (const EOutOfRange& e) {
       throw EFormError(line, u"Property " + MessageExcerpt(path) + u" " + e.Detail());
     }
-    if (codec.Reference != TValueReference::None)
+    if (codec.Reference == TValueReference::Object || codec.Reference == TValueReference::Method)
       FFixups.push_back({line, codec.Reference, target, prop, path, value.Text});
   }
 
@@ -560,6 +569,7 @@ private:
   int32_t FRootLine = 1;
   std::vector<TUndoStep> FLog;
   std::vector<TFixup> FFixups;
+  std::vector<std::unique_ptr<TRecordObject>> FPointees; // records behind pointers that statements set
 };
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include "platform/objects/class_registry.h"
 #include "platform/objects/container.h"
+#include "platform/objects/record.h"
 #include "platform/rtti/type_service.h"
 #include "platform/values/value_codec.h"
 
@@ -113,6 +114,10 @@ private:
       if (writable) Container(instance, prop, name, level, pathName, fail);
       return;
     }
+    if (codec.Reference == TValueReference::Record && type->Kind == tkPointer) {
+      if (writable) PointedRecord(instance, prop, codec, name, level, pathName, fail);
+      return;
+    }
     // Pointers, class references, records and arrays have no literal: the reader sets none.
     if (!writable || !codec.WriteLiteral) return;
     String value;
@@ -214,6 +219,36 @@ private:
       if (value != before) Statement(level, prop->Name.str(), value);
     }
     FExpanding.pop_back();
+  }
+
+  // A record behind a pointer that owns it: `Name = TypeName`, which makes a new record, then
+  // dotted statements for its fields; `nil` where it holds none and a new object holds one. A
+  // record already being written further up is not written again, so records that point to
+  // each other end.
+  template <class Fail>
+  void PointedRecord(TObject& instance, PPropInfo prop, const TValueCodec& codec, const String& name, int32_t level,
+                     const String& pathName, Fail fail) {
+    String value;
+    try {
+      TValueSite site{prop->PropType, &instance, prop, &FRoot};
+      // None is left out where a new object holds none too, and written as nil elsewhere.
+      if (!codec.WriteLiteral(site, value)) {
+        if (!NewHoldsOtherThanDefault(codec, prop)) return;
+        site.WriteDefault = true;
+        if (!codec.WriteLiteral(site, value)) return;
+      }
+    } catch (const ENoLiteral& e) {
+      throw fail(e.Message());
+    }
+    TRecordObject record(prop->PropType->Data.ClassType, instance, prop);
+    void* address = record.Load();
+    if (address && std::find(FRecordsExpanding.begin(), FRecordsExpanding.end(), address) != FRecordsExpanding.end())
+      return;
+    Statement(level, name, value);
+    if (!address) return;
+    FRecordsExpanding.push_back(address);
+    Properties(record, name + u".", level, pathName);
+    FRecordsExpanding.pop_back();
   }
 
   // Whether a new object of the block's class holds, for the property at the same path, a
@@ -338,6 +373,7 @@ private:
   bool FNewRootMade = false;
   String FOut;
   std::vector<const TObject*> FExpanding;
+  std::vector<const void*> FRecordsExpanding; // records behind pointers being written
   std::unordered_map<TClass, std::vector<PPropInfo>> FDeclared;
 };
 

@@ -24,7 +24,7 @@ void* TRecordObject::LoadInGeneral() {
     void* address = access->Address(*FOwner);
     // An owner that is a record or a container may be a copy read anew at each use, or an
     // element that moves when its container grows; an object stays put.
-    if (!dynamic_cast<TRecordObject*>(FOwner)) FAddress = address;
+    if (!access->Pointee && !dynamic_cast<TRecordObject*>(FOwner)) FAddress = address;
     return address;
   }
   FCopy = access->Read(*FOwner, FProp->Index, FCopy);
@@ -33,6 +33,8 @@ void* TRecordObject::LoadInGeneral() {
 
 void TRecordObject::CommitInGeneral() {
   if (!FOwner) return;
+  // A record behind a pointer was changed where it lies; what holds the pointer did not change.
+  if (FProp->GetProc && FProp->GetProc->Record && FProp->GetProc->Record->Pointee) return;
   const TRecordAccess* access = FProp->SetProc ? FProp->SetProc->Record : nullptr;
   if (!access) throw EPropertyError(u"Property " + FProp->Name.str() + u" is read-only");
   if (!access->Address && !access->At) {

@@ -22,9 +22,10 @@ public:
   ~TRecordObject() override;
 
   [[nodiscard]] TClass ClassType() const noexcept override { return FClass; }
-  // The record's current address: for a record behind a getter, a copy read just now. A field
-  // of an object that is no record stays where it is, so its address is kept after the first
-  // Load.
+  // The record's current address: for a record behind a getter, a copy read just now; null
+  // for a record behind a pointer that holds none. A field of an object that is no record
+  // stays where it is, so its address is kept after the first Load; the record a pointer
+  // points to may change, so its address is not.
   [[nodiscard]] void* Load() { return FAddress ? FAddress : LoadInGeneral(); }
   // Writes a change back to where the record came from, up the chain of owners; raises
   // EPropertyError when the property holding it is read-only, and passes on a setter's refusal.

@@ -30,6 +30,8 @@ namespace platform {
 namespace detail {
 
 [[noreturn]] void ThrowNotAnInstance(TClass expected, const TObject& object);
+// A record reached through a pointer that holds none.
+[[noreturn]] void ThrowNoRecord(TClass expected);
 
 // Appends the property information of one Property or Indexed to Members. Out of line, so
 // that each entry of a block compiles to one call with constant arguments.
@@ -66,7 +68,11 @@ template <class T>
 template <class T>
 [[gnu::always_inline]] inline T& InlineSelf(TObject& object) {
   if constexpr (PublishedRecord<T>) {
-    if (object.ClassType() == RecordIdentity<T>()) return *static_cast<T*>(static_cast<TRecordObject&>(object).Load());
+    if (object.ClassType() == RecordIdentity<T>()) {
+      if (void* record = static_cast<TRecordObject&>(object).Load()) [[likely]]
+        return *static_cast<T*>(record);
+      ThrowNoRecord(ClassOf<T>());
+    }
   } else if constexpr (OwnsClassRecord<T>) {
     const TClass actual = object.ClassType();
     if (actual == ClassIdentity<T>()) [[likely]]
@@ -351,6 +357,88 @@ inline constexpr TInterfaceAccess WriteInterfaceAccessOf = [] {
   return a;
 }();
 
+// A record reached through a pointer: its address, null when the pointer holds none. It is
+// changed in place, so the pointer has no write access of its own.
+template <auto M, class Owner>
+struct PointeeReads {
+  using Tr = GetterOf<decltype(M)>;
+  using T = AccessedClass<Owner, typename Tr::Class>;
+  using V = typename Tr::Value;
+  static void* Address(TObject& object) {
+    return static_cast<void*>(PointerForm<V>::Get(GetThrough<M>(Self<T>(object), 0)));
+  }
+};
+
+template <class T>
+void* NewRecord() {
+  return static_cast<void*>(new T());
+}
+template <class T>
+void FreeRecord(void* record) {
+  delete static_cast<T*>(record);
+}
+
+template <auto M, class Owner>
+inline constexpr TRecordAccess PointeeAccessOf = [] {
+  using P = typename GetterOf<decltype(M)>::Value;
+  using Target = typename PointerForm<P>::Target;
+  TRecordAccess a;
+  a.Address = &PointeeReads<M, Owner>::Address;
+  a.Pointee = true;
+  if constexpr (PointerForm<P>::Holding == THolding::OwnedPointer && std::is_default_constructible_v<Target>) {
+    a.New = &NewRecord<Target>;
+    a.Free = &FreeRecord<Target>;
+  }
+  return a;
+}();
+
+// A value that may hold nothing (an optional, a pointer to a record): whether it holds
+// something, making a default-constructed value (a pointer that owns what it points to) and
+// clearing it.
+template <class V>
+concept HeldValue = IsOptionalValue<V> || RecordPointer<V>;
+
+template <auto M, class Owner>
+struct HoldingReads {
+  using Tr = GetterOf<decltype(M)>;
+  using T = AccessedClass<Owner, typename Tr::Class>;
+  using V = typename Tr::Value;
+  static bool Holds(TObject& object, int32_t index) {
+    const auto& value = GetThrough<M>(Self<T>(object), index);
+    if constexpr (IsOptionalValue<V>) return value.has_value();
+    else return PointerForm<V>::Get(value) != nullptr;
+  }
+};
+template <auto M, class Owner>
+struct HoldingWrites {
+  using Tr = SetterOf<decltype(M)>;
+  using T = AccessedClass<Owner, typename Tr::Class>;
+  using V = typename Tr::Value;
+  static void Create(TObject& object, int32_t index) {
+    T& self = Self<T>(object);
+    if constexpr (IsOptionalValue<V>) SetThrough<M>(self, index, V(typename V::value_type{}));
+    else SetThrough<M>(self, index, PointerForm<V>::Make());
+    CommitRecord<T>(object);
+  }
+  static void Clear(TObject& object, int32_t index) {
+    T& self = Self<T>(object);
+    SetThrough<M>(self, index, V{});
+    CommitRecord<T>(object);
+  }
+};
+
+template <auto M, class Owner>
+inline constexpr THoldingAccess ReadHoldingAccessOf{&HoldingReads<M, Owner>::Holds, nullptr, nullptr};
+template <auto M, class Owner>
+inline constexpr THoldingAccess WriteHoldingAccessOf = [] {
+  using V = typename SetterOf<decltype(M)>::Value;
+  THoldingAccess a;
+  if constexpr (IsOptionalValue<V>) a.Create = &HoldingWrites<M, Owner>::Create;
+  else if constexpr (PointerForm<V>::Holding == THolding::OwnedPointer) a.Create = &HoldingWrites<M, Owner>::Create;
+  a.Clear = &HoldingWrites<M, Owner>::Clear;
+  return a;
+}();
+
 // A record held by value: its address inside the instance (a field), or a copy through the
 // getter and a write through the setter. The TRecordObject that reaches it commits the chain.
 template <auto M, class Owner>
@@ -408,6 +496,8 @@ constexpr TAccessor MakeReadAccessor(TAccessorKind kind) {
   if constexpr (OrdinalValue<V>) a.ReadOrdinal = &Reader<M, Owner>::ReadOrdinal;
   if constexpr (IsInterfaceValue<V>) a.Interface = &ReadInterfaceAccessOf<M, Owner>;
   if constexpr (HeldByValue<V>) a.Record = &ReadRecordAccessOf<M, Owner>;
+  if constexpr (RecordPointer<V>) a.Record = &PointeeAccessOf<M, Owner>;
+  if constexpr (HeldValue<V>) a.Holding = &ReadHoldingAccessOf<M, Owner>;
   return a;
 }
 template <auto M, class Owner>
@@ -418,6 +508,7 @@ constexpr TAccessor MakeWriteAccessor(TAccessorKind kind) {
   if constexpr (OrdinalValue<V>) a.WriteOrdinal = &Writer<M, Owner>::WriteOrdinal;
   if constexpr (IsInterfaceValue<V>) a.Interface = &WriteInterfaceAccessOf<M, Owner>;
   if constexpr (HeldByValue<V>) a.Record = &WriteRecordAccessOf<M, Owner>;
+  if constexpr (HeldValue<V>) a.Holding = &WriteHoldingAccessOf<M, Owner>;
   return a;
 }
 // A field's or a function's kind is known when the program compiles; by the member's type.
@@ -455,7 +546,7 @@ using MethodThunk = MethodThunkOf<decltype(M), M>;
 // The class record of a published record type; the first call, from its registration block,
 // gives its name.
 template <class T>
-TClassInfo& RecordClass(StringView name = {}) {
+TClassInfo& RecordClass(StringView name) {
   static TClassInfo record(name, nullptr, true, +[] { return ClassOf<T>(); }, tkRecord);
   return record;
 }
@@ -609,7 +700,7 @@ public:
     }
     TClassInfo& record = []() -> TClassInfo& {
       if constexpr (std::derived_from<T, TObject>) return detail::ClassRecord<T>();
-      else return detail::RecordClass<T>();
+      else return detail::RecordClass<T>(StringView());
     }();
     record.Publish(std::move(FMembers));
     return &record;
@@ -805,6 +896,7 @@ TClass PublishOnce(StringView name, Block block) noexcept {
   } else {
     static_assert(std::is_class_v<T>, "PLATFORM_PUBLISH(Class): only a class or struct publishes properties");
     record = &RecordClass<T>(name);
+    RecordBlockStarted<T>.store(true, std::memory_order_release);
   }
   try {
     return block();

@@ -339,3 +339,5 @@ template <class T>
 // is no TObject) with PLATFORM_PUBLISH: other files then find its record. Not needed in the
 // file that publishes it, after its block.
 #define PLATFORM_RECORD(Type) ::platform::TClass PlatformPublished(Type*);
+
+#include "platform/rtti/held_types.h"

@@ -37,6 +37,10 @@ struct TParamRecord {
   ShortString TypeName;
 };
 
+// Whether a type's values may hold nothing, and how: an optional value, a pointer that does
+// not own what it points to, or one that does (std::unique_ptr, std::shared_ptr).
+enum class THolding : uint8_t { Value, Optional, Pointer, OwnedPointer };
+
 // What the service knows of a type; which fields are meaningful depends on the kind.
 struct TTypeData {
   // tkInteger, tkChar, tkWChar, tkEnumeration, tkSet
@@ -75,6 +79,10 @@ struct TTypeData {
   // tkInt64; also an enumeration with a 64-bit OrdType: its lowest and highest value
   int64_t MinInt64Value = 0;
   int64_t MaxInt64Value = 0;
+  // A value that may hold nothing: std::optional (of the kind and type data of HeldType), or a
+  // pointer to a record (tkPointer, ClassType the record's class record).
+  THolding Holding = THolding::Value;
+  PTypeInfo HeldType = nullptr;
   // tkDynArray, tkArray of a container: the element type (a map's value type), a map's key
   // type, and the container's operations (platform/rtti/container_ops.h)
   PTypeInfo ElType = nullptr;
@@ -107,8 +115,23 @@ struct TRecordAccess {
   void (*Write)(TObject& instance, int32_t index, const void* value) = nullptr;
   // Frees a record that Read made.
   void (*Free)(void* record) = nullptr;
+  // The record is reached through a pointer the instance holds (Address gives null for none):
+  // it is changed in place, and the instance itself does not change.
+  bool Pointee = false;
+  // For a pointer that owns its record: a new default-constructed record, which Free frees
+  // (what a record made from a form description holds before its statements).
+  void* (*New)() = nullptr;
   // An element of a container: its address, the index being the element's position.
   void* (*At)(TObject& instance, int32_t index) = nullptr;
+};
+
+// Entry points of a value that may hold nothing (an optional, a pointer to a record): on the
+// getter, whether it holds something; on the setter, making a default-constructed value (null
+// for a pointer that owns nothing) and clearing it.
+struct THoldingAccess {
+  bool (*Holds)(TObject& instance, int32_t index) = nullptr;
+  void (*Create)(TObject& instance, int32_t index) = nullptr;
+  void (*Clear)(TObject& instance, int32_t index) = nullptr;
 };
 
 // Typed entry points of an interface-valued accessor, chosen by its kind and index.
@@ -134,8 +157,10 @@ struct TAccessor {
   // same read or write with the value as int32_t, skipping TPropValue; null for other kinds.
   int32_t (*ReadOrdinal)(TObject& instance, int32_t index) = nullptr;
   void (*WriteOrdinal)(TObject& instance, int32_t index, int32_t value) = nullptr;
-  // For a record held by value: how to reach it; null for other kinds.
+  // For a record held by value or through a pointer: how to reach it; null for other kinds.
   const TRecordAccess* Record = nullptr;
+  // For a value that may hold nothing (THolding): null for other types.
+  const THoldingAccess* Holding = nullptr;
 };
 
 inline constexpr int32_t NoIndex = static_cast<int32_t>(0x80000000u);

@@ -43,11 +43,16 @@ void Write(TObject* instance, PPropInfo propInfo, bool kindOk, const TPropValue&
 
 TTypeKind KindOf(PPropInfo propInfo) { return propInfo && propInfo->PropType ? propInfo->PropType->Kind : tkUnknown; }
 
+// An optional that holds none reads as its kind's empty value.
 template <class V>
 V As(const TPropValue& value, PPropInfo propInfo) {
   if (const V* v = std::get_if<V>(&value)) return *v;
+  if (std::holds_alternative<std::monostate>(value) && propInfo->PropType->Data.Holding == THolding::Optional)
+    return V{};
   Fail(propInfo, u"gave a value of another kind");
 }
+
+const THoldingAccess* HoldingOf(const TAccessor* accessor) { return accessor ? accessor->Holding : nullptr; }
 
 // A range the property declares refuses a number outside it before anything is written.
 bool HasRange(PPropInfo propInfo) noexcept { return propInfo && propInfo->Metadata && propInfo->Metadata->HasRange; }
@@ -222,6 +227,43 @@ IInterfacePtr GetInterfaceProp(TObject* instance, PPropInfo propInfo) {
 
 void SetInterfaceProp(TObject* instance, PPropInfo propInfo, const IInterfacePtr& value) {
   Write(instance, propInfo, KindOf(propInfo) == tkInterface, value);
+}
+
+bool PropHoldsValue(TObject* instance, PPropInfo propInfo) {
+  Check(instance, propInfo);
+  const THoldingAccess* holding = HoldingOf(propInfo->GetProc);
+  return !holding || holding->Holds(*instance, propInfo->Index);
+}
+
+bool CanCreatePropValue(PPropInfo propInfo) noexcept {
+  const THoldingAccess* holding = propInfo ? HoldingOf(propInfo->SetProc) : nullptr;
+  return holding && holding->Create;
+}
+
+bool CanClearPropValue(PPropInfo propInfo) noexcept {
+  const THoldingAccess* holding = propInfo ? HoldingOf(propInfo->SetProc) : nullptr;
+  return holding && holding->Clear;
+}
+
+void CreatePropValue(TObject* instance, PPropInfo propInfo) {
+  Check(instance, propInfo);
+  const THoldingAccess* holding = HoldingOf(propInfo->SetProc);
+  if (!holding || !holding->Create) {
+    if (!propInfo->SetProc) Fail(propInfo, u"is read-only");
+    Fail(propInfo,
+         HoldingOf(propInfo->GetProc) ? u"points to what it does not own: assign it instead" : u"always holds a value");
+  }
+  holding->Create(*instance, propInfo->Index);
+}
+
+void ClearPropValue(TObject* instance, PPropInfo propInfo) {
+  Check(instance, propInfo);
+  const THoldingAccess* holding = HoldingOf(propInfo->SetProc);
+  if (!holding || !holding->Clear) {
+    if (!propInfo->SetProc) Fail(propInfo, u"is read-only");
+    Fail(propInfo, u"always holds a value");
+  }
+  holding->Clear(*instance, propInfo->Index);
 }
 
 Variant GetPropValue(TObject* instance, StringView name, bool preferStrings) {

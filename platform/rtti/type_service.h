@@ -16,7 +16,9 @@ namespace platform {
 // property object asks it when it is made.
 [[nodiscard]] inline PTypeData GetTypeData(PTypeInfo typeInfo) {
   if (!typeInfo) return nullptr;
-  if (typeInfo->Kind == tkClass || typeInfo->Kind == tkRecord) typeInfo->Data.ClassType->Ready();
+  if (typeInfo->Kind == tkClass || typeInfo->Kind == tkRecord ||
+      (typeInfo->Kind == tkPointer && typeInfo->Data.ClassType))
+    typeInfo->Data.ClassType->Ready();
   return &typeInfo->Data;
 }
 
@@ -74,6 +76,18 @@ TObject* GetObjectProp(TObject* instance, PPropInfo propInfo);
 void SetObjectProp(TObject* instance, PPropInfo propInfo, TObject* value);
 IInterfacePtr GetInterfaceProp(TObject* instance, PPropInfo propInfo);
 void SetInterfaceProp(TObject* instance, PPropInfo propInfo, const IInterfacePtr& value);
+
+// Values that may hold nothing (std::optional, pointers to records; THolding). Whether the
+// property holds a value: true for every property of another type.
+bool PropHoldsValue(TObject* instance, PPropInfo propInfo);
+// Whether the property can be given a default-constructed value (an optional, a pointer that
+// owns what it points to) or cleared (both, and a pointer that does not own it), through its setter.
+[[nodiscard]] bool CanCreatePropValue(PPropInfo propInfo) noexcept;
+[[nodiscard]] bool CanClearPropValue(PPropInfo propInfo) noexcept;
+// Gives the property a default-constructed value, or clears it (none); raises EPropertyError
+// when it cannot, naming the property and why.
+void CreatePropValue(TObject* instance, PPropInfo propInfo);
+void ClearPropValue(TObject* instance, PPropInfo propInfo);
 
 // The value of the named property as a variant; raises EPropertyError when there is none.
 // Enumerations and sets read as their names when PreferStrings is set, as numbers otherwise.

@@ -73,7 +73,8 @@ struct TValueCodec {
 // table. Raises Exception for a null type, a second entry for the same type, or a full table.
 void RegisterValueCodec(PTypeInfo type, const TValueCodec& codec);
 
-// The entry of a type: its registered entry, else by identity for the date types, by its
+// The entry of a type: its registered entry, else the entry of optionals or of pointers to
+// records for a type that may hold nothing, by identity for the date types, by its
 // bounds for UInt64, by kind otherwise (the integer entry tells the well-known integer types
 // apart); an entry without operations for null or a kind without values.
 [[nodiscard]] const TValueCodec& ValueCodec(PTypeInfo type) noexcept;

@@ -8,8 +8,10 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <latch>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <thread>
 #include <vector>
@@ -357,6 +359,54 @@ TEST_F(ThreadStress, ThreadsWithObjectsOfTheirOwnAndReadersOfOneShared_AllSeeWha
   for (int t = Builders + Readers; t < Threads; ++t) threads.emplace_back(guarded(maker, t));
   for (auto& thread : threads) thread.join();
   faults.Expect();
+}
+
+// Records that point to their own type and to each other, whose blocks name those pointers:
+// the first uses race from several threads at once.
+struct Beta;
+struct Alpha {
+  std::unique_ptr<Beta> Child;
+  int32_t X = 0;
+};
+struct Beta {
+  Alpha* Back = nullptr;
+  std::unique_ptr<Beta> Next;
+  std::optional<int32_t> Y;
+};
+PLATFORM_PUBLISH(Alpha, .Property<&Alpha::Child>(u"Child").Property<&Alpha::X>(u"X"))
+PLATFORM_PUBLISH(Beta, .Property<&Beta::Back>(u"Back").Property<&Beta::Next>(u"Next").Property<&Beta::Y>(u"Y"))
+
+TEST(ThreadFirstUse, RecordsPointingToEachOther_ArePublishedOnceWhicheverThreadComesFirst) {
+  constexpr int Threads = 8;
+  std::latch start(Threads);
+  TFaults faults;
+  std::vector<std::thread> threads;
+  for (int t = 0; t < Threads; ++t) {
+    threads.emplace_back([&, t] {
+      start.arrive_and_wait();
+      try {
+        if (t % 3 == 0) (void)ClassOf<Beta>()->Properties();
+        else if (t % 3 == 1) (void)TypeInfo<std::unique_ptr<Beta>>();
+        Alpha alpha;
+        alpha.Child = std::make_unique<Beta>();
+        alpha.Child->Back = &alpha;
+        const auto instance = InstanceOf(alpha);
+        TPropertyList list(nullptr);
+        list.SetInstance(instance.get());
+        list.FindProperty(u"Child.Y")->SetAsString(u"7");
+        if (alpha.Child->Y != 7) faults.Add("a write through the pointer was lost");
+        if (list.FindProperty(u"Child.Back")->Properties()->Count() != 0)
+          faults.Add("the record above was listed again");
+        if (TypeInfo<Beta*>()->Data.ClassType != ClassOf<Beta>()) faults.Add("two class records for one record");
+      } catch (const std::exception& e) {
+        faults.Add(std::string("thread ") + std::to_string(t) + ": " + e.what());
+      }
+    });
+  }
+  for (auto& thread : threads) thread.join();
+  faults.Expect();
+  EXPECT_EQ(ClassOf<Beta>()->ClassName(), u"Beta");
+  EXPECT_EQ(TypeInfo<std::unique_ptr<Beta>>()->Name, u"unique_ptr<Beta>");
 }
 
 } // namespace threadstress

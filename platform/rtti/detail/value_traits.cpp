@@ -86,4 +86,8 @@ void ThrowNotAnInstance(TClass expected, const TObject& object) {
                        expected->ClassName().str());
 }
 
+void ThrowNoRecord(TClass expected) {
+  throw EPropertyError(u"The pointer to " + expected->ClassName().str() + u" holds no record");
+}
+
 } // namespace platform::detail

@@ -239,3 +239,5 @@ struct ValueTraits<V> {
 };
 
 } // namespace platform::detail
+
+#include "platform/rtti/detail/held_traits.h"

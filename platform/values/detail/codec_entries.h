@@ -61,6 +61,9 @@ extern const TValueCodec InterfaceCodec;
 // Records held by value: a summary as text, refused as text; their fields are the properties.
 extern const TValueCodec RecordCodec;
 
+// Values that may hold nothing: optionals through their value's entry, pointers to records.
+extern const TValueCodec OptionalCodec;
+extern const TValueCodec RecordPointerCodec;
 // Containers held by value: the element texts as text (a count for elements without one); their
 // elements are the properties.
 extern const TValueCodec ContainerCodec;
