@@ -144,6 +144,11 @@ const TAccessor* TProperty::GetProc() const noexcept { return FPropInfo ? FPropI
 const TAccessor* TProperty::SetProc() const noexcept { return FPropInfo ? FPropInfo->SetProc : nullptr; }
 bool TProperty::IsStored() const noexcept { return FPropInfo && FPropInfo->StoredProc != 0; }
 
+bool TProperty::HoldsRecord() const noexcept {
+  const PTypeInfo type = PropType();
+  return type && ValueCodec(type).Reference == TValueReference::Record;
+}
+
 int16_t TProperty::Index() const noexcept {
   return FPropInfo ? static_cast<int16_t>(static_cast<uint32_t>(FPropInfo->Index) & 0xFFFFu) : int16_t{0};
 }

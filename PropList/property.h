@@ -127,8 +127,11 @@ public:
   // The step declared (.Step), 0 without one.
   [[nodiscard]] long double Step() const noexcept;
   // Declared read-only (.ReadOnly), or nothing can write it: no setter (a custom property: no
-  // write routine; a set element or variant type item: its owner is read-only).
+  // write routine; a set element or variant type item: its owner is read-only; a field of a
+  // record: the record's property is read-only).
   [[nodiscard]] bool IsReadOnly() const noexcept;
+  // A record held by value: its fields are its items, and it takes no text of its own.
+  [[nodiscard]] bool HoldsRecord() const noexcept;
   // Declared hidden (.Hidden): editors leave it out; the tree still holds it.
   [[nodiscard]] bool IsHidden() const noexcept;
 

@@ -43,7 +43,11 @@ long double TProperty::Step() const noexcept {
 
 bool TProperty::IsReadOnly() const noexcept {
   if (const TPropertyMetadata* m = Metadata(); m && m->ReadOnly) return true;
-  if (FPropInfo) return FPropInfo->SetProc == nullptr;
+  if (FPropInfo) {
+    if (!FPropInfo->SetProc) return true;
+    const TProperty* owner = OwnerProperty();
+    return owner && owner->HoldsRecord() && owner->IsReadOnly();
+  }
   if (FPropData) return FPropData->SetProc == nullptr;
   const TProperty* owner = OwnerProperty();
   return !owner || owner->IsReadOnly();

@@ -31,8 +31,14 @@ String WriteProperties(const TPropertyList& AList) {
   }
   String prefix;
   for (auto it = owners.rbegin(); it != owners.rend(); ++it) prefix += String((*it)->Name()) + u'.';
-  const auto* component = ObjectAs<TComponent>(top->Instance());
-  const TWriteScope scope{prefix, 0, component ? StringView(component->Name()) : StringView(), enclosing};
+  auto* component = ObjectAs<TComponent>(top->Instance());
+  std::vector<PPropInfo> path;
+  for (auto it = owners.rbegin(); it != owners.rend() && component; ++it)
+    if ((*it)->PropInfo()) path.push_back((*it)->PropInfo());
+    else component = nullptr; // a custom property: no new component tells what it holds
+  TWriteScope scope{prefix, 0, component ? StringView(component->Name()) : StringView(), enclosing};
+  scope.Block = component;
+  scope.Path = path;
   return platform::WriteProperties(*AList.Instance(), root, scope);
 }
 

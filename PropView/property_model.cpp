@@ -626,7 +626,7 @@ Qt::ItemFlags TPropertyModel::flags(const QModelIndex& index) const {
   // A map's key is edited in place, on the element's name.
   if (index.column() == NameColumn && IsMapElement(*P) && IsWritable(*P->OwnerProperty()))
     return flags | Qt::ItemIsEditable;
-  if (index.column() != ValueColumn || !IsWritable(*P)) return flags;
+  if (index.column() != ValueColumn || !IsWritable(*P) || P->HoldsRecord()) return flags;
   return flags | (IsCheckable(*P) ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable);
 }
 

@@ -1,5 +1,5 @@
-// Prints the property tree of a sample window object: every property's dotted name, type
-// kind, type name and value, indented by its level in the tree.
+// Prints the property tree of a sample window object, a plain struct among its properties:
+// every property's dotted name, type kind, type name and value, indented by its level.
 #include <array>
 #include <charconv>
 #include <iomanip>
@@ -22,13 +22,12 @@ PLATFORM_SET(TFontStyles, TFontStyle)
 
 PLATFORM_EVENT(TNotifyEvent, void(TObject* Sender))
 
-// A sub-object: published properties of its own, listed in the window's tree under "Font".
-class TFont : public TPersistent {
-  PLATFORM_CLASS(TFont, TPersistent)
-public:
-  String FName = u"Sans";
-  int32_t FSize = 11;
-  TFontStyles FStyle{fsBold};
+// A plain struct held by value, published from outside: listed in the window's tree under
+// "Font" as a sub-object would be.
+struct Font {
+  std::string Name = "Sans";
+  int32_t Size = 11;
+  TFontStyles Style{fsBold};
 };
 
 // A sub-object with float edges.
@@ -59,17 +58,16 @@ public:
   TColor FColor{0xF0F0F0};
   TDateTime FCreated{45658.5};
   Variant FData = Variant::FromInteger(7);
-  TFont FOwnFont;
-  TFont* FFont = &FOwnFont;
+  Font FFont;
   TPadding FOwnPadding;
   TPadding* FPadding = &FOwnPadding;
   TNotifyEvent FOnClick;
 };
 
-PLATFORM_PUBLISH(TFont,
-  .Property<&TFont::FName>(u"Name")
-  .Property<&TFont::FSize>(u"Size")
-  .Property<&TFont::FStyle>(u"Style"))
+PLATFORM_PUBLISH(Font,
+  .Property<&Font::Name>(u"Name")
+  .Property<&Font::Size>(u"Size")
+  .Property<&Font::Style>(u"Style"))
 
 PLATFORM_PUBLISH(TPadding,
   .Property<&TPadding::FLeft>(u"Left")

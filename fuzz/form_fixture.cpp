@@ -6,6 +6,21 @@ namespace fuzzform {
 
 using namespace platform;
 
+void TLimits::SetClamp(const TSpan& value) {
+  if (value.Low > value.High) throw platform::Exception(u"The clamp's low end lies above its high end");
+  FClamp = value;
+}
+
+PLATFORM_PUBLISH(TSpan,
+  .Property<&TSpan::Low>(u"Low")
+  .Property<&TSpan::High>(u"High")
+  .Property<&TSpan::Steps>(u"Steps")
+  .Property<&TSpan::Shade>(u"Shade"))
+
+PLATFORM_PUBLISH(TLimits,
+  .Property<&TLimits::Range>(u"Range")
+  .Property<&TLimits::GetClamp, &TLimits::SetClamp>(u"Clamp"))
+
 PLATFORM_PUBLISH(TFuzzForm,
   .Property<&TFuzzForm::FCaption>(u"Caption")
   .Property<&TFuzzForm::FHint>(u"Hint")
@@ -30,6 +45,7 @@ PLATFORM_PUBLISH(TFuzzForm,
   .Property<&TFuzzForm::FShade>(u"Shade")
   .Property<&TFuzzForm::FOptions>(u"Options")
   .Property<&TFuzzForm::FSize>(u"Size")
+  .Property<&TFuzzForm::FLimits>(u"Limits")
   .Property<&TFuzzForm::FFocus>(u"Focus")
   .Property<&TFuzzForm::FDefault>(u"Default")
   .Property<&TFuzzForm::FTagValue>(u"TagValue")

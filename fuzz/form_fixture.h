@@ -1,8 +1,8 @@
 #pragma once
 // The form that the form-reader fuzz target reads into: a property of every kind the reader
-// sets under the names its corpus and dictionary use, and published fields of the widgets of
-// the test-support library (support/widgets.h), which count how often they live and load,
-// one of which raises while it is made and whose Left setter raises.
+// sets under the names its corpus and dictionary use (records held by value among them), and published fields of the
+// widgets of the test-support library (support/widgets.h), which count how often they live and load, one of which
+// raises while it is made and whose Left setter raises.
 
 #include <cstdint>
 #include <map>
@@ -27,6 +27,24 @@ using fixtures::TWidget;
 
 enum TShade : uint8_t { shLight, shDark, shDim };
 PLATFORM_ENUM(TShade, shLight, shDark, shDim)
+
+// A record held by value, whose new values are not the kinds' defaults.
+struct TSpan {
+  double Low = 0;
+  double High = 1;
+  int32_t Steps = 10;
+  TShade Shade = shDim;
+};
+PLATFORM_RECORD(TSpan)
+
+// Two spans, one in place and one behind a getter and a setter that refuses Low > High.
+struct TLimits {
+  TSpan Range;
+  TSpan GetClamp() const { return FClamp; }
+  void SetClamp(const TSpan& value);
+  TSpan FClamp;
+};
+PLATFORM_RECORD(TLimits)
 
 // The form: every kind of value, containers of values, three published fields and two
 // published methods.
@@ -65,6 +83,7 @@ public:
   TOptions FOptions;
   TSize FSizeObject;
   TSize* FSize = &FSizeObject;
+  TLimits FLimits;
   platform::TComponent* FFocus = nullptr;
   TWidget* FDefault = nullptr;
   platform::Variant FTagValue;

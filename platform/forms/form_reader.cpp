@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/forms/detail/form_lexer.h"
@@ -183,12 +184,15 @@ private:
       if (t.Kind == TFormTokenKind::End)
         throw EFormError(line, u"The object block of " + MessageExcerpt(name) + u" has no 'end'");
       if (IsKeyword(t, u"end")) {
+        ReleaseRecords();
         Next();
         ExpectLineEnd();
         return;
       }
-      if (IsKeyword(t, u"object")) ReadObject(component, depth + 1);
-      else ReadAssignment(component);
+      if (IsKeyword(t, u"object")) {
+        ReleaseRecords();
+        ReadObject(component, depth + 1);
+      } else ReadAssignment(component);
     }
   }
 
@@ -296,16 +300,29 @@ private:
 
   // Properties.
 
-  // Value null: the elements of a container follow in the text.
+  // Walks the dotted path through sub-objects and records held by value; Value null: the
+  // elements of a container follow in the text. A record is reached through a TRecordObject,
+  // held while the statements that follow set fields of the same record (the writer writes a
+  // record's fields together), so that its setter sees it once with all of them set; those
+  // that the statements' references need are kept until set.
   void Assign(int32_t line, TObject* target, const std::vector<String>& path, const TFormLiteral* value) {
     String fullPath;
+    std::size_t depth = 0; // records on the path so far
     for (std::size_t i = 0; i < path.size(); ++i) {
       fullPath += (i ? u"." : u"") + path[i];
       PPropInfo prop = GetPropInfo(target, path[i]);
       if (!prop) throw EFormError(line, target->ClassName().str() + u" has no property " + MessageExcerpt(path[i]));
-      if (i + 1 == path.size())
-        return value ? SetValue(line, target, prop, fullPath, *value) : ReadContainer(line, target, prop, fullPath);
-      if (prop->PropType->Kind == tkPointer && ValueCodec(prop->PropType).Reference == TValueReference::Record) {
+      if (i + 1 == path.size()) {
+        ReleaseRecords(depth);
+        if (!value) return ReadContainer(line, target, prop, fullPath);
+        const std::size_t fixups = FFixups.size();
+        SetValue(line, target, prop, fullPath, *value);
+        if (FFixups.size() != fixups)
+          for (THeldRecord& held : FHeld) held.Referenced = true;
+        return;
+      }
+      const TValueReference reference = ValueCodec(prop->PropType).Reference;
+      if (reference == TValueReference::Record && prop->PropType->Kind == tkPointer) {
         // A record behind a pointer is set where it lies.
         auto record = std::make_unique<TRecordObject>(prop->PropType->Data.ClassType, *target, prop);
         if (!record->Load()) throw EFormError(line, u"Property " + MessageExcerpt(fullPath) + u" holds no record");
@@ -313,7 +330,19 @@ private:
         target = FPointees.back().get();
         continue;
       }
-      if (ValueCodec(prop->PropType).Reference != TValueReference::Object)
+      if (reference == TValueReference::Record && prop->PropType->Kind == tkRecord) {
+        if (!prop->SetProc)
+          throw EFormError(line, u"Property " + MessageExcerpt(fullPath) + u" is a record that cannot be written");
+        if (depth >= FHeld.size() || FHeld[depth].Owner != target || FHeld[depth].Prop != prop) {
+          ReleaseRecords(depth);
+          FHeld.push_back({line, fullPath, target, prop,
+                           std::make_unique<TRecordObject>(prop->PropType->Data.ClassType, *target, prop)});
+          FHeld.back().Record->Hold();
+        }
+        target = FHeld[depth++].Record.get();
+        continue;
+      }
+      if (reference != TValueReference::Object)
         throw EFormError(line, u"Property " + MessageExcerpt(fullPath) + u" holds no object");
       TObject* next = GetObjectProp(target, prop);
       if (!next) throw EFormError(line, u"Property " + MessageExcerpt(fullPath) + u" holds no object");
@@ -321,9 +350,29 @@ private:
     }
   }
 
+  // Writes back the held records from depth on, innermost first; a setter that refuses fails
+  // at the line of the first statement that set a field of its record, which keeps its value.
+  void ReleaseRecords(std::size_t depth = 0) {
+    while (FHeld.size() > depth) {
+      THeldRecord held = std::move(FHeld.back());
+      FHeld.pop_back();
+      if (held.Referenced) FRecords.push_back(std::move(held.Record));
+      TRecordObject* record = held.Referenced ? FRecords.back().get() : held.Record.get();
+      Guarded(held.Line, [&] { record->Release(); }, u"Property " + MessageExcerpt(held.Path) + u": ");
+    }
+  }
+
   void SetValue(int32_t line, TObject* target, PPropInfo prop, const String& path, const TFormLiteral& value) {
     const PTypeInfo type = prop->PropType;
     const TValueCodec& codec = ValueCodec(type);
+    if (codec.Reference == TValueReference::Record && type->Kind == tkRecord) {
+      const std::span<const PPropInfo> fields = type->Data.ClassType->Properties();
+      throw EFormError(
+          line,
+          u"Property " + MessageExcerpt(path) + u" is a record: set its fields" +
+              (fields.empty() ? String()
+                              : u", as in " + MessageExcerpt(path + u"." + fields.front()->Name.str()) + u" = ..."));
+    }
     if (!codec.ReadLiteral)
       throw EFormError(line, u"Property " + MessageExcerpt(path) + u" cannot be set from a form description");
     try {
@@ -456,6 +505,7 @@ private:
       if (Current().Kind == TFormTokenKind::End)
         throw EFormError(line, u"The item " + MessageExcerpt(path) + u" has no 'end'");
       if (IsKeyword(Current(), u"end")) {
+        ReleaseRecords(); // before the element they may lie in goes
         Next();
         ExpectLineEnd();
         return;
@@ -569,6 +619,17 @@ private:
   int32_t FRootLine = 1;
   std::vector<TUndoStep> FLog;
   std::vector<TFixup> FFixups;
+  // A record on the path of the last statement, held until a statement reaches another.
+  struct THeldRecord {
+    int32_t Line;
+    String Path;
+    TObject* Owner;
+    PPropInfo Prop;
+    std::unique_ptr<TRecordObject> Record;
+    bool Referenced = false; // a reference to resolve sets one of its fields
+  };
+  std::vector<THeldRecord> FHeld;                        // outermost first
+  std::vector<std::unique_ptr<TRecordObject>> FRecords;  // released records that fixups set fields of
   std::vector<std::unique_ptr<TRecordObject>> FPointees; // records behind pointers that statements set
 };
 

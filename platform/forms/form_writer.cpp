@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -26,8 +27,7 @@ public:
     CheckName(FRoot, u"The form");
     Line(0) += u"object " + FRoot.Name() + u": " + FRoot.ClassName().str();
     FOut += u'\n';
-    FBlock = &FRoot;
-    Properties(FRoot, u"", 1, FRoot.Name());
+    Properties(FRoot, NewBlock(FRoot), u"", 1, FRoot.Name(), false);
     for (int32_t i = 0; i < FRoot.ComponentCount(); ++i) Component(*FRoot.Components(i));
     FOut += u"end\n";
     return std::move(FOut);
@@ -35,12 +35,40 @@ public:
 
   String Statements(TObject& instance, const TWriteScope& scope) {
     FExpanding.assign(scope.Enclosing.begin(), scope.Enclosing.end());
-    if (std::find(FExpanding.begin(), FExpanding.end(), &instance) == FExpanding.end())
-      Properties(instance, String(scope.Prefix), std::max(scope.Level, 0), String(scope.PathName));
+    if (std::find(FExpanding.begin(), FExpanding.end(), &instance) != FExpanding.end()) return {};
+    TNew fresh;
+    std::vector<std::unique_ptr<TRecordObject>> records;
+    bool inRecord = false;
+    if (scope.Block) {
+      fresh = NewBlock(*scope.Block);
+      for (PPropInfo step : scope.Path) {
+        inRecord = step->PropType->Kind == tkRecord;
+        const PPropInfo same = fresh.Object ? GetPropInfo(fresh.Object, step->Name.view()) : nullptr;
+        if (!same || same->PropType != step->PropType) {
+          fresh.Object = nullptr;
+        } else if (inRecord) {
+          records.push_back(std::make_unique<TRecordObject>(step->PropType->Data.ClassType, *fresh.Object, same));
+          fresh.Object = records.back().get();
+        } else {
+          fresh.Object = step->PropType->Kind == tkClass ? GetObjectProp(fresh.Object, same) : nullptr;
+        }
+      }
+    }
+    Properties(instance, fresh, String(scope.Prefix), std::max(scope.Level, 0), String(scope.PathName), inRecord);
     return std::move(FOut);
   }
 
 private:
+  // What a new object of the block's class holds where the writer stands: the reader sets the
+  // statements on that object, so a sub-object it lacks cannot be read back, and a record's
+  // field that holds there what the instance holds need not be written. Known is false when
+  // the block's class cannot be made by name: then no sub-object is refused, and a record's
+  // fields are compared with a new record of its type (Object) where it can be made.
+  struct TNew {
+    TObject* Object = nullptr;
+    bool Known = false;
+  };
+
   void Component(TComponent& component) {
     CheckName(component, u"A component of " + FRoot.Name());
     const String& className = component.ClassName().str();
@@ -49,8 +77,7 @@ private:
                             u"the class " + className + u" is not registered, so the component could not be read back");
     Line(1) += u"object " + component.Name() + u": " + className;
     FOut += u'\n';
-    FBlock = &component;
-    Properties(component, u"", 2, component.Name());
+    Properties(component, NewBlock(component), u"", 2, component.Name(), false);
     Line(1) += u"end\n";
   }
 
@@ -65,11 +92,14 @@ private:
     return FOut;
   }
 
-  // The statements of one object; prefix is the dotted path from the block's object to it,
-  // pathName the name of the block's component that starts the paths errors name.
-  void Properties(TObject& instance, const String& prefix, int32_t level, const String& pathName) {
+  // The statements of one object; fresh is its counterpart in a new block, prefix the dotted
+  // path from the block's object to it, pathName the name of the block's component that starts
+  // the paths errors name, and inRecord whether the object stands for a record held by value.
+  void Properties(TObject& instance, const TNew& fresh, const String& prefix, int32_t level, const String& pathName,
+                  bool inRecord) {
     FExpanding.push_back(&instance);
-    for (PPropInfo prop : DeclaredProperties(instance.ClassType())) Property(instance, prop, prefix, level, pathName);
+    for (PPropInfo prop : DeclaredProperties(instance.ClassType()))
+      Property(instance, prop, fresh, prefix, level, pathName, inRecord);
     FExpanding.pop_back();
   }
 
@@ -86,7 +116,8 @@ private:
     return it->second;
   }
 
-  void Property(TObject& instance, PPropInfo prop, const String& prefix, int32_t level, const String& pathName) {
+  void Property(TObject& instance, PPropInfo prop, const TNew& fresh, const String& prefix, int32_t level,
+                const String& pathName, bool inRecord) {
     if (!prop->StoredProc || !prop->GetProc) return;
     const PTypeInfo type = prop->PropType;
     const String name = prefix + prop->Name.str();
@@ -101,35 +132,32 @@ private:
       if (type->Data.ClassType->InheritsFrom(TComponent::StaticClass()) || ObjectAs<TComponent>(object)) {
         if (writable) Statement(level, name, NotNil(ComponentName(*object, fail), fail));
       } else if (std::find(FExpanding.begin(), FExpanding.end(), object) == FExpanding.end()) {
-        if (writable && !NewBlockHoldsObject(prop))
-          throw fail(u"holds a " + object->ClassName().str() + u" that a new " + FBlock->ClassName().str() +
+        TNew inner{nullptr, fresh.Known};
+        if (const PPropInfo same = fresh.Object ? Counterpart(*fresh.Object, instance, prop) : nullptr)
+          inner.Object = GetObjectProp(fresh.Object, same);
+        if (writable && inner.Known && !inner.Object)
+          throw fail(u"holds a " + object->ClassName().str() + u" that a new " + FBlockClass +
                      u" does not hold, so its statements could not be read back");
-        FObjectPath.push_back(prop);
-        Properties(*object, name + u".", level, pathName);
-        FObjectPath.pop_back();
+        Properties(*object, inner, name + u".", level, pathName, false);
       }
+      return;
+    }
+    if (codec.Reference == TValueReference::Record) {
+      // A record behind a getter alone is left out: the reader could not hand a change back.
+      if (writable && type->Kind == tkRecord) Record(instance, prop, fresh, name, level, pathName);
+      else if (writable && type->Kind == tkPointer)
+        PointedRecord(instance, prop, codec, fresh, name, level, pathName, fail);
       return;
     }
     if (codec.Reference == TValueReference::Container) {
-      if (writable) Container(instance, prop, name, level, pathName, fail);
+      if (writable) Container(instance, prop, fresh, name, level, pathName, fail);
       return;
     }
-    if (codec.Reference == TValueReference::Record && type->Kind == tkPointer) {
-      if (writable) PointedRecord(instance, prop, codec, name, level, pathName, fail);
-      return;
-    }
-    // Pointers, class references, records and arrays have no literal: the reader sets none.
+    // Pointers, class references and arrays have no literal: the reader sets none.
     if (!writable || !codec.WriteLiteral) return;
     String value;
     try {
-      TValueSite site{type, &instance, prop, &FRoot};
-      // A default (or empty) value is left out only where a new object holds it too: one
-      // that starts with something else would read back as that.
-      if (!codec.WriteLiteral(site, value)) {
-        if (codec.Reference != TValueReference::None || !NewHoldsOtherThanDefault(codec, prop)) return;
-        site.WriteDefault = true;
-        if (!codec.WriteLiteral(site, value)) return;
-      }
+      if (!Literal(instance, prop, codec, fresh.Object, inRecord, value)) return;
     } catch (const ENoLiteral& e) {
       throw fail(e.Message());
     }
@@ -140,8 +168,8 @@ private:
   // the record's statements; left out when empty, and when its elements refer to components
   // or methods, which a description's lists do not name.
   template <class Fail>
-  void Container(TObject& instance, PPropInfo prop, const String& name, int32_t level, const String& pathName,
-                 Fail fail) {
+  void Container(TObject& instance, PPropInfo prop, const TNew& fresh, const String& name, int32_t level,
+                 const String& pathName, Fail fail) {
     const PTypeInfo type = prop->PropType;
     const TContainerOps& ops = *type->Data.Container;
     const TValueReference elements = ValueCodec(ops.ElType).Reference;
@@ -150,7 +178,7 @@ private:
     const std::size_t count = container.Count();
     // An empty container is written only where a new block would hold elements there.
     if (count == 0) {
-      if (NewBlockHoldsElements(instance, prop))
+      if (NewHoldsElements(fresh, instance, prop))
         Statement(level, name, elements == TValueReference::Record ? u"<>" : ops.IsMap ? u"{}" : u"()");
       return;
     }
@@ -165,8 +193,8 @@ private:
     }
     // A field is written where it differs from a new element's: the reader starts from one.
     const TClass recordClass = ops.ElType->Data.ClassType;
-    const std::unique_ptr<void, void (*)(void*)> fresh(ops.NewElement(), ops.FreeElement);
-    TRecordObject freshRecord(recordClass, fresh.get());
+    const std::unique_ptr<void, void (*)(void*)> made(ops.NewElement(), ops.FreeElement);
+    TRecordObject freshRecord(recordClass, made.get());
     Line(level) += name;
     FOut += u" = <\n";
     TPropInfo slot;
@@ -182,99 +210,102 @@ private:
       }
       FOut += u'\n';
       TRecordObject element(recordClass, container, &slot);
-      ItemProperties(element, freshRecord, level + 2, path + container.ElementName(slot.Index));
+      Properties(element, {&freshRecord, true}, u"", level + 2, path + container.ElementName(slot.Index), true);
       Line(level + 1) += u"end\n";
     }
     Line(level) += u">\n";
   }
 
-  // The statements of a record element: a field of a value kind where its literal differs
-  // from the new element's (written even where its kind's rule would leave it out), any other
-  // as Property writes it.
-  void ItemProperties(TObject& element, TObject& fresh, int32_t level, const String& pathName) {
-    FExpanding.push_back(&element);
-    for (PPropInfo prop : DeclaredProperties(element.ClassType())) {
-      const TValueCodec& codec = ValueCodec(prop->PropType);
-      if (codec.Reference != TValueReference::None || !codec.WriteLiteral || !prop->SetProc || !prop->StoredProc ||
-          !prop->GetProc) {
-        Property(element, prop, u"", level, pathName);
-        continue;
-      }
-      String value;
-      String before;
-      try {
-        TValueSite site{prop->PropType, &element, prop, &FRoot};
-        site.WriteDefault = true;
-        codec.WriteLiteral(site, value);
-        TValueSite freshSite{prop->PropType, &fresh, prop, &FRoot};
-        freshSite.WriteDefault = true;
-        try {
-          codec.WriteLiteral(freshSite, before);
-        } catch (const ENoLiteral&) {
-          before = u"\n"; // no literal there: no value the element's literal equals
-        }
-      } catch (const ENoLiteral& e) {
-        throw EFormWriteError(pathName + u"." + prop->Name.str(), e.Message());
-      }
-      if (value != before) Statement(level, prop->Name.str(), value);
+  // A record held by value: dotted statements for its fields, read through the getter when it
+  // has one, beside the record that a new block holds there, or else a new record of its type.
+  void Record(TObject& instance, PPropInfo prop, const TNew& fresh, const String& name, int32_t level,
+              const String& pathName) {
+    const TClass recordClass = prop->PropType->Data.ClassType;
+    TRecordObject record(recordClass, instance, prop);
+    std::unique_ptr<void, void (*)(void*)> made(nullptr, prop->GetProc->Record->Free);
+    std::optional<TRecordObject> freshRecord;
+    TNew inner{nullptr, fresh.Known};
+    if (const PPropInfo same = fresh.Object ? Counterpart(*fresh.Object, instance, prop) : nullptr) {
+      freshRecord.emplace(recordClass, *fresh.Object, same);
+    } else if (prop->GetProc->Record->New) {
+      made.reset(prop->GetProc->Record->New());
+      freshRecord.emplace(recordClass, made.get());
     }
-    FExpanding.pop_back();
+    if (freshRecord) inner.Object = &*freshRecord;
+    Properties(record, inner, name + u".", level, pathName, true);
   }
 
   // A record behind a pointer that owns it: `Name = TypeName`, which makes a new record, then
-  // dotted statements for its fields; `nil` where it holds none and a new object holds one. A
-  // record already being written further up is not written again, so records that point to
-  // each other end.
+  // dotted statements for its fields where they differ from a new record's; `nil` where it
+  // holds none and a new object holds one. A record already being written further up is not
+  // written again, so records that point to each other end.
   template <class Fail>
-  void PointedRecord(TObject& instance, PPropInfo prop, const TValueCodec& codec, const String& name, int32_t level,
-                     const String& pathName, Fail fail) {
+  void PointedRecord(TObject& instance, PPropInfo prop, const TValueCodec& codec, const TNew& fresh, const String& name,
+                     int32_t level, const String& pathName, Fail fail) {
     String value;
     try {
-      TValueSite site{prop->PropType, &instance, prop, &FRoot};
       // None is left out where a new object holds none too, and written as nil elsewhere.
-      if (!codec.WriteLiteral(site, value)) {
-        if (!NewHoldsOtherThanDefault(codec, prop)) return;
-        site.WriteDefault = true;
-        if (!codec.WriteLiteral(site, value)) return;
-      }
+      if (!Literal(instance, prop, codec, fresh.Object, false, value, true)) return;
     } catch (const ENoLiteral& e) {
       throw fail(e.Message());
     }
-    TRecordObject record(prop->PropType->Data.ClassType, instance, prop);
+    const TClass recordClass = prop->PropType->Data.ClassType;
+    const TRecordAccess& access = *prop->GetProc->Record;
+    TRecordObject record(recordClass, instance, prop);
     void* address = record.Load();
     if (address && std::find(FRecordsExpanding.begin(), FRecordsExpanding.end(), address) != FRecordsExpanding.end())
       return;
     Statement(level, name, value);
     if (!address) return;
+    std::unique_ptr<void, void (*)(void*)> made(nullptr, access.Free);
+    std::optional<TRecordObject> freshRecord;
+    TNew inner{nullptr, fresh.Known};
+    if (access.New && access.Free) {
+      made.reset(access.New());
+      inner.Object = &freshRecord.emplace(recordClass, made.get());
+    }
     FRecordsExpanding.push_back(address);
-    Properties(record, name + u".", level, pathName);
+    Properties(record, inner, name + u".", level, pathName, true);
     FRecordsExpanding.pop_back();
   }
 
-  // Whether a new object of the block's class holds, for the property at the same path, a
-  // value that is not its default: false where there is no such object or it cannot be told.
-  bool NewHoldsOtherThanDefault(const TValueCodec& codec, PPropInfo prop) {
-    TObject* at = NewBlockObject();
-    if (!at) return false;
-    const PPropInfo same = GetPropInfo(at, prop->Name.view());
-    if (!same || same->PropType != prop->PropType || !same->GetProc) return false;
-    String literal;
+  // The literal of a value into out, or false when it is not written. By the kind's rule a
+  // value is left out at its declared default, 0 or the empty text; where fresh (the object a
+  // new block holds at this place) holds another value there, the default is written after
+  // all, since it would read back as that. A record's field (inRecord) is written exactly
+  // when it differs from fresh's (the record a new block holds there, or a new record of its
+  // type): a field that a new record starts at 1 and that holds 1 is left out. References
+  // (objects, methods) keep the kind's rule unless asked for, as a pointer to a record is.
+  bool Literal(TObject& instance, PPropInfo prop, const TValueCodec& codec, TObject* fresh, bool inRecord, String& out,
+               bool references = false) {
+    TValueSite site{prop->PropType, &instance, prop, &FRoot};
+    const bool written = codec.WriteLiteral(site, out);
+    if (!fresh || (!inRecord && (written || (!references && codec.Reference != TValueReference::None)))) return written;
+    const PPropInfo same = Counterpart(*fresh, instance, prop);
+    if (!same || same->PropType != prop->PropType || !same->GetProc) return written;
+    String before;
+    bool freshWritten = true;
     try {
-      return codec.WriteLiteral(TValueSite{same->PropType, at, same, &FRoot}, literal);
+      freshWritten = codec.WriteLiteral(TValueSite{prop->PropType, fresh, same, &FRoot}, before);
     } catch (const ENoLiteral&) {
-      return true; // a value without a literal is no default either
+      before = u"\n"; // no literal there: no value the instance's literal equals
     }
+    if (inRecord && written == freshWritten && out == before) return false;
+    if (written) return true;
+    if (!freshWritten) return false;
+    site.WriteDefault = true;
+    out.clear();
+    return codec.WriteLiteral(site, out);
   }
 
-  // The object of a new block at the path FObjectPath leads to, or null where it holds none.
-  TObject* NewBlockObject() {
-    TObject* at = NewOfBlock();
-    for (PPropInfo step : FObjectPath) {
-      if (!at) return nullptr;
-      const PPropInfo same = GetPropInfo(at, step->Name.view());
-      at = same && same->PropType->Kind == tkClass ? GetObjectProp(at, same) : nullptr;
-    }
-    return at;
+  // The property of Fresh that stands where Prop stands in Instance: Prop itself when both are
+  // of one class, else the property of that name when it holds the same kind; null otherwise.
+  static PPropInfo Counterpart(TObject& fresh, const TObject& instance, PPropInfo prop) {
+    if (fresh.ClassType() == instance.ClassType()) return prop;
+    const PPropInfo same = GetPropInfo(&fresh, prop->Name.view());
+    if (!same || same->PropType->Kind != prop->PropType->Kind) return nullptr;
+    if (prop->PropType->Kind == tkRecord && same->PropType != prop->PropType) return nullptr;
+    return same;
   }
 
   // One line: Name = value.
@@ -303,19 +334,6 @@ private:
     throw fail(u"refers to " + described + u", which is no component of " + FRoot.Name());
   }
 
-  // Whether a new object of the block's class holds an object where the block holds the one
-  // under Prop (reached through FObjectPath): the reader sets dotted statements on that object,
-  // and a new object that holds none there fails the read. A property's setter may store an
-  // object the class never makes itself. True when the class cannot be made by name, or when
-  // making one fails, since nothing can then be told.
-  bool NewBlockHoldsObject(PPropInfo prop) {
-    if (!NewOfBlock()) return true;
-    TObject* at = NewBlockObject();
-    if (!at) return false;
-    const PPropInfo same = GetPropInfo(at, prop->Name.view());
-    return same && same->PropType->Kind == tkClass && GetObjectProp(at, same) != nullptr;
-  }
-
   // Whether a list can hold elements of the type: values, or containers of them to any depth
   // (not records, objects or events inside a container element).
   static bool ListHolds(PTypeInfo element) {
@@ -325,35 +343,30 @@ private:
     return reference == TValueReference::None;
   }
 
-  // Whether a new object of the block's class holds elements in the container where the
-  // instance (an object the block reaches through FObjectPath, not a record) holds Prop's;
-  // false when nothing can be told.
-  bool NewBlockHoldsElements(const TObject& instance, PPropInfo prop) {
-    const PTypeInfo info = instance.ClassType()->ClassInfo();
-    if (!info || info->Kind == tkRecord) return false;
-    TObject* at = NewBlockObject();
-    if (!at) return false;
-    const PPropInfo same = GetPropInfo(at, prop->Name.view());
+  // Whether fresh (what a new block holds where the instance stands) holds elements in the
+  // container where the instance holds Prop's; false when nothing can be told.
+  static bool NewHoldsElements(const TNew& fresh, const TObject& instance, PPropInfo prop) {
+    const PPropInfo same = fresh.Object ? Counterpart(*fresh.Object, instance, prop) : nullptr;
     if (!same || same->PropType != prop->PropType || !same->GetProc) return false;
-    TContainerObject container(same->PropType, *at, same);
+    TContainerObject container(same->PropType, *fresh.Object, same);
     return container.Count() > 0;
   }
 
   // A new object of the block's class, made once per write as the reader finds it: the root
   // as its constructor leaves it (a form reads its description after that), a component as
-  // the reader makes one (without an owner here). Null when the class cannot be made by name
-  // or making one fails.
-  TComponent* NewOfBlock() {
-    if (!FBlock) return nullptr;
-    TClass cls = FBlock->ClassType();
-    if (FBlock == &FRoot) {
+  // the reader makes one (without an owner here). Unknown when the class cannot be made by
+  // name or making one fails, since nothing can then be told.
+  TNew NewBlock(const TComponent& block) {
+    FBlockClass = block.ClassName().str();
+    const TClass cls = block.ClassType();
+    if (&block == &FRoot) {
       if (!FNewRootMade) FNewRoot.reset(Make([&] { return cls->ConstructComponent(nullptr); }));
       FNewRootMade = true;
-      return FNewRoot.get();
+      return {FNewRoot.get(), FNewRoot != nullptr};
     }
     auto [it, added] = FNew.try_emplace(cls);
     if (added) it->second.reset(Make([&] { return cls->CreateComponent(nullptr); }));
-    return it->second.get();
+    return {it->second.get(), it->second != nullptr};
   }
 
   template <class F>
@@ -366,8 +379,7 @@ private:
   }
 
   TComponent& FRoot;
-  TComponent* FBlock = nullptr;                                 // the component whose block is being written
-  std::vector<PPropInfo> FObjectPath;                           // object properties from FBlock to the instance
+  String FBlockClass; // the class name of the component whose block is being written
   std::unordered_map<TClass, std::unique_ptr<TComponent>> FNew; // new components, by class
   std::unique_ptr<TComponent> FNewRoot;                         // a new root, as constructed
   bool FNewRootMade = false;

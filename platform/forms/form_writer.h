@@ -40,6 +40,11 @@ struct TWriteScope {
   // The objects being expanded around the instance; a sub-object among them is not written
   // again, as the property tree cuts it.
   std::span<const TObject* const> Enclosing;
+  // The component whose block holds the instance, and the properties from it down to the
+  // instance (sub-objects and records held by value). With a block, the statements are those
+  // of the block's description: compared with a new component of its class, as WriteForm does.
+  TComponent* Block = nullptr;
+  std::span<const PPropInfo> Path = {};
 };
 
 // The property statements of AInstance, one per line, as AScope places them; references and

@@ -3,7 +3,9 @@
 // object, so that accessors, the type-information service, property lists and form code take it
 // as they take any instance. InstanceOf makes one for a record of the program's own.
 
+#include <atomic>
 #include <memory>
+#include <thread>
 #include <type_traits>
 
 #include "platform/rtti/type_declarations.h"
@@ -23,28 +25,48 @@ public:
 
   [[nodiscard]] TClass ClassType() const noexcept override { return FClass; }
   // The record's current address: for a record behind a getter, a copy read just now; null
-  // for a record behind a pointer that holds none. A field of an object that is no record
-  // stays where it is, so its address is kept after the first Load; the record a pointer
-  // points to may change, so its address is not.
-  [[nodiscard]] void* Load() { return FAddress ? FAddress : LoadInGeneral(); }
+  // for a record behind a pointer that holds none.
+  [[nodiscard]] void* Load() { return FFixed ? FAddress : LoadAgain(); }
   // Writes a change back to where the record came from, up the chain of owners; raises
   // EPropertyError when the property holding it is read-only, and passes on a setter's refusal.
-  // A writable field of an object that is no record has nothing to write back, which the first
-  // Commit learns.
   void Commit() {
-    if (!FCommitsNothing) CommitInGeneral();
+    if (!FInPlace) CommitAgain();
   }
+  // Until Release, changes gather in the record as read once: Load gives the same record and
+  // Commit writes nothing back, so that a setter sees the record only once every field is set
+  // (the form reader sets a record's fields this way). Hold the records of a chain together
+  // and release them innermost first.
+  void Hold() noexcept { FHeld = true; }
+  // Ends Hold and writes the gathered change back, as Commit does; raises as Commit does.
+  void Release();
 
 private:
-  void* LoadInGeneral();
-  void CommitInGeneral();
+  // Reaches the record through its owner, for a record that is not at a fixed address.
+  void* LoadAgain();
+  void CommitAgain();
+
+  // The copy of a record behind a getter that one thread reads into: each thread has its own,
+  // so that threads may read one tree together. Slots are only added while the object lives.
+  struct TCopy {
+    std::thread::id Thread;
+    void* Record = nullptr;
+    TCopy* Next = nullptr;
+  };
+  // This thread's copy; a new empty one when Make is set and it has none, else null.
+  TCopy* ThreadCopy(bool make);
 
   TClass FClass;
   void* FAddress = nullptr;
+  bool FFixed = false;   // FAddress is the record's for as long as this object lives
+  bool FInPlace = false; // a change needs no write back: a record at a fixed address, or a
+                         // field of an object
   TObject* FOwner = nullptr;
   PPropInfo FProp = nullptr;
-  void* FCopy = nullptr;
-  bool FCommitsNothing = false;
+  TRecordObject* FOwnerRecord = nullptr; // the owner, when it stands for a record too
+  std::atomic<TCopy*> FCopies{nullptr};
+  bool FHeld = false;    // between Hold and Release
+  bool FLoaded = false;  // held: this thread's copy holds the record as read
+  bool FPending = false; // held: a change waits for Release
 };
 
 // A view of a published record as an instance for property lists and the service.

@@ -456,6 +456,7 @@ struct RecordReads {
     return into;
   }
   static void Free(void* record) { delete static_cast<V*>(record); }
+  static void* New() { return new V(); }
 };
 template <auto M, class Owner>
 struct RecordWrites {
@@ -474,6 +475,8 @@ inline constexpr TRecordAccess ReadRecordAccessOf = [] {
   if constexpr (GetterOf<decltype(M)>::IsField) a.Address = &RecordReads<M, Owner>::Address;
   else a.Read = &RecordReads<M, Owner>::Read;
   a.Free = &RecordReads<M, Owner>::Free;
+  if constexpr (std::is_default_constructible_v<typename GetterOf<decltype(M)>::Value>)
+    a.New = &RecordReads<M, Owner>::New;
   return a;
 }();
 

@@ -113,13 +113,14 @@ struct TRecordAccess {
   // Copies the getter's value into Into, or into a new record when Into is null; returns it.
   void* (*Read)(TObject& instance, int32_t index, void* into) = nullptr;
   void (*Write)(TObject& instance, int32_t index, const void* value) = nullptr;
-  // Frees a record that Read made.
+  // Frees a record that Read or Make made.
   void (*Free)(void* record) = nullptr;
   // The record is reached through a pointer the instance holds (Address gives null for none):
   // it is changed in place, and the instance itself does not change.
   bool Pointee = false;
-  // For a pointer that owns its record: a new default-constructed record, which Free frees
-  // (what a record made from a form description holds before its statements).
+  // A new default-constructed record, which Free frees: what a record made from a form
+  // description holds before its statements (a pointer that owns its record), and what the
+  // form writer compares a record's fields with; null without a default constructor.
   void* (*New)() = nullptr;
   // An element of a container: its address, the index being the element's position.
   void* (*At)(TObject& instance, int32_t index) = nullptr;

@@ -83,6 +83,9 @@ TEST_F(RecordsByValue, GetterWithoutSetter_MakesItsFieldsReadOnly) {
   TProperty* y = list.FindProperty(u"At.Y");
   ASSERT_NE(y, nullptr);
   EXPECT_EQ(y->GetAsString(), u"2");
+  EXPECT_TRUE(y->IsReadOnly());
+  EXPECT_TRUE(list.FindProperty(u"At")->HoldsRecord());
+  EXPECT_FALSE(y->HoldsRecord());
   EXPECT_THROW(y->SetAsString(u"7"), EPropertyException);
   EXPECT_EQ(marker.FAt.Y, 2);
 }

@@ -42,6 +42,14 @@ public:
   TColor FColor{0};
 };
 
+// A record held by value, in a field and behind a getter and a setter: threads read a shared
+// tree's records together, each getter's into a copy of the thread's own.
+struct TSpot {
+  int32_t X = 0;
+  double Weight = 1;
+};
+PLATFORM_RECORD(TSpot)
+
 class TGadget : public TComponent {
   PLATFORM_CLASS(TGadget, TComponent)
 public:
@@ -55,6 +63,10 @@ public:
   TPanel* FPanel = &FOwnPanel;
   TGadget* FBuddy = nullptr;
   TPingEvent FOnPing;
+  TSpot FSpot;
+  TSpot GetAim() const { return FAim; }
+  void SetAim(const TSpot& value) { FAim = value; }
+  TSpot FAim;
 };
 
 class TBoard : public TComponent {
@@ -70,6 +82,9 @@ public:
 PLATFORM_PUBLISH(TPanel,
   .Property<&TPanel::FSize>(u"Size")
   .Property<&TPanel::FColor>(u"Color"))
+PLATFORM_PUBLISH(TSpot,
+  .Property<&TSpot::X>(u"X")
+  .Property<&TSpot::Weight>(u"Weight"))
 PLATFORM_PUBLISH(TGadget,
   .Property<&TGadget::FCaption>(u"Caption")
   .Property<&TGadget::FCount>(u"Count")
@@ -78,7 +93,9 @@ PLATFORM_PUBLISH(TGadget,
   .Property<&TGadget::FFlags>(u"Flags")
   .Property<&TGadget::FPanel>(u"Panel")
   .Property<&TGadget::FBuddy>(u"Buddy")
-  .Property<&TGadget::FOnPing>(u"OnPing"))
+  .Property<&TGadget::FOnPing>(u"OnPing")
+  .Property<&TGadget::FSpot>(u"Spot")
+  .Property<&TGadget::GetAim, &TGadget::SetAim>(u"Aim"))
 PLATFORM_PUBLISH(TBoard,
   .Property<&TBoard::FTitle>(u"Title")
   .Method<&TBoard::Pinged>(u"Pinged")
@@ -143,6 +160,9 @@ std::unique_ptr<TBoard> MakeBoard(int k) {
     list.FindProperty(u"Panel.Color")->SetStringValue(k % 2 ? u"clRed" : u"$00102030");
     list.FindProperty(u"Buddy")->SetStringValue(gadget == board->gadA ? u"gadB" : u"gadA");
     list.FindProperty(u"OnPing")->SetStringValue(u"Pinged");
+    list.FindProperty(u"Spot.X")->SetStringValue(IntToStr(k - 4));
+    list.FindProperty(u"Spot.Weight")->SetStringValue(IntToStr(k) + u".5");
+    list.FindProperty(u"Aim.X")->SetStringValue(IntToStr(k * 2));
   }
   return board;
 }
