@@ -26,9 +26,11 @@ PTypeInfo ParentClassInfo(PTypeInfo type) noexcept { return type->Kind == tkClas
 
 } // namespace
 
+// Properties are made by the thousand and their numbers seldom asked for: each takes its number
+// at the first ObjectNumber().
 TProperty::TProperty(Key, TPropertyList* AOwner, TComponent* ARoot, TObject* AInstance, PPropInfo APropInfo,
                      TCustomPropData* APropData)
-    : FOwner(AOwner), FRoot(ARoot), FInstance(AInstance), FPropInfo(APropInfo),
+    : TObject(NumberOnFirstUse), FOwner(AOwner), FRoot(ARoot), FInstance(AInstance), FPropInfo(APropInfo),
       FPropData(APropInfo ? nullptr : APropData) {
   if (FPropInfo) FTypeData = GetTypeData(FPropInfo->PropType);
   else if (FPropData) FTypeData = GetTypeData(FPropData->PropType);
@@ -75,10 +77,6 @@ void TProperty::Assign(const TProperty* Source) {
   if (FOwner) FOwner->NamesChanged();
   if (FProperties) FProperties->NamesChanged();
 }
-
-void* TProperty::operator new(std::size_t Size) { return detail::PoolAllocate(Size); }
-
-void TProperty::operator delete(void* Block, std::size_t Size) noexcept { detail::PoolRelease(Block, Size); }
 
 TProperty* TProperty::OwnerProperty() const noexcept { return FOwner ? FOwner->Owner() : nullptr; }
 

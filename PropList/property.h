@@ -11,6 +11,7 @@
 
 #include "PropList/custom_property_data.h"
 #include "PropList/property_exception.h"
+#include "PropList/property_pool.h"
 #include "platform/objects/component.h"
 #include "platform/objects/container.h"
 #include "platform/objects/record.h"
@@ -249,8 +250,8 @@ public:
   virtual void ValuesList(platform::TStrings* Values) const;
 
   // Property objects come from the same pool of blocks as lists (see TPropertyList).
-  static void* operator new(std::size_t Size);
-  static void operator delete(void* Block, std::size_t Size) noexcept;
+  static void* operator new(std::size_t Size) { return detail::PoolAllocate(Size); }
+  static void operator delete(void* Block, std::size_t Size) noexcept { detail::PoolRelease(Block, Size); }
   static void* operator new(std::size_t Size, std::align_val_t Alignment) { return ::operator new(Size, Alignment); }
   static void operator delete(void* Block, std::size_t, std::align_val_t Alignment) noexcept {
     ::operator delete(Block, Alignment);

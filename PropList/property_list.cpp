@@ -63,7 +63,9 @@ struct TPropertyList::TElementItems {
   std::unordered_map<int32_t, TEntry> Items;
 };
 
-TPropertyList::TPropertyList(TProperty* AOwner) : FOwner(AOwner) {}
+// Lists are made by the thousand and their numbers seldom asked for: each takes its number at
+// the first ObjectNumber().
+TPropertyList::TPropertyList(TProperty* AOwner) : TObject(NumberOnFirstUse), FOwner(AOwner) {}
 
 // Most lists are the empty nested lists of plain values: they have nothing to free but an
 // index, which an empty list never makes.
@@ -420,9 +422,5 @@ void TPropertyList::Clear() noexcept {
   for (auto& item : FProperties) item.reset();
   FProperties.clear();
 }
-
-void* TPropertyList::operator new(std::size_t Size) { return detail::PoolAllocate(Size); }
-
-void TPropertyList::operator delete(void* Block, std::size_t Size) noexcept { detail::PoolRelease(Block, Size); }
 
 } // namespace proplist

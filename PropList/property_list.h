@@ -63,8 +63,8 @@ public:
 
   // Lists and property objects are made and freed in numbers: they come from a pool of
   // blocks of their size (property_pool.h), so a tree costs a few allocations, not two per item.
-  static void* operator new(std::size_t Size);
-  static void operator delete(void* Block, std::size_t Size) noexcept;
+  static void* operator new(std::size_t Size) { return detail::PoolAllocate(Size); }
+  static void operator delete(void* Block, std::size_t Size) noexcept { detail::PoolRelease(Block, Size); }
   static void* operator new(std::size_t Size, std::align_val_t Alignment) { return ::operator new(Size, Alignment); }
   static void operator delete(void* Block, std::size_t, std::align_val_t Alignment) noexcept {
     ::operator delete(Block, Alignment);

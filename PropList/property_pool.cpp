@@ -19,44 +19,23 @@
 #include <new>
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/asan_interface.h>
-#define PROPLIST_POISON(p, n) ASAN_POISON_MEMORY_REGION((p), (n))
-#define PROPLIST_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION((p), (n))
-#else
-#define PROPLIST_POISON(p, n) ((void)(p), (void)(n))
-#define PROPLIST_UNPOISON(p, n) ((void)(p), (void)(n))
-#endif
-
 namespace proplist::detail {
+
+constinit thread_local TPool* OwnPool = nullptr;
+
 namespace {
 
-constexpr std::size_t Granule = 16;
-constexpr std::size_t Classes = 32; // blocks up to 512 bytes
-constexpr std::size_t FirstChunkBlocks = 32;
+constexpr std::size_t Granule = PoolGranule;
+constexpr std::size_t Classes = PoolClasses;
 constexpr std::size_t LargestChunkBlocks = 4096;
 // A size class whose chunks hold fewer blocks than this in all keeps them when its last block
 // comes back, so that making and freeing small trees in turn does not allocate each time.
 constexpr std::size_t KeptChunkBlocks = 256;
 
-struct FreeBlock {
-  FreeBlock* Next;
-};
-
-// A chunk starts with this header; its blocks follow at the next granule.
-struct ChunkHeader {
-  ChunkHeader* Next;
-};
+using FreeBlock = TFreeBlock;
+using ChunkHeader = TChunkHeader;
+using SizeClass = TSizeClass;
 constexpr std::size_t HeaderSize = (sizeof(ChunkHeader) + Granule - 1) / Granule * Granule;
-
-struct SizeClass {
-  FreeBlock* Free = nullptr;
-  ChunkHeader* Chunks = nullptr;
-  std::size_t NextChunkBlocks = FirstChunkBlocks;
-  std::size_t Live = 0;
-};
-
-using TPool = std::array<SizeClass, Classes>;
 
 // Set once a second pool exists: from then on chunks stay until the process ends.
 std::atomic<bool> KeepChunks{false};
@@ -74,7 +53,6 @@ TPools& Pools() {
   return *pools;
 }
 
-thread_local TPool* OwnPool = nullptr;
 thread_local bool ThreadEnded = false;
 
 // Hands the thread's pool on when the thread ends.
@@ -107,7 +85,7 @@ TPool* ThreadPool() {
   return OwnPool;
 }
 
-std::size_t ClassOf(std::size_t size) noexcept { return size == 0 ? 0 : (size - 1) / Granule; }
+constexpr std::size_t ClassOf(std::size_t size) noexcept { return PoolClassOf(size); }
 
 void Grow(SizeClass& sizeClass, std::size_t blockSize) {
   const std::size_t blocks = sizeClass.NextChunkBlocks;
@@ -163,8 +141,6 @@ void Release(TPool& pool, std::size_t index, void* Block) noexcept {
 
 } // namespace
 
-namespace {
-
 [[gnu::noinline]] void* AllocateInGeneral(std::size_t Size) {
   const std::size_t index = ClassOf(Size);
   if (index >= Classes) return ::operator new(Size);
@@ -194,41 +170,6 @@ namespace {
   const std::lock_guard lock(pools.Lock);
   KeepChunks.store(true, std::memory_order_relaxed);
   Release(pools.Late, index, Block);
-}
-
-} // namespace
-
-// The usual cases take a block from, or give one back to, the thread's own free list; the
-// rest (a first block, growth, a last block back, another thread's pool, large blocks) is out
-// of line, so that the usual case saves no registers.
-void* PoolAllocate(std::size_t Size) {
-  const std::size_t index = ClassOf(Size);
-  if (TPool* pool = OwnPool; pool && index < Classes) {
-    SizeClass& sizeClass = (*pool)[index];
-    if (FreeBlock* block = sizeClass.Free) {
-      PROPLIST_UNPOISON(block, (index + 1) * Granule);
-      sizeClass.Free = block->Next;
-      ++sizeClass.Live;
-      return block;
-    }
-  }
-  return AllocateInGeneral(Size);
-}
-
-void PoolRelease(void* Block, std::size_t Size) noexcept {
-  const std::size_t index = ClassOf(Size);
-  if (TPool* pool = OwnPool; pool && Block && index < Classes) {
-    SizeClass& sizeClass = (*pool)[index];
-    if (sizeClass.Live > 1) {
-      --sizeClass.Live;
-      auto* block = static_cast<FreeBlock*>(Block);
-      block->Next = sizeClass.Free;
-      sizeClass.Free = block;
-      PROPLIST_POISON(block, (index + 1) * Granule);
-      return;
-    }
-  }
-  ReleaseInGeneral(Block, Size);
 }
 
 } // namespace proplist::detail

@@ -33,7 +33,7 @@ public:
   static constexpr StringView StaticClassName = u"TWide";
   static constexpr bool StaticHasTypeInfo = true;
   static TClass StaticClass();
-  TClass ClassType() const noexcept override { return &detail::ClassRecord<TWide>(); }
+  TClass ClassType() const noexcept override { return &platform::detail::ClassRecord<TWide>(); }
 
   int32_t FValue = 0;
 };

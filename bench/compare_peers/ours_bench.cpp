@@ -134,6 +134,20 @@ void BuildTree(benchmark::State& state) {
 }
 BENCHMARK(BuildTree)->Name("BuildTree/proptree");
 
+// The whole tree of an object whose sequence holds 1 000 000 elements against the same object's
+// with an empty sequence (the Container row: bench/compare gives it as a ratio to the empty one).
+void SequenceTree(benchmark::State& state, std::size_t elements) {
+  compare::TSampleHost object;
+  object.FSamples.assign(elements, 0.5f);
+  for (auto _ : state) {
+    TPropertyList list(nullptr);
+    list.SetInstance(&object);
+    benchmark::DoNotOptimize(list.FindProperty(u"Samples")->Properties()->Count());
+  }
+}
+BENCHMARK_CAPTURE(SequenceTree, full, 1'000'000)->Name("ContainerTree/proptree");
+BENCHMARK_CAPTURE(SequenceTree, empty, 0)->Name("ContainerTree/empty");
+
 } // namespace
 
 BENCHMARK_MAIN();

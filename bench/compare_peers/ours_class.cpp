@@ -48,5 +48,7 @@ PLATFORM_PUBLISH(TCompared,
 
 PLATFORM_PUBLISH(TSpot, .Property<&TSpot::X>(u"X").Property<&TSpot::Y>(u"Y"))
 PLATFORM_PUBLISH(TSpotHost, .Property<&TSpotHost::FCount>(u"Count").Property<&TSpotHost::FSpot>(u"Spot"))
+PLATFORM_PUBLISH(TSampleHost,
+                 .Property<&TSampleHost::FRate>(u"Rate").Property<&TSampleHost::FSamples>(u"Samples"))
 
 } // namespace compare

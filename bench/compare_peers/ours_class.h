@@ -3,6 +3,7 @@
 // ten each of text, double, enumeration and integer, in that order (Str00 to Int09).
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/objects/object.h"
 #include "platform/rtti/type_declarations.h"
@@ -70,6 +71,15 @@ class TSpotHost : public platform::TPersistent {
 public:
   int32_t FCount = 0;
   TSpot FSpot;
+};
+
+// A class that holds a sequence beside a whole number: the tree of one whose sequence holds
+// 1 000 000 elements against the tree of one whose sequence is empty.
+class TSampleHost : public platform::TPersistent {
+  PLATFORM_CLASS(TSampleHost, platform::TPersistent)
+public:
+  int32_t FRate = 0;
+  std::vector<float> FSamples;
 };
 
 } // namespace compare

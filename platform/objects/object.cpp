@@ -134,11 +134,23 @@ TClass PlatformPublished(TObject*) {
 TObject::TObject() : FObjectNumber(EnterObject(this)) {}
 
 TObject::~TObject() {
-  const auto number = static_cast<uint32_t>(FObjectNumber);
+  const auto number = static_cast<uint32_t>(FObjectNumber.load(std::memory_order_relaxed));
+  if (number == 0) return; // made with NumberOnFirstUse and never asked for its number
   TShard* own = OwnShard;
   if (own && own->Index == (number & (Shards - 1)) && own->Table.TryErase(static_cast<int32_t>(number >> ShardBits)))
     return;
   LeaveInGeneral(number);
+}
+
+// Two threads that ask at once both enter the object; the one that stores its number first
+// wins and the other takes its entry back.
+int32_t TObject::TakeNumber() const {
+  auto* self = const_cast<TObject*>(this);
+  const int32_t number = EnterObject(self);
+  int32_t expected = 0;
+  if (FObjectNumber.compare_exchange_strong(expected, number, std::memory_order_acq_rel)) return number;
+  LeaveInGeneral(static_cast<uint32_t>(number));
+  return expected;
 }
 
 TObject* TObject::FindObject(int32_t number) noexcept {

@@ -63,7 +63,9 @@ public:                                                                         
 private:
 
 // The root class. Every object receives a positive object number when it is made and is
-// entered with it in the table of live objects, which it leaves when it is destroyed.
+// entered with it in the table of live objects, which it leaves when it is destroyed. A class
+// made by the thousand whose numbers are seldom asked for may take its number at the first
+// ObjectNumber() instead (TObject(NumberOnFirstUse)); until then no number can name it.
 class TObject {
 public:
   using inherited = void;
@@ -93,13 +95,25 @@ public:
   // The interface of that GUID that the object's class implements; false and null otherwise.
   [[nodiscard]] bool GetInterface(const TGUID& iid, IInterfacePtr& out);
 
-  // The object's number, positive and unique among live objects.
-  [[nodiscard]] int32_t ObjectNumber() const noexcept { return FObjectNumber; }
+  // The object's number, positive and unique among live objects. An object made with
+  // NumberOnFirstUse is entered in the table of live objects here, once, from any thread.
+  [[nodiscard]] int32_t ObjectNumber() const {
+    const int32_t number = FObjectNumber.load(std::memory_order_acquire);
+    return number ? number : TakeNumber();
+  }
   // The live object of that number, or null when none has it.
   [[nodiscard]] static TObject* FindObject(int32_t number) noexcept;
 
+protected:
+  struct TNumberOnFirstUse {};
+  static constexpr TNumberOnFirstUse NumberOnFirstUse{};
+  // An object without a number until its first ObjectNumber().
+  explicit TObject(TNumberOnFirstUse) noexcept : FObjectNumber(0) {}
+
 private:
-  int32_t FObjectNumber;
+  [[nodiscard]] int32_t TakeNumber() const;
+
+  mutable std::atomic<int32_t> FObjectNumber;
 };
 
 // Objects that can be published as sub-objects and assigned.

@@ -63,8 +63,11 @@ template <class T>
 // The instance as T, after checking its class: by the class records when T has its own,
 // which costs one comparison for an instance of T and a short walk up the class chain for a
 // descendant, instead of a dynamic_cast. A record is reached through the TRecordObject that
-// stands for it, the only object whose class is a record's. InlineSelf is compiled into the
-// accessor, for the ordinal entry points; Self is one function per class.
+// stands for it, the only object whose class is a record's. Self is one function per class,
+// which the compiler compiles into an entry point where it pays: a class of some tens of
+// members has the check in each entry point, a block of a thousand calls it (forcing it into
+// every entry point of such a block took a tenth more of the compiler's memory, at no gain
+// for the small class).
 template <class T>
 [[gnu::always_inline]] inline T& InlineSelf(TObject& object) {
   if constexpr (PublishedRecord<T>) {
@@ -278,8 +281,8 @@ struct Reader {
     else return ToPropValue<V>(GetThrough<M>(Self<T>(object), index));
   }
   static int32_t ReadOrdinal(TObject& object, int32_t index) {
-    if constexpr (Tr::IsField) return ValueTraits<V>::ToOrdinal(InlineSelf<T>(object).*M);
-    else return ValueTraits<V>::ToOrdinal(GetThrough<M>(InlineSelf<T>(object), index));
+    if constexpr (Tr::IsField) return ValueTraits<V>::ToOrdinal(Self<T>(object).*M);
+    else return ValueTraits<V>::ToOrdinal(GetThrough<M>(Self<T>(object), index));
   }
 };
 
@@ -302,7 +305,7 @@ struct Writer {
     CommitRecord<T>(object);
   }
   static void WriteOrdinal(TObject& object, int32_t index, int32_t value) {
-    T& self = InlineSelf<T>(object);
+    T& self = Self<T>(object);
     if constexpr (Tr::IsField) self.*M = ValueTraits<V>::FromOrdinal(value);
     else SetThrough<M>(self, index, ValueTraits<V>::FromOrdinal(value));
     CommitRecord<T>(object);

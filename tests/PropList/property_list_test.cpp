@@ -180,8 +180,8 @@ TEST(PropertyList, UpdateOfSetOrVariantItems_EmptiesThem) {
 }
 
 TEST(PropertyList, SetWithoutElements_HasNoItems) {
-  static const TTypeInfo noElement = detail::MakeEnumType(&noElement, u"TNoElement", otUByte, {});
-  static const TTypeInfo noElements = detail::MakeSetType(u"TNoElements", &noElement);
+  static const TTypeInfo noElement = platform::detail::MakeEnumType(&noElement, u"TNoElement", otUByte, {});
+  static const TTypeInfo noElements = platform::detail::MakeSetType(u"TNoElements", &noElement);
   TPropInfo info;
   info.PropType = &noElements;
   info.Name = u"Nothing";

@@ -85,6 +85,22 @@ TEST_F(PropertyTest, NestedProperty_KnowsItsOwnerPropertyLevelAndDottedName) {
   EXPECT_EQ(font.Properties()->Owner(), &font);
 }
 
+// Items and lists are numbered when first asked; the number finds them until they are freed.
+TEST_F(PropertyTest, ItemsAndLists_HaveNumbersThatFindThemWhileTheyLive) {
+  TProperty& width = Tree.At(u"Width");
+  const int32_t item = width.ObjectNumber();
+  const int32_t nested = width.Properties()->ObjectNumber();
+  EXPECT_GT(item, 0);
+  EXPECT_NE(item, nested);
+  EXPECT_NE(item, Tree.List.ObjectNumber());
+  EXPECT_EQ(TObject::FindObject(item), &width);
+  EXPECT_EQ(TObject::FindObject(nested), width.Properties());
+  Tree.List.SetInstance(nullptr);
+  EXPECT_EQ(Tree.List.Count(), 0);
+  EXPECT_EQ(TObject::FindObject(item), nullptr);
+  EXPECT_EQ(TObject::FindObject(nested), nullptr);
+}
+
 TEST_F(PropertyTest, SetProperty_HasOneBooleanItemPerElementInElementOrder) {
   const TProperty& icons = Tree.At(u"BorderIcons");
   EXPECT_EQ(icons.MinValue(), 0);

@@ -3,6 +3,8 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <thread>
+#include <vector>
 
 #include "platform/objects/live_objects.h"
 #include "platform/objects/object.h"
@@ -55,6 +57,39 @@ TEST(LiveObjects, GrowingPastThousandsOfObjects_KeepsEveryNumberFindable) {
   }
   EXPECT_EQ(TObject::FindObject(0), nullptr);
   EXPECT_EQ(TObject::FindObject(-1), nullptr);
+}
+
+// An object that takes its number at the first ObjectNumber().
+class TNumberedLate : public TObject {
+public:
+  TNumberedLate() : TObject(NumberOnFirstUse) {}
+};
+
+TEST(LiveObjects, NumberOnFirstUse_IsGivenOnceFindableAndGoneWithTheObject) {
+  auto late = std::make_unique<TNumberedLate>();
+  const TObject made;
+  const int32_t number = late->ObjectNumber();
+  EXPECT_GT(number, 0);
+  EXPECT_NE(number, made.ObjectNumber());
+  EXPECT_EQ(late->ObjectNumber(), number);
+  EXPECT_EQ(TObject::FindObject(number), late.get());
+  late.reset();
+  EXPECT_EQ(TObject::FindObject(number), nullptr);
+  EXPECT_EQ(TObject::FindObject(made.ObjectNumber()), &made);
+}
+
+// Threads that ask at once all see the one number that finds the object, also after they end.
+TEST(LiveObjects, NumberOnFirstUse_AskedFromSeveralThreadsAtOnce_IsOneNumber) {
+  for (int round = 0; round < 20; ++round) {
+    TNumberedLate late;
+    std::vector<int32_t> seen(4, 0);
+    std::vector<std::thread> threads;
+    for (int32_t& number : seen) threads.emplace_back([&late, &number] { number = late.ObjectNumber(); });
+    for (std::thread& thread : threads) thread.join();
+    for (const int32_t number : seen) ASSERT_EQ(number, seen[0]);
+    EXPECT_EQ(TObject::FindObject(seen[0]), &late);
+    EXPECT_EQ(late.ObjectNumber(), seen[0]);
+  }
 }
 
 } // namespace
