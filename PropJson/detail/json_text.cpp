@@ -133,8 +133,9 @@ TFormLiteral Named(TFormLiteral::TKind kind, String text, String source) {
 void AppendJsonOfLiteral(std::string& out, const TFormLiteral& literal, bool isBoolean) {
   switch (literal.Kind) {
   case TFormLiteral::lkInteger:
-    if (literal.Negative && literal.Magnitude) out += '-';
-    out += std::to_string(literal.Magnitude);
+    // -0 is a float's (no integer text has it): as JSON's integer -0 it would read back as +0.
+    if (literal.Negative && !literal.Magnitude) out += "-0.0";
+    else out += (literal.Negative ? "-" : "") + std::to_string(literal.Magnitude);
     return;
   case TFormLiteral::lkFloat:
     out += JsonNumber(literal.Source);
