@@ -61,9 +61,7 @@ public:
         const PPropInfo prop = props[i];
         if (listed && prop == NameProp()) continue;
         const std::size_t start = FOut.size();
-        if (any) FOut += ',';
-        Indent(level + 1);
-        FOut += keys[i];
+        Member(any, level + 1, keys[i]);
         FPath.push_back({prop->Name.view(), -1});
         const bool written = Value(object, prop, level + 1);
         FPath.pop_back();
@@ -92,6 +90,19 @@ private:
   void Indent(int32_t level) {
     FOut += '\n';
     FOut.append(static_cast<std::size_t>(level) * 2, ' ');
+  }
+
+  // A member's start: the comma after the one before when there is one, its line and key,
+  // in one step.
+  void Member(bool comma, int32_t level, const std::string& key) {
+    const std::size_t start = FOut.size();
+    const auto indent = static_cast<std::size_t>(level) * 2;
+    FOut.resize(start + (comma ? 2 : 1) + indent + key.size());
+    char* p = FOut.data() + start;
+    if (comma) *p++ = ',';
+    *p++ = '\n';
+    p = std::fill_n(p, indent, ' ');
+    std::copy(key.begin(), key.end(), p);
   }
 
   // The JSON pointer of the value being written.
@@ -170,7 +181,8 @@ private:
     } catch (const ENoLiteral& e) {
       Fail(e.Message());
     }
-    const bool isBoolean = type == BooleanTypeInfo();
+    static const PTypeInfo boolean = BooleanTypeInfo();
+    const bool isBoolean = type == boolean;
     if (!IsoValue(site, codec) && !detail::AppendPlainLiteral(FOut, text, isBoolean))
       detail::AppendJsonOfLiteral(FOut, ParseLiteral(text), isBoolean);
     return true;

@@ -311,6 +311,9 @@ TPropertyInspector::TPropertyInspector(QWidget* AParent)
     ClearElements(
         FModel->ContainerOf(FFilter->mapToSource(FView->currentIndex())).data(TPropertyModel::PathRole).toString());
   });
+  // The element buttons have a row of their own, so that they leave the filter its width.
+  auto* elementBar = new QHBoxLayout;
+  elementBar->setSpacing(4);
   for (QAction* action : {FAddElementAction, FInsertElementAction, FRemoveElementAction, FMoveUpAction, FMoveDownAction,
                           FClearElementsAction}) {
     FView->addAction(action);
@@ -318,8 +321,10 @@ TPropertyInspector::TPropertyInspector(QWidget* AParent)
     auto* button = new QToolButton(this);
     button->setDefaultAction(action);
     button->setAccessibleName(action->text().remove(QLatin1Char('&')).toLower());
-    bar->addWidget(button);
+    elementBar->addWidget(button);
   }
+  elementBar->addStretch(1);
+  layout->insertLayout(1, elementBar);
   connect(FModel, &TPropertyModel::ElementsChanged, this, &TPropertyInspector::OnElementsChanged);
   connect(FModel, &TPropertyModel::ValueWritten, this, &TPropertyInspector::OnValueWritten);
   connect(FModel, &TPropertyModel::WriteFailed, this, [this](const QString& path, const QString& message) {

@@ -1,5 +1,6 @@
 #include "PropJson/detail/json_text.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "platform/objects/component.h"
@@ -132,8 +133,9 @@ TFormLiteral Named(TFormLiteral::TKind kind, String text, String source) {
 void AppendJsonOfLiteral(std::string& out, const TFormLiteral& literal, bool isBoolean) {
   switch (literal.Kind) {
   case TFormLiteral::lkInteger:
-    if (literal.Negative && literal.Magnitude) out += '-';
-    out += std::to_string(literal.Magnitude);
+    // -0 is a float's (no integer text has it): as JSON's integer -0 it would read back as +0.
+    if (literal.Negative && !literal.Magnitude) out += "-0.0";
+    else out += (literal.Negative ? "-" : "") + std::to_string(literal.Magnitude);
     return;
   case TFormLiteral::lkFloat:
     out += JsonNumber(literal.Source);
@@ -170,20 +172,20 @@ int HexDigit(char16_t c) noexcept {
 bool AppendQuotedLiteral(std::string& out, StringView text) {
   if (text.size() < 2 || text.back() != u'"') return false;
   const StringView inner = text.substr(1, text.size() - 2);
-  if (inner.find(u'\\') == StringView::npos) {
+  if (inner.find_first_of(u"\\\"") == StringView::npos) {
     AppendJsonString(out, inner);
     return true;
   }
-  String plain;
-  plain.reserve(inner.size());
+  // The unescaped text, in a buffer each thread keeps from literal to literal.
+  thread_local String plain;
+  plain.clear();
   for (std::size_t i = 0; i < inner.size(); ++i) {
-    const char16_t c = inner[i];
-    if (c == u'"') return false;
-    if (c != u'\\') {
-      plain += c;
-      continue;
-    }
-    if (++i >= inner.size()) return false;
+    const std::size_t stop = std::min(inner.find_first_of(u"\\\"", i), inner.size());
+    plain.append(inner.substr(i, stop - i));
+    if (stop == inner.size()) break;
+    if (inner[stop] == u'"') return false;
+    i = stop + 1;
+    if (i >= inner.size()) return false;
     const char16_t e = inner[i];
     if (e == u'"' || e == u'\\') {
       plain += e;
@@ -204,34 +206,71 @@ bool AppendQuotedLiteral(std::string& out, StringView text) {
   return true;
 }
 
+// A set as the writers give it, "[a, b]": its names as a JSON array of strings.
+bool AppendSetLiteral(std::string& out, StringView text) {
+  if (text.size() < 2 || text.back() != u']') return false;
+  const StringView inner = text.substr(1, text.size() - 2);
+  const std::size_t start = out.size();
+  out += '[';
+  for (std::size_t from = 0; from < inner.size();) {
+    const std::size_t comma = inner.find(u',', from);
+    const StringView name = inner.substr(from, comma - from);
+    if (!IsValidIdent(name) || (comma != StringView::npos && inner.substr(comma, 2) != u", ")) {
+      out.resize(start);
+      return false;
+    }
+    if (from) out += ", ";
+    AppendJsonString(out, name);
+    from = comma == StringView::npos ? inner.size() : comma + 2;
+    if (from == inner.size() && comma != StringView::npos) {
+      out.resize(start);
+      return false;
+    }
+  }
+  out += ']';
+  return true;
+}
+
 } // namespace
 
 bool AppendPlainLiteral(std::string& out, StringView text, bool isBoolean) {
   if (text.empty()) return false;
   const char16_t first = text.front();
   if (first == u'"') return AppendQuotedLiteral(out, text);
+  if (first == u'[') return AppendSetLiteral(out, text);
   if (first != u'-' && (first < u'0' || first > u'9')) {
     if (!IsValidIdent(text)) return false;
     if (isBoolean) out += SameText(text, u"True") ? "true" : "false";
     else AppendJsonString(out, text);
     return true;
   }
-  // A number as the writer gives it: an integer without a leading zero, or a float.
+  // A number as the writer gives it: an integer without a leading zero, or a float, copied
+  // as it is checked with a digit on both sides of the point, as JSON wants it ("1." as
+  // "1.0"), through a buffer on the stack for the usual lengths.
   const std::size_t digits = first == u'-' ? 1 : 0;
   if (digits >= text.size() || text[digits] < u'0' || text[digits] > u'9') return false;
+  char buffer[64];
+  std::string longText;
+  char* p = buffer;
+  if (2 * text.size() > sizeof buffer) {
+    longText.resize(2 * text.size()); // room for a "0" after every character
+    p = longText.data();
+  }
+  char* const begin = p;
   bool isFloat = false;
-  for (std::size_t i = digits; i < text.size(); ++i) {
-    const char16_t c = text[i];
-    if (c == u'.' || c == u'e' || c == u'E') isFloat = true;
-    else if (!(c >= u'0' && c <= u'9') && c != u'+' && c != u'-') return false;
-  }
-  if (!isFloat && text[digits] == u'0' && text.size() > digits + 1) return false;
-  if (!isFloat && text == u"-0") return false;
-  // A digit on both sides of the point, as JSON wants it ("1." as "1.0").
   for (std::size_t i = 0; i < text.size(); ++i) {
-    out += static_cast<char>(text[i]);
-    if (text[i] == u'.' && (i + 1 == text.size() || text[i + 1] < u'0' || text[i + 1] > u'9')) out += '0';
+    const char16_t c = text[i];
+    *p++ = static_cast<char>(c);
+    if (c >= u'0' && c <= u'9') continue;
+    if (c == u'.' || c == u'e' || c == u'E') {
+      isFloat = true;
+      if (c == u'.' && (i + 1 == text.size() || text[i + 1] < u'0' || text[i + 1] > u'9')) *p++ = '0';
+    } else if (c != u'+' && c != u'-') {
+      return false;
+    }
   }
+  if (!isFloat && ((text[digits] == u'0' && text.size() > digits + 1) || text == u"-0")) return false;
+  out.append(begin, static_cast<std::size_t>(p - begin));
   return true;
 }
 

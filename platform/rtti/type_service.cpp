@@ -4,6 +4,7 @@
 #include <charconv>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "platform/rtti/detail/value_traits.h"
 #include "platform/rtti/property_metadata.h"
@@ -50,6 +51,13 @@ V As(const TPropValue& value, PPropInfo propInfo) {
   if (std::holds_alternative<std::monostate>(value) && propInfo->PropType->Data.Holding == THolding::Optional)
     return V{};
   Fail(propInfo, u"gave a value of another kind");
+}
+
+// A value read for this call alone gives up its text instead of copying it.
+template <class V>
+V As(TPropValue&& value, PPropInfo propInfo) {
+  if (V* v = std::get_if<V>(&value)) return std::move(*v);
+  return As<V>(std::as_const(value), propInfo);
 }
 
 const THoldingAccess* HoldingOf(const TAccessor* accessor) { return accessor ? accessor->Holding : nullptr; }

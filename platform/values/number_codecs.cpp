@@ -1,4 +1,6 @@
 // The value codecs of whole numbers, characters, 64-bit integers, floats and dates.
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -28,8 +30,25 @@ TIntegerBounds IntegerBounds(PTypeInfo type) noexcept {
   return {data.MinValue, data.MaxValue};
 }
 
+// A whole number's decimal digits into Out, in the buffer Out already has: the literal
+// writers are handed one buffer from value to value.
+template <class T>
+void AssignDecimal(String& out, T value) {
+  char buf[24];
+  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+  out.resize(static_cast<std::size_t>(end - buf));
+  std::copy(buf, end, out.begin());
+}
+
+void AssignOrdinalText(String& out, PTypeInfo type, int32_t v) {
+  if (type->Data.OrdType == otULong) AssignDecimal(out, int64_t{static_cast<uint32_t>(v)});
+  else AssignDecimal(out, v);
+}
+
 String OrdinalText(PTypeInfo type, int32_t v) {
-  return type->Data.OrdType == otULong ? IntToStr(int64_t{static_cast<uint32_t>(v)}) : IntToStr(v);
+  String out;
+  AssignOrdinalText(out, type, v);
+  return out;
 }
 
 Variant OrdinalVariant(const TValueSite& s, bool) {
@@ -90,7 +109,7 @@ bool WriteIntegerLiteral(const TValueSite& s, String& out) {
     throw ENoLiteral(u"the value " + IntToStr(wide) + u" lies outside the range of " + s.Type->Name.str() + u", " +
                      IntToStr(bounds.Low) + u" to " + IntToStr(bounds.High));
   const TWellKnownValues* known = FindWellKnownValues(s.Type);
-  if (!(known && known->FormName && known->FormName(v, out))) out = OrdinalText(s.Type, v);
+  if (!(known && known->FormName && known->FormName(v, out))) AssignOrdinalText(out, s.Type, v);
   return true;
 }
 
@@ -170,8 +189,8 @@ template <bool Unsigned>
 bool WriteInt64Literal(const TValueSite& s, String& out) {
   const int64_t v = GetInt64Prop(s.Instance, s.Prop);
   if (IsOrdDefault(s, v)) return false;
-  if constexpr (Unsigned) out = UIntToStr(static_cast<uint64_t>(v));
-  else out = IntToStr(v);
+  if constexpr (Unsigned) AssignDecimal(out, static_cast<uint64_t>(v));
+  else AssignDecimal(out, v);
   return true;
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "PropJson/json_reader.h"
@@ -93,4 +95,19 @@ TEST(JsonShapes, TextsAreEscapedUtf8) {
     ReadJson(*fresh.Host, json);
     EXPECT_EQ(fresh.Host->FCaption, platform::FromUtf8(platform::ToUtf8(c.Text)));
   }
+}
+
+// A float holding -0 keeps its sign through JSON, in both modes: its default is +0.
+TEST_P(JsonRoundTrip, NegativeZerosKeepTheirSign) {
+  const TJsonOptions options{.ChangedOnly = GetParam()};
+  TTextWorld source;
+  source.Host->FDouble = -0.0;
+  source.Host->FSingle = -0.0f;
+  source.Host->FExtended = -0.0L;
+  const std::string json = WriteJson(*source.Host, options);
+  TTextWorld fresh;
+  ReadJson(*fresh.Host, json, options);
+  EXPECT_TRUE(std::signbit(fresh.Host->FDouble)) << json;
+  EXPECT_TRUE(std::signbit(fresh.Host->FSingle)) << json;
+  EXPECT_TRUE(std::signbit(fresh.Host->FExtended)) << json;
 }

@@ -69,7 +69,9 @@ TClass PlatformPublished(TDelegator*) {
   return cls;
 }
 
-TTextWorld::TTextWorld() : Host(std::make_unique<TTextHost>(nullptr)) {
+TTextWorld::TTextWorld() : TTextWorld(std::make_unique<TTextHost>(nullptr)) {}
+
+TTextWorld::TTextWorld(std::unique_ptr<TTextHost> AHost) : Host(std::move(AHost)) {
   Host->SetName(u"Form1");
   Host->FFirstLink.FPartner = &Host->FSecondLink;
   Host->FSecondLink.FPartner = &Host->FFirstLink;

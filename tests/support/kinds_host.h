@@ -117,6 +117,9 @@ public:
 // First, and its property tree built.
 struct TTextWorld {
   TTextWorld();
+  // The same world around a host of a class derived from TTextHost, for a test that adds
+  // properties of its own.
+  explicit TTextWorld(std::unique_ptr<TTextHost> AHost);
   ~TTextWorld();
   TTextWorld(const TTextWorld&) = delete;
   TTextWorld& operator=(const TTextWorld&) = delete;
