@@ -46,8 +46,7 @@ void TProperty::Construct() {
   if (codec.Items != TValueItems::None) {
     FProperties->AddEmulated(this);
   } else if (codec.Reference == TValueReference::Object && !IsType(TComponent::StaticClass()->ClassInfo())) {
-    TObject* object = GetAsObject();
-    if (object && !BeingExpanded(*this, object)) FProperties->SetInstance(object);
+    SyncSubObject();
   } else if (codec.Reference == TValueReference::Record && FInstance && FPropInfo && FPropInfo->GetProc && FTypeData) {
     // A record held by value or through a pointer: its fields are read and written through the
     // instance at each use; a pointer that holds none lists nothing until it holds a record.
@@ -59,6 +58,11 @@ void TProperty::Construct() {
     FRecord = std::make_unique<TContainerObject>(FPropInfo->PropType, *FInstance, FPropInfo);
     FProperties->SetInstance(FRecord.get());
   }
+}
+
+void TProperty::SyncSubObject() {
+  TObject* object = GetAsObject();
+  FProperties->SetInstance(object && !BeingExpanded(*this, object) ? object : nullptr);
 }
 
 TProperty::~TProperty() = default;

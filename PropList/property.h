@@ -265,8 +265,11 @@ private:
   friend class TPropertyList; // names items by the position it already knows
 
   void Construct();
-  // Points the nested list at the record while a record-valued property holds one.
+  // Points the nested list at the record while a record-valued property holds one, and at the
+  // object while a smart pointer to an object holds one.
   void SyncHeldRecord();
+  // Points the nested list at the sub-object, none when it is listed further up already.
+  void SyncSubObject();
   // The kind of a custom property or an emulated item.
   platform::TTypeKind EmulatedKind() const noexcept;
   // The name of an emulated item; Position is its place in the owner list, or -1 to search.

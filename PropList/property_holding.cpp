@@ -34,13 +34,13 @@ bool TProperty::CanClearValue() const noexcept { return FInstance && CanClearPro
 void TProperty::CreateValue() {
   if (!FPropInfo || !FInstance) throw EPropertyException(u"Property " + String(Name()) + u" has no value to make");
   Change([&] { CreatePropValue(FInstance, FPropInfo); });
-  if (FRecord) SyncHeldRecord();
+  SyncHeldRecord();
 }
 
 void TProperty::ClearValue() {
   if (!FPropInfo || !FInstance) throw EPropertyException(u"Property " + String(Name()) + u" has no value to clear");
   Change([&] { ClearPropValue(FInstance, FPropInfo); });
-  if (FRecord) SyncHeldRecord();
+  SyncHeldRecord();
 }
 
 namespace {
@@ -59,7 +59,12 @@ bool RecordBeingExpanded(const TProperty& property, const void* address) {
 } // namespace
 
 void TProperty::SyncHeldRecord() {
-  if (!FRecord || !FProperties) return;
+  if (!FProperties) return;
+  // An object owned through a smart pointer is listed while the pointer holds it.
+  if (!FRecord) {
+    if (TypeKind() == tkClass && PropType()->Data.Holding == THolding::OwnedPointer) SyncSubObject();
+    return;
+  }
   // A record held by value is always there; one behind a pointer while the pointer holds it,
   // unless it is listed further up already.
   const bool pointer = PropType() && PropType()->Data.Holding != THolding::Value;

@@ -60,7 +60,7 @@ void TProperty::SetStringValue(const String& Value) {
     HeldContainer().RefreshKeys();
     FProperties->ElementsChanged(0);
   }
-  if (FRecord) SyncHeldRecord(); // a text may make or clear a pointer's record
+  SyncHeldRecord(); // a text may make or clear a pointer's record or object
 }
 
 // A container of many elements shows its count: its whole text would be long to make and to read.

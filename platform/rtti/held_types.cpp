@@ -21,4 +21,12 @@ TTypeInfo MakeRecordPointerType(StringView form, TClass record, THolding holding
   return info;
 }
 
+TTypeInfo MakeObjectPointerType(StringView form, TClass objectClass) {
+  TTypeInfo info = *objectClass->ClassInfo();
+  info.Name = Format(form, {objectClass->ClassName().view()});
+  info.Data.Holding = THolding::OwnedPointer;
+  info.Data.HeldType = objectClass->ClassInfo();
+  return info;
+}
+
 } // namespace platform::detail

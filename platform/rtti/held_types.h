@@ -1,6 +1,7 @@
 #pragma once
 // Type information of the standard types whose value may hold nothing: std::optional<T> of a
-// value type, and T*, std::unique_ptr<T> and std::shared_ptr<T> to a published record.
+// value type, T*, std::unique_ptr<T> and std::shared_ptr<T> to a published record, and
+// std::unique_ptr<T> and std::shared_ptr<T> to a TObject class that is no component.
 // Included by type_declarations.h.
 
 #include <atomic>
@@ -18,6 +19,9 @@ namespace detail {
 TTypeInfo MakeOptionalType(PTypeInfo held);
 // A pointer to the record of that class record: tkPointer, named as the form names it.
 TTypeInfo MakeRecordPointerType(StringView form, TClass record, THolding holding);
+// A smart pointer that owns an object of that class: the class's kind and type data (tkClass),
+// Holding OwnedPointer, named as the form names it.
+TTypeInfo MakeObjectPointerType(StringView form, TClass objectClass);
 
 template <class V>
 inline constexpr bool IsTSet = false;
@@ -97,6 +101,27 @@ struct TypeInfoOf<P> {
     if (!RecordBlockStarted<T>.load(std::memory_order_acquire)) (void)ClassOf<T>();
     static const TTypeInfo info =
         MakeRecordPointerType(PointerForm<P>::Form, &RecordClass<T>(StringView()), PointerForm<P>::Holding);
+    return &info;
+  }
+};
+
+// A smart pointer that owns an object of a TObject class.
+template <class P>
+concept ObjectPointer = PointerForm<P>::Valid && PointerForm<P>::Holding == THolding::OwnedPointer &&
+                        std::derived_from<typename PointerForm<P>::Target, TObject>;
+
+template <class P>
+  requires ObjectPointer<P>
+struct TypeInfoOf<P> {
+  static PTypeInfo Get() {
+    using T = typename PointerForm<P>::Target;
+    static_assert(!std::derived_from<T, TComponent>,
+                  "TypeInfo<std::unique_ptr<T>>, TypeInfo<std::shared_ptr<T>>: T must not be a component (a "
+                  "component has an owner that frees it; publish it as T*)");
+    static_assert(T::StaticHasTypeInfo,
+                  "TypeInfo<std::unique_ptr<T>>, TypeInfo<std::shared_ptr<T>>: a class without type information "
+                  "cannot be a property type");
+    static const TTypeInfo info = MakeObjectPointerType(PointerForm<P>::Form, ClassOf<T>());
     return &info;
   }
 };

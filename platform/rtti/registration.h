@@ -396,11 +396,11 @@ inline constexpr TRecordAccess PointeeAccessOf = [] {
   return a;
 }();
 
-// A value that may hold nothing (an optional, a pointer to a record): whether it holds
-// something, making a default-constructed value (a pointer that owns what it points to) and
-// clearing it.
+// A value that may hold nothing (an optional, a pointer to a record, a smart pointer to an
+// object): whether it holds something, making a default-constructed value (a pointer that owns
+// what it points to) and clearing it.
 template <class V>
-concept HeldValue = IsOptionalValue<V> || RecordPointer<V>;
+concept HeldValue = IsOptionalValue<V> || RecordPointer<V> || ObjectPointer<V>;
 
 template <auto M, class Owner>
 struct HoldingReads {
@@ -438,7 +438,9 @@ inline constexpr THoldingAccess WriteHoldingAccessOf = [] {
   using V = typename SetterOf<decltype(M)>::Value;
   THoldingAccess a;
   if constexpr (IsOptionalValue<V>) a.Create = &HoldingWrites<M, Owner>::Create;
-  else if constexpr (PointerForm<V>::Holding == THolding::OwnedPointer) a.Create = &HoldingWrites<M, Owner>::Create;
+  else if constexpr (PointerForm<V>::Holding == THolding::OwnedPointer &&
+                     std::is_default_constructible_v<typename PointerForm<V>::Target>)
+    a.Create = &HoldingWrites<M, Owner>::Create;
   a.Clear = &HoldingWrites<M, Owner>::Clear;
   return a;
 }();

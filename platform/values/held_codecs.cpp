@@ -1,7 +1,8 @@
 // The value codecs of values that may hold nothing. An optional shows its value's text, or the
 // empty text for none, and goes through its value's entry for everything else; none is left
 // out of a form description. A pointer to a record shows the empty text for none and the
-// record's type otherwise; its record is reached as a nested list.
+// record's type otherwise; its record is reached as a nested list. A smart pointer to an object
+// shows the same texts, its object reached as a sub-object is.
 #include "platform/text/exception.h"
 #include "platform/values/detail/codec_entries.h"
 
@@ -139,5 +140,9 @@ const TValueCodec OptionalCodec{&OptionalText,         &SetOptionalText,     &Ad
                                 &WriteOptionalLiteral, &ReadOptionalLiteral, &OptionalVariant};
 const TValueCodec RecordPointerCodec{&PointerText,        &SetPointerText, &AddPointerChoices,     &WritePointerLiteral,
                                      &ReadPointerLiteral, nullptr,         TValueReference::Record};
+// A smart pointer to an object: as a pointer that owns its record, its object reached as a
+// sub-object's is.
+const TValueCodec ObjectPointerCodec{&PointerText, &SetPointerText, &AddPointerChoices,     nullptr,
+                                     nullptr,      nullptr,         TValueReference::Object};
 
 } // namespace platform::detail

@@ -76,8 +76,8 @@ const TValueCodec& ValueCodec(PTypeInfo type) noexcept {
   for (std::size_t i = 0; i < count; ++i)
     if (table.Slots[i].first == type) return *table.Slots[i].second;
   // Types told apart by identity (or bounds) come first: their kind alone would give the plain entry.
-  if (type->Data.Holding != THolding::Value)
-    return type->Data.Holding == THolding::Optional ? OptionalCodec : RecordPointerCodec;
+  if (type->Data.Holding == THolding::Optional) return OptionalCodec;
+  if (type->Data.Holding != THolding::Value) return type->Kind == tkClass ? ObjectPointerCodec : RecordPointerCodec;
   if (type->Kind == tkFloat) {
     static const PTypeInfo dateTime = TypeInfo<TDateTime>(), date = TypeInfo<TDate>(), time = TypeInfo<TTime>();
     if (type == dateTime) return DateTimeCodec;

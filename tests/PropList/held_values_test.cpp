@@ -40,6 +40,14 @@ struct Node {
   std::optional<int32_t> FRank;
 };
 
+// An object owned through a smart pointer: a sub-object that may be none.
+class TStyle : public platform::TPersistent {
+  PLATFORM_CLASS(TStyle, platform::TPersistent)
+public:
+  int32_t Width = 1;
+  platform::String Color;
+};
+
 // Every optional kind, a UTF-16 string and an owned pointer, on a component that a form
 // description saves and reads.
 // A component whose constructor gives its optional and its pointer a value.
@@ -71,6 +79,8 @@ public:
   std::optional<game::RenderFlags> Render;
   std::unique_ptr<Vec3> Pivot;
   std::unique_ptr<Node> Tree;
+  std::unique_ptr<TStyle> Style;
+  std::shared_ptr<TStyle> SharedStyle;
 };
 
 PLATFORM_PUBLISH(Vec3, .Property<&Vec3::X>(u"X").Property<&Vec3::Y>(u"Y").Property<&Vec3::Z>(u"Z"))
@@ -80,6 +90,7 @@ PLATFORM_PUBLISH(Node, .Property<&Node::Name>(u"Name")
                            .Property<&Node::Offset>(u"Offset")
                            .Property<&Node::Weight>(u"Weight")
                            .Property<&Node::GetRank, &Node::SetRank>(u"Rank"))
+PLATFORM_PUBLISH(TStyle, .Property<&TStyle::Width>(u"Width").Property<&TStyle::Color>(u"Color"))
 PLATFORM_PUBLISH(TPreset, .Property<&TPreset::Level>(u"Level").Property<&TPreset::Origin>(u"Origin"))
 PLATFORM_PUBLISH(TLook, .Property<&TLook::Title>(u"Title")
                             .Property<&TLook::Roughness>(u"Roughness")
@@ -96,7 +107,9 @@ PLATFORM_PUBLISH(TLook, .Property<&TLook::Title>(u"Title")
                             .Property<&TLook::Wide>(u"Wide")
                             .Property<&TLook::Render>(u"Render")
                             .Property<&TLook::Pivot>(u"Pivot")
-                            .Property<&TLook::Tree>(u"Tree"))
+                            .Property<&TLook::Tree>(u"Tree")
+                            .Property<&TLook::Style>(u"Style")
+                            .Property<&TLook::SharedStyle>(u"SharedStyle"))
 
 } // namespace held
 
@@ -222,6 +235,79 @@ TEST_F(HeldValues, PointerOfAnObject_FollowsItsRecordWhenMadeAgain) {
   EXPECT_EQ(At(u"Pivot.X").GetAsString(), u"0") << "the new record, not the one freed";
   Look.Pivot = std::make_unique<held::Vec3>(held::Vec3{7, 0, 0}); // replaced behind the list's back
   EXPECT_EQ(At(u"Pivot.X").GetAsString(), u"7");
+}
+
+// One row per pointer that owns what it points to: its type, and a field of its record or
+// object to set once it holds one.
+struct OwnedRow {
+  const char16_t* Property;
+  const char16_t* TypeName;
+  TTypeKind Kind;
+  const char16_t* Shown; // the text while it holds one
+  const char16_t* Field;
+  int32_t Fields; // how many properties its nested list has
+};
+
+void PrintTo(const OwnedRow& row, std::ostream* os) { *os << ToUtf8(row.Property); }
+
+class HeldOwned : public HeldValues, public ::testing::WithParamInterface<OwnedRow> {};
+
+TEST_P(HeldOwned, NoneIsTheEmptyTextCreateMakesOneThatExpandsAndClearFreesIt) {
+  const OwnedRow& row = GetParam();
+  TProperty& p = At(row.Property);
+  EXPECT_EQ(p.TypeName(), row.TypeName);
+  EXPECT_EQ(p.TypeKind(), row.Kind);
+  EXPECT_EQ(p.GetAsString(), u"");
+  EXPECT_FALSE(p.HoldsValue());
+  EXPECT_EQ(p.Properties()->Count(), 0);
+  ASSERT_TRUE(p.CanCreateValue());
+  ASSERT_TRUE(p.CanClearValue());
+  p.CreateValue();
+  EXPECT_TRUE(p.HoldsValue());
+  EXPECT_EQ(p.GetAsString(), row.Shown);
+  EXPECT_EQ(p.Properties()->Count(), row.Fields);
+  const String field = String(row.Property) + u"." + row.Field;
+  At(field).SetAsString(u"4");
+  EXPECT_EQ(At(field).GetAsString(), u"4");
+  p.ClearValue();
+  EXPECT_FALSE(p.HoldsValue());
+  EXPECT_EQ(p.Properties()->Count(), 0);
+  // The text makes one again: a new one, at its defaults.
+  TStringList choices;
+  p.ValuesList(&choices);
+  ASSERT_EQ(choices.Count(), 2);
+  EXPECT_EQ(choices.Get(0), u"");
+  p.SetAsString(choices.Get(1));
+  EXPECT_EQ(p.GetAsString(), row.Shown);
+  EXPECT_NE(At(field).GetAsString(), u"4");
+  EXPECT_THROW(p.SetAsString(u"(Other)"), EPropertyException);
+  p.SetAsString(u"");
+  EXPECT_FALSE(p.HoldsValue());
+}
+
+INSTANTIATE_TEST_SUITE_P(Pointers, HeldOwned,
+                         ::testing::Values(OwnedRow{u"Pivot", u"unique_ptr<Vec3>", tkPointer, u"(Vec3)", u"X", 3},
+                                           OwnedRow{u"Tree", u"unique_ptr<Node>", tkPointer, u"(Node)", u"Weight", 6},
+                                           OwnedRow{u"Style", u"unique_ptr<TStyle>", tkClass, u"(TStyle)", u"Width", 2},
+                                           OwnedRow{u"SharedStyle", u"shared_ptr<TStyle>", tkClass, u"(TStyle)",
+                                                    u"Width", 2}),
+                         [](const auto& info) { return ToUtf8(info.param.Property); });
+
+TEST_F(HeldValues, ObjectPointer_IsTheObjectItHolds) {
+  Look.Style = std::make_unique<held::TStyle>();
+  Look.Style->Color = u"red";
+  TPropertyList list(nullptr);
+  list.SetInstance(&Look);
+  TProperty& style = *list.FindProperty(u"Style");
+  EXPECT_EQ(style.GetAsObject(), Look.Style.get());
+  EXPECT_EQ(list.FindProperty(u"Style.Color")->GetAsString(), u"red");
+  EXPECT_EQ(style.PropType()->Data.ClassType, held::TStyle::StaticClass());
+  // The same object shared by two pointers is one object.
+  Look.SharedStyle = std::make_shared<held::TStyle>();
+  std::shared_ptr<held::TStyle> other = Look.SharedStyle;
+  list.FindProperty(u"SharedStyle")->ClearValue();
+  EXPECT_EQ(Look.SharedStyle, nullptr);
+  EXPECT_EQ(other.use_count(), 1);
 }
 
 TEST_F(HeldValues, Optional_ChoicesAreNoneThenTheValuesChoices) {

@@ -1,7 +1,8 @@
 #pragma once
 // The value forms of the types whose value may hold nothing: an optional is its value's form,
 // or no value (monostate) when it holds none; a pointer to a record has no value form of its
-// own, its record being reached as a nested list. Included by value_traits.h.
+// own, its record being reached as a nested list; a smart pointer to an object is the object. Included by
+// value_traits.h.
 
 #include <optional>
 #include <variant>
@@ -23,6 +24,15 @@ template <class P>
   requires RecordPointer<P>
 struct ValueTraits<P> {
   static TPropValue To(const P&) { return std::monostate{}; }
+  static P From(const TPropValue&) { ThrowValueKind(TypeInfo<P>()); }
+};
+
+// A smart pointer that owns an object reads as that object, as a T* sub-object does; it is
+// changed by making or clearing its object, never through a value.
+template <class P>
+  requires ObjectPointer<P>
+struct ValueTraits<P> {
+  static TPropValue To(const P& p) { return static_cast<TObject*>(p.get()); }
   static P From(const TPropValue&) { ThrowValueKind(TypeInfo<P>()); }
 };
 

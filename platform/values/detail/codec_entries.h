@@ -61,9 +61,11 @@ extern const TValueCodec InterfaceCodec;
 // Records held by value: a summary as text, refused as text; their fields are the properties.
 extern const TValueCodec RecordCodec;
 
-// Values that may hold nothing: optionals through their value's entry, pointers to records.
+// Values that may hold nothing: optionals through their value's entry, pointers to records,
+// smart pointers to objects.
 extern const TValueCodec OptionalCodec;
 extern const TValueCodec RecordPointerCodec;
+extern const TValueCodec ObjectPointerCodec;
 // Containers held by value: the element texts as text (a count for elements without one); their
 // elements are the properties.
 extern const TValueCodec ContainerCodec;
