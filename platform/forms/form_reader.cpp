@@ -362,7 +362,10 @@ private:
     } catch (const EOutOfRange& e) {
       throw EFormError(line, u"Property " + MessageExcerpt(path) + u" " + e.Detail());
     }
-    if (codec.Reference == TValueReference::Object || codec.Reference == TValueReference::Method)
+    // A smart pointer to an object made or cleared its object; other references wait for the
+    // names they give to be found.
+    const bool named = type->Data.Holding == THolding::Value;
+    if (named && (codec.Reference == TValueReference::Object || codec.Reference == TValueReference::Method))
       FFixups.push_back({line, codec.Reference, target, prop, path, value.Text});
   }
 

@@ -126,6 +126,10 @@ private:
     };
     const bool writable = prop->SetProc != nullptr;
     const TValueCodec& codec = ValueCodec(type);
+    if (codec.Reference == TValueReference::Object && type->Data.Holding == THolding::OwnedPointer) {
+      if (writable) OwnedObject(instance, prop, codec, fresh, name, level, pathName, fail);
+      return;
+    }
     if (codec.Reference == TValueReference::Object) {
       TObject* object = GetObjectProp(&instance, prop);
       if (!object) return;
@@ -267,6 +271,28 @@ private:
     FRecordsExpanding.push_back(address);
     Properties(record, inner, name + u".", level, pathName, true);
     FRecordsExpanding.pop_back();
+  }
+
+  // An object owned through a smart pointer: its class name, its properties following as dotted
+  // statements, compared with those of the object a new instance holds there if it holds one;
+  // none is left out where a new instance holds none too, and written as nil elsewhere.
+  template <class Fail>
+  void OwnedObject(TObject& instance, PPropInfo prop, const TValueCodec& codec, const TNew& fresh, const String& name,
+                   int32_t level, const String& pathName, Fail fail) {
+    String value;
+    try {
+      if (!Literal(instance, prop, codec, fresh.Object, false, value, true)) return;
+    } catch (const ENoLiteral& e) {
+      throw fail(e.Message());
+    }
+    TObject* object = GetObjectProp(&instance, prop);
+    if (object && std::find(FExpanding.begin(), FExpanding.end(), object) != FExpanding.end()) return;
+    Statement(level, name, value);
+    if (!object) return;
+    TNew inner{nullptr, fresh.Known};
+    if (const PPropInfo same = fresh.Object ? Counterpart(*fresh.Object, instance, prop) : nullptr)
+      inner.Object = GetObjectProp(fresh.Object, same);
+    Properties(*object, inner, name + u".", level, pathName, false);
   }
 
   // The literal of a value into out, or false when it is not written. By the kind's rule a

@@ -2,7 +2,7 @@
 // empty text for none, and goes through its value's entry for everything else; none is left
 // out of a form description. A pointer to a record shows the empty text for none and the
 // record's type otherwise; its record is reached as a nested list. A smart pointer to an object
-// shows the same texts, its object reached as a sub-object is.
+// shows the same texts and literals, its object reached as a sub-object is.
 #include "platform/text/exception.h"
 #include "platform/values/detail/codec_entries.h"
 
@@ -123,7 +123,8 @@ bool WritePointerLiteral(const TValueSite& s, String& out) {
   return true;
 }
 
-// nil clears the pointer; the record's type name gives it a new default-constructed record.
+// nil clears the pointer; the record's type name gives it a new default-constructed record (the
+// class name, a new object).
 void ReadPointerLiteral(const TValueSite& s, const TFormLiteral& literal) {
   const String& name = s.Type->Data.ClassType->ClassName().str();
   const bool owned = s.Type->Data.Holding == THolding::OwnedPointer;
@@ -142,7 +143,7 @@ const TValueCodec RecordPointerCodec{&PointerText,        &SetPointerText, &AddP
                                      &ReadPointerLiteral, nullptr,         TValueReference::Record};
 // A smart pointer to an object: as a pointer that owns its record, its object reached as a
 // sub-object's is.
-const TValueCodec ObjectPointerCodec{&PointerText, &SetPointerText, &AddPointerChoices,     nullptr,
-                                     nullptr,      nullptr,         TValueReference::Object};
+const TValueCodec ObjectPointerCodec{&PointerText,        &SetPointerText, &AddPointerChoices,     &WritePointerLiteral,
+                                     &ReadPointerLiteral, nullptr,         TValueReference::Object};
 
 } // namespace platform::detail

@@ -442,6 +442,26 @@ TEST(HeldDefaults, NoneIsWrittenAsNilWhereANewObjectHoldsAValue) {
   EXPECT_EQ(WriteForm(copy), text);
 }
 
+TEST_F(HeldValues, FormDescription_OwnedObjectsAreTheirClassNameAndDottedProperties) {
+  Look.Style = std::make_unique<held::TStyle>();
+  Look.Style->Width = 5;
+  Look.SharedStyle = std::make_shared<held::TStyle>(); // an object at its defaults is still made
+  const String text = WriteForm(Look);
+  EXPECT_NE(text.find(u"  Style = TStyle\n  Style.Width = 5\n  SharedStyle = TStyle\n"), String::npos) << ToUtf8(text);
+  held::TLook copy(nullptr);
+  ReadForm(copy, text);
+  ASSERT_NE(copy.Style, nullptr);
+  EXPECT_EQ(copy.Style->Width, 5);
+  ASSERT_NE(copy.SharedStyle, nullptr);
+  EXPECT_EQ(WriteForm(copy), text);
+  ReadForm(copy, u"object look: TLook\n  Style = nil\nend\n");
+  EXPECT_EQ(copy.Style, nullptr);
+  EXPECT_THROW(ReadForm(copy, u"object look: TLook\n  SharedStyle = TLook\nend\n"), EFormError);
+  Look.Style.reset();
+  Look.SharedStyle.reset();
+  EXPECT_EQ(WriteForm(Look).find(u"Style"), String::npos) << "none, as a new look holds";
+}
+
 class HeldPointers : public fixtures::TRecordList<held::Node> {
 protected:
   held::Node& Root = Record;
