@@ -98,12 +98,12 @@ void TProperty::SetAsInteger(int32_t Value) {
 }
 
 int64_t TProperty::GetAsInt64() const {
-  if (!HasInt64Value(TypeKind()) || !Reachable(*this)) return 0;
+  if (!Reachable(*this) || !HasInt64Value(TypeKind())) return 0;
   return GetInt64Prop(FInstance, FPropInfo);
 }
 
 void TProperty::SetAsInt64(int64_t Value) {
-  if (!HasInt64Value(TypeKind()) || !Reachable(*this)) return;
+  if (!Reachable(*this) || !HasInt64Value(TypeKind())) return;
   SetInt64Prop(FInstance, FPropInfo, Value);
 }
 
