@@ -83,10 +83,14 @@ const TPropertyList* TaggedList(const QModelIndex& AIndex) noexcept {
 }
 
 // Whether a container's elements have no rows of their own (numbers, texts, ...).
+bool ScalarElements(const TProperty& AContainer) noexcept {
+  const platform::PTypeData data = AContainer.TypeData();
+  return data && data->ElType && platform::ValueCodec(data->ElType).Reference == platform::TValueReference::None;
+}
+
 bool ScalarElements(const TPropertyList& AElements) noexcept {
   const TProperty* owner = AElements.Owner();
-  const platform::PTypeData data = owner ? owner->TypeData() : nullptr;
-  return data && data->ElType && platform::ValueCodec(data->ElType).Reference == platform::TValueReference::None;
+  return owner && ScalarElements(*owner);
 }
 
 // The place of a property in its registration block; items no block declares come after.
@@ -236,8 +240,7 @@ const TPropertyList* TPropertyModel::ElementListOf(const QModelIndex& AParent) c
 QModelIndex TPropertyModel::IndexOf(TProperty* P, int AColumn) const {
   if (!P || !FList || !P->Owner()) return {};
   // An element's row is its position, whether or not the rows before it were ever made.
-  if (const TProperty* owner = P->OwnerProperty(); owner && owner->IsContainer())
-    return createIndex(ElementPosition(*P), AColumn, ElementTag(P->Owner()));
+  if (IsElement(*P)) return createIndex(ElementPosition(*P), AColumn, ElementTag(P->Owner()));
   RowsOfList(*P->Owner());
   if (P->Owner() == FList) ArrangeCategories();
   const auto place = FPlaces.find(P);
@@ -394,7 +397,7 @@ QVariant TPropertyModel::data(const QModelIndex& index, int role) const {
     return value ? ReadText([P] { return P->GetAsString(); }) : ToQString(P->Name());
   case ElementsRole:
     if (!P->IsContainer() || !P->TypeData() || !P->TypeData()->ElType) return 0;
-    return platform::ValueCodec(P->TypeData()->ElType).Reference == platform::TValueReference::None ? 1 : 2;
+    return ScalarElements(*P) ? 1 : 2;
   case SharedRole:
     return IsShared(*P);
   case TypeInfoRole:
