@@ -67,8 +67,10 @@ void TProperty::SetStringValue(const String& Value) {
 constexpr int32_t MaxElementsShown = 64;
 
 String TProperty::DisplayValue() const {
-  if (IsContainer() && FProperties->Count() > MaxElementsShown)
-    return u"(" + IntToStr(FProperties->Count()) + u" elements)";
+  if (IsContainer()) {
+    if (const int32_t count = FProperties->Count(); count > MaxElementsShown)
+      return u"(" + IntToStr(count) + u" elements)";
+  }
   if (ValueCodec(PropType()).Reference != TValueReference::Object) return GetAsString();
   const TObject* object = GetAsObject();
   if (!object) return {};
