@@ -81,10 +81,11 @@ bool WriteSetLiteral(const TValueSite& s, String& out) {
   if (IsWideOrdDefault(s, v)) return false;
   const PTypeInfo element = s.Type->Data.CompType;
   const auto bits = static_cast<uint64_t>(v);
+  const TSetRange range = SetRangeOf(s.Type);
   out = u"[";
-  for (int32_t e = 0; e < SetWidth(s.Type); ++e) {
+  for (int32_t e = 0; e < range.Width; ++e) {
     if (!((bits >> e) & 1u)) continue;
-    String name = SetElementName(SetRangeOf(s.Type), e);
+    String name = SetElementName(range, e);
     if (name.empty())
       throw ENoLiteral(u"the set holds " + IntToStr(e) + u", which has no name in " + element->Name.str());
     if (out.size() > 1) out += u", ";
